@@ -1,0 +1,485 @@
+-- Redilon Administração - dados iniciais e congregação de demonstração
+--
+-- Carregar logo depois de schema.sql, no mesmo banco. Contém as linhas que
+-- o programa lê mas não escreve (versão, igrejas, primeiro usuário e níveis,
+-- tipos de solicitação 1 a 5, perguntas de atividades, trimestre ativo,
+-- calendário de sábados) e uma pequena congregação de exemplo.
+-- Todos os códigos são explícitos para que os dados sejam estáveis.
+--
+-- Usuários de demonstração (senha 123 em todos):
+--   SUPERVISOR  igreja 1, nível 1 (acesso total)
+--   SECRETARIA  igreja 1, nível 2 (só o menu Secretaria e utilitários)
+--   ADMIN2      igreja 2, nível 1 (acesso total)
+--   RECEPCAO    igreja 2, nível 3 (só o menu Recepção e utilitários)
+
+SET SESSION sql_mode = 'NO_ENGINE_SUBSTITUTION';
+SET NAMES utf8mb4 COLLATE utf8mb4_general_ci;
+
+-- ---------------------------------------------------------------------------
+-- Versão esperada do cliente
+-- ---------------------------------------------------------------------------
+INSERT INTO configura (codigo, versao, versaoescrita) VALUES
+  (1, 'v32a', '3.2a');
+
+-- ---------------------------------------------------------------------------
+-- Igrejas
+-- ---------------------------------------------------------------------------
+INSERT INTO igreja (codigo, descricao, cidade, estado, bairro, endereco, codigo_estudo,
+  esp01, esp02, esp03, esp04, esp05, esp06, esp07,
+  foco01, foco02, foco03, foco04, foco05, foco06, dias_conservacao) VALUES
+  (1, 'IGREJA ADVENTISTA CENTRAL', 'MARINGÁ', 'PR', 'ZONA 01', 'AV. BRASIL, 1500', 1,
+   'Estudo diário da lição', 'Participação em pequeno grupo', 'Estudos bíblicos dados',
+   'Visitas missionárias', 'Literatura distribuída', 'Visitantes trazidos', 'Ofertas missionárias',
+   'Comunhão', 'Relacionamento', 'Missão', 'Estudo da Bíblia', 'Oração', 'Serviço à comunidade',
+   180),
+  (2, 'IGREJA ADVENTISTA JARDIM ALVORADA', 'SARANDI', 'PR', 'JARDIM ALVORADA', 'RUA DAS ACÁCIAS, 320', 3,
+   'Estudo diário da lição', 'Participação em pequeno grupo', 'Estudos bíblicos dados',
+   'Visitas missionárias', 'Literatura distribuída', 'Visitantes trazidos', 'Ofertas missionárias',
+   'Comunhão', 'Relacionamento', 'Missão', 'Estudo da Bíblia', 'Oração', 'Serviço à comunidade',
+   120);
+
+-- ---------------------------------------------------------------------------
+-- Níveis de acesso e usuários
+-- Nível 1 é o acesso total (o programa mostra o menu inteiro sem ler o texto).
+-- ---------------------------------------------------------------------------
+INSERT INTO nivel (codigo, igreja, descricao, nivel) VALUES
+  (1, 1, 'SUPERVISOR', ''),
+  (2, 1, 'SECRETARIA', '0*0.0*0.1*0.2*0.3*0.4*0.4.0*0.6*6*6.0*6.1*6.4*'),
+  (3, 2, 'RECEPÇÃO',   '1*1.0*1.2*1.3*1.5*6*6.0*6.1*6.4*');
+
+INSERT INTO nupass (codigo, igreja, ativo, nome, senha, nivel) VALUES
+  (1, 1, 'S', 'SUPERVISOR', '123', 1),
+  (2, 2, 'S', 'ADMIN2',     '123', 1),
+  (3, 1, 'S', 'SECRETARIA', '123', 2),
+  (4, 2, 'S', 'RECEPCAO',   '123', 3),
+  (5, 1, 'N', 'ESTAGIARIO', '123', 2);
+
+-- ---------------------------------------------------------------------------
+-- Tipos de solicitação: os códigos 1 a 5 têm significado fixo no
+-- acompanhamento (1 oração, 2 visita, 3 estudo, 4 estudo online, 5 ASA).
+-- ---------------------------------------------------------------------------
+INSERT INTO solicitacao (codigo, ativo, igreja, descricao, dataid, horaid, id) VALUES
+  (1, 'S', 1, 'ORAÇÃO INTERCESSORA',        '2026-01-05', '08:30:00', 1),
+  (2, 'S', 1, 'VISITA PASTORAL',            '2026-01-05', '08:30:10', 1),
+  (3, 'S', 1, 'ESTUDO BÍBLICO TRADICIONAL', '2026-01-05', '08:30:20', 1),
+  (4, 'S', 1, 'ESTUDO BÍBLICO ONLINE',      '2026-01-05', '08:30:30', 1),
+  (5, 'S', 1, 'ASSISTÊNCIA SOCIAL (ASA)',   '2026-01-05', '08:30:40', 1),
+  (6, 'S', 1, 'RECEBER LITERATURA',         '2026-01-05', '08:30:50', 1);
+
+-- ---------------------------------------------------------------------------
+-- Escola Sabatina: perguntas de atividades, classes, trimestres
+-- ---------------------------------------------------------------------------
+INSERT INTO aponta_perguntas (codigo, ativo,
+  pergunta01, pergunta02, pergunta03, pergunta04, pergunta05,
+  pergunta06, pergunta07, pergunta08, pergunta09, pergunta10,
+  cp01, cp02, cp03, cp04, cp05, cp06, cp07, cp08, cp09, cp10) VALUES
+  (1, 'S',
+   'Quantos estudaram a lição diariamente?',
+   'Quantos participaram de um pequeno grupo?',
+   'Quantos deram estudo bíblico?',
+   'Quantos fizeram visitas missionárias?',
+   'Quantos distribuíram literatura?',
+   'Quantos trouxeram visitantes?',
+   '', '', '', '',
+   'Lição', 'PG', 'Est.Bíb.', 'Visitas', 'Literat.', 'Visitant.', '', '', '', '');
+
+-- O código 1 é a "sem classe": fica inativa e fora de qualquer igreja, e
+-- existe só para dar nome aos membros não matriculados nas junções.
+INSERT INTO classe (codigo, ativo, igreja, datacad, numero, descricao, senhaacesso,
+  dataid, horaid, id, departamento, celular) VALUES
+  (1, 'N', 0, '2026-01-05',  0, 'SEM CLASSE',             '',      '2026-01-05', '08:40:00', 1, '',       ''),
+  (2, 'S', 1, '2026-01-05',  1, 'JOSÉ CARLOS PEREIRA',    'CL01',  '2026-01-05', '08:41:00', 1, 'ADULTO', '(44)9912-3401'),
+  (3, 'S', 1, '2026-01-05',  2, 'MARIA APARECIDA SOUZA',  'CL02',  '2026-01-05', '08:42:00', 1, 'ADULTO', '(44)9923-4504'),
+  (4, 'S', 1, '2026-01-05',  3, 'ANTÔNIO FERREIRA LIMA',  'CL03',  '2026-01-05', '08:43:00', 1, 'ADULTO', '(44)9934-5607'),
+  (5, 'S', 1, '2026-01-05', 10, 'JOVENS',                 'JOV10', '2026-01-05', '08:44:00', 1, 'JOVEM',  ''),
+  (6, 'S', 2, '2026-02-02',  1, 'PEDRO HENRIQUE ALVES',   'CL01',  '2026-02-02', '09:00:00', 2, 'ADULTO', '(44)9945-1026');
+
+INSERT INTO trimestre (codigo, ativo, datai, dataf, descricao,
+  pergunta01, pergunta02, pergunta03, pergunta04, pergunta05, pergunta06, pergunta07,
+  foco01, foco02, foco03, foco04, foco05, foco06, igreja) VALUES
+  (1, 'N', '2026-07-04', '2026-10-02', '3 TRIMESTRE DE 2026',
+   'Estudo diário da lição', 'Participação em pequeno grupo', 'Estudos bíblicos dados',
+   'Visitas missionárias', 'Literatura distribuída', 'Visitantes trazidos', 'Ofertas missionárias',
+   'Comunhão', 'Relacionamento', 'Missão', 'Estudo da Bíblia', 'Oração', 'Serviço à comunidade', 1),
+  (2, 'S', '2026-10-03', '2027-01-01', '4 TRIMESTRE DE 2026',
+   'Estudo diário da lição', 'Participação em pequeno grupo', 'Estudos bíblicos dados',
+   'Visitas missionárias', 'Literatura distribuída', 'Visitantes trazidos', 'Ofertas missionárias',
+   'Comunhão', 'Relacionamento', 'Missão', 'Estudo da Bíblia', 'Oração', 'Serviço à comunidade', 1),
+  (3, 'S', '2026-10-03', '2027-01-01', '4 TRIMESTRE DE 2026',
+   'Estudo diário da lição', 'Participação em pequeno grupo', 'Estudos bíblicos dados',
+   'Visitas missionárias', 'Literatura distribuída', 'Visitantes trazidos', 'Ofertas missionárias',
+   'Comunhão', 'Relacionamento', 'Missão', 'Estudo da Bíblia', 'Oração', 'Serviço à comunidade', 2);
+
+INSERT INTO trimestre_objetivo (codigo, classe, trimestre, igreja) VALUES
+  (1, 2, 1, 1), (2, 3, 1, 1), (3, 4, 1, 1),
+  (4, 2, 2, 1), (5, 3, 2, 1), (6, 4, 2, 1),
+  (7, 6, 3, 2);
+
+-- ---------------------------------------------------------------------------
+-- Secretaria: profissões, cargos, famílias
+-- ---------------------------------------------------------------------------
+INSERT INTO profissao (codigo, ativo, igreja, descricao, dataid, horaid, id) VALUES
+  ( 1, 'S', 1, 'PROFESSOR',   '2026-01-05', '09:00:01', 1),
+  ( 2, 'S', 1, 'ENFERMEIRO',  '2026-01-05', '09:00:02', 1),
+  ( 3, 'S', 1, 'COMERCIANTE', '2026-01-05', '09:00:03', 1),
+  ( 4, 'S', 1, 'PEDREIRO',    '2026-01-05', '09:00:04', 1),
+  ( 5, 'S', 1, 'ESTUDANTE',   '2026-01-05', '09:00:05', 1),
+  ( 6, 'S', 1, 'APOSENTADO',  '2026-01-05', '09:00:06', 1),
+  ( 7, 'S', 1, 'DO LAR',      '2026-01-05', '09:00:07', 1),
+  ( 8, 'S', 1, 'MOTORISTA',   '2026-01-05', '09:00:08', 1),
+  ( 9, 'S', 1, 'CONTADOR',    '2026-01-05', '09:00:09', 1),
+  (10, 'S', 1, 'AGRICULTOR',  '2026-01-05', '09:00:10', 1),
+  (11, 'N', 1, 'DATILÓGRAFO', '2026-01-05', '09:00:11', 1),
+  (12, 'S', 2, 'ENGENHEIRO',  '2026-02-02', '09:10:01', 2),
+  (13, 'S', 2, 'ESTUDANTE',   '2026-02-02', '09:10:02', 2),
+  (14, 'S', 2, 'VENDEDOR',    '2026-02-02', '09:10:03', 2);
+
+INSERT INTO cargo (codigo, ativo, igreja, descricao, dataid, horaid, id) VALUES
+  (1, 'S', 1, 'ANCIÃO',                          '2026-01-05', '09:20:01', 1),
+  (2, 'S', 1, 'DIÁCONO',                         '2026-01-05', '09:20:02', 1),
+  (3, 'S', 1, 'DIACONISA',                       '2026-01-05', '09:20:03', 1),
+  (4, 'S', 1, 'SECRETÁRIA DA IGREJA',            '2026-01-05', '09:20:04', 1),
+  (5, 'S', 1, 'TESOUREIRO',                      '2026-01-05', '09:20:05', 1),
+  (6, 'S', 1, 'DIRETOR DA ESCOLA SABATINA',      '2026-01-05', '09:20:06', 1),
+  (7, 'S', 1, 'DIRETOR DO MINISTÉRIO PESSOAL',   '2026-01-05', '09:20:07', 1),
+  (8, 'S', 1, 'PROFESSOR DA ESCOLA SABATINA',    '2026-01-05', '09:20:08', 1),
+  (9, 'S', 2, 'ANCIÃO',                          '2026-02-02', '09:20:09', 2);
+
+INSERT INTO familia (codigo, ativo, igreja, descricao, endereco, bairro, cep, cidade, estado,
+  telefone, dataid, horaid, id) VALUES
+  ( 1, 'S', 1, 'FAMÍLIA PEREIRA',        'RUA DAS PALMEIRAS, 120',        'ZONA 07',          '87020-010', 'MARINGÁ', 'PR', '(44)3025-1201', '2026-01-06', '10:00:01', 1),
+  ( 2, 'S', 1, 'FAMÍLIA SOUZA',          'AV. MANDACARU, 2210',           'JARDIM ALVORADA',  '87033-120', 'MARINGÁ', 'PR', '(44)3026-2202', '2026-01-06', '10:00:02', 1),
+  ( 3, 'S', 1, 'FAMÍLIA FERREIRA LIMA',  'RUA PIONEIRO JOÃO ALVES, 85',   'ZONA 05',          '87015-300', 'MARINGÁ', 'PR', '(44)3027-3303', '2026-01-06', '10:00:03', 1),
+  ( 4, 'S', 1, 'FAMÍLIA OLIVEIRA',       'RUA NEO ALVES MARTINS, 1450',   'ZONA 03',          '87050-110', 'MARINGÁ', 'PR', '(44)3028-4404', '2026-01-06', '10:00:04', 1),
+  ( 5, 'S', 1, 'FAMÍLIA DOS SANTOS',     'RUA DAS AZALÉIAS, 47',          'JARDIM INDUSTRIAL','87065-040', 'MARINGÁ', 'PR', '(  )    -    ', '2026-01-06', '10:00:05', 1),
+  ( 6, 'S', 1, 'FAMÍLIA COSTA',          'AV. CERRO AZUL, 980, AP. 302',  'ZONA 02',          '87010-055', 'MARINGÁ', 'PR', '(44)3029-6606', '2026-01-06', '10:00:06', 1),
+  ( 7, 'S', 1, 'FAMÍLIA ALMEIDA',        'ESTRADA GUAIAPÓ, LOTE 14',      'ZONA RURAL',       '     -   ', 'MARINGÁ', 'PR', '(44)3030-7707', '2026-01-06', '10:00:07', 1),
+  ( 8, 'S', 1, 'FAMÍLIA RODRIGUES',      'RUA SANTOS DUMONT, 3012',       'VILA OPERÁRIA',    '87045-210', 'MARINGÁ', 'PR', '(44)3031-8808', '2026-01-06', '10:00:08', 1),
+  ( 9, 'S', 2, 'FAMÍLIA ALVES',          'RUA DAS ACÁCIAS, 512',          'JARDIM ALVORADA',  '87111-010', 'SARANDI', 'PR', '(44)3264-9909', '2026-02-02', '10:00:09', 2),
+  (10, 'S', 2, 'FAMÍLIA MENDES',         'AV. BRASIL, 77',                'CENTRO',           '87111-200', 'SARANDI', 'PR', '(44)3264-1010', '2026-02-02', '10:00:10', 2);
+
+-- ---------------------------------------------------------------------------
+-- Membros (classe 1 = sem classe)
+-- ---------------------------------------------------------------------------
+INSERT INTO membro (codigo, ativo, instrutor, igreja, nome, nascimento, familia, estadocivil,
+  celular, comercial, email, profissao, batizado, databatismo, carta, observacoes, sexo, genitor,
+  anp, classe, dataid, horaid, id, pg) VALUES
+  ( 1, 'S', 'SIM', 1, 'JOSÉ CARLOS PEREIRA',         '1968-03-14', 1, 'CASADO',     '(44)9912-3401', '(44)3221-1000', 'jose.pereira@email.com.br',   9, 'SIM', '1985-10-12', 'RECEBIDO POR BATISMO',  'Ancião e professor da classe 01.', 'MASCULINO', 'SIM', '100231', 2, '2026-01-07', '14:00:01', 1, 'SIM'),
+  ( 2, 'S', 'NÃO', 1, 'ANA LÚCIA PEREIRA',           '1970-07-22', 1, 'CASADO',     '(44)9912-3402', '(  )    -    ', 'ana.pereira@email.com.br',    1, 'SIM', '1988-04-16', 'RECEBIDO POR BATISMO',  '', 'FEMININO',  'SIM', '100232', 2, '2026-01-07', '14:00:02', 1, 'SIM'),
+  ( 3, 'S', 'NÃO', 1, 'LUCAS PEREIRA',               '2003-01-30', 1, 'SOLTEIRO',   '(44)9912-3403', '(  )    -    ', 'lucas.pereira@email.com.br',  5, 'SIM', '2016-11-19', 'RECEBIDO POR BATISMO',  '', 'MASCULINO', 'NÃO', '100233', 5, '2026-01-07', '14:00:03', 1, 'NÃO'),
+  ( 4, 'S', 'NÃO', 1, 'MARIA APARECIDA SOUZA',       '1962-11-05', 2, 'VIUVO',      '(44)9923-4504', '(  )    -    ', 'maria.souza@email.com.br',    7, 'SIM', '1980-02-23', 'RECEBIDO POR BATISMO',  'Diaconisa; professora da classe 02.', 'FEMININO',  'SIM', '100240', 3, '2026-01-07', '14:00:04', 1, 'NÃO'),
+  ( 5, 'S', 'NÃO', 1, 'PAULO ROBERTO SOUZA',         '1990-05-18', 2, 'CASADO',     '(44)9923-4505', '(44)3222-2020', 'paulo.souza@email.com.br',    8, 'SIM', '2005-06-11', 'RECEBIDO POR BATISMO',  '', 'MASCULINO', 'SIM', '100241', 3, '2026-01-07', '14:00:05', 1, 'NÃO'),
+  ( 6, 'S', 'NÃO', 1, 'JULIANA SOUZA',               '1993-09-09', 2, 'CASADO',     '(44)9923-4506', '(44)3222-3030', 'juliana.souza@email.com.br',  2, 'SIM', '2010-08-21', 'TRANSFERIDA DE SARANDI', '', 'FEMININO',  'SIM', '100242', 3, '2026-01-07', '14:00:06', 1, 'NÃO'),
+  ( 7, 'S', 'NÃO', 1, 'ANTÔNIO FERREIRA LIMA',       '1955-02-12', 3, 'CASADO',     '(44)9934-5607', '(  )    -    ', 'antonio.lima@email.com.br',   6, 'SIM', '1975-12-20', 'RECEBIDO POR BATISMO',  'Diretor da Escola Sabatina.', 'MASCULINO', 'SIM', '100250', 4, '2026-01-07', '14:00:07', 1, 'NÃO'),
+  ( 8, 'S', 'NÃO', 1, 'TEREZINHA FERREIRA LIMA',     '1958-06-30', 3, 'CASADO',     '(44)9934-5608', '(  )    -    ', '',                            7, 'SIM', '1976-03-13', 'RECEBIDO POR BATISMO',  '', 'FEMININO',  'SIM', '100251', 4, '2026-01-07', '14:00:08', 1, 'NÃO'),
+  ( 9, 'S', 'NÃO', 1, 'MARCOS ANTÔNIO OLIVEIRA',     '1980-10-01', 4, 'CASADO',     '(44)9945-6709', '(44)3223-4040', 'marcos.oliveira@email.com.br',3, 'SIM', '2026-09-19', 'RECEBIDO POR BATISMO',  'Batizado no último trimestre.', 'MASCULINO', 'SIM', '',       2, '2026-09-20', '09:30:09', 3, 'SIM'),
+  (10, 'S', 'NÃO', 1, 'FERNANDA OLIVEIRA',           '1983-12-12', 4, 'CASADO',     '(44)9945-6710', '(  )    -    ', 'fernanda.oliveira@email.com.br',1,'SIM', '2026-09-19', 'RECEBIDA POR BATISMO',  'Batizada no último trimestre.', 'FEMININO',  'SIM', '',       2, '2026-09-20', '09:30:10', 3, 'SIM'),
+  (11, 'S', 'NÃO', 1, 'GABRIEL OLIVEIRA',            '2010-04-04', 4, 'SOLTEIRO',   '(  )    -    ', '(  )    -    ', '',                            5, 'NÃO', '0000-00-00', '',                       '', 'MASCULINO', 'NÃO', '',       5, '2026-09-20', '09:30:11', 3, 'NÃO'),
+  (12, 'S', 'NÃO', 1, 'RAIMUNDO NONATO DOS SANTOS',  '1972-08-15', 5, 'CASADO',     '(44)9956-7812', '(  )    -    ', 'raimundo.santos@email.com.br',4, 'SIM', '1998-05-09', 'RECEBIDO POR BATISMO',  'Diácono.', 'MASCULINO', 'SIM', '100260', 4, '2026-01-07', '14:00:12', 1, 'NÃO'),
+  (13, 'S', 'NÃO', 1, 'FRANCISCA DOS SANTOS',        '1975-01-25', 5, 'CASADO',     '(44)9956-7813', '(  )    -    ', '',                            7, 'SIM', '1998-05-09', 'RECEBIDA POR BATISMO',  '', 'FEMININO',  'SIM', '100261', 4, '2026-01-07', '14:00:13', 1, 'NÃO'),
+  (14, 'S', 'NÃO', 1, 'BEATRIZ DOS SANTOS',          '2005-03-03', 5, 'SOLTEIRO',   '(44)9956-7814', '(  )    -    ', 'bia.santos@email.com.br',     5, 'SIM', '2019-10-26', 'RECEBIDA POR BATISMO',  '', 'FEMININO',  'NÃO', '100262', 5, '2026-01-07', '14:00:14', 1, 'NÃO'),
+  (15, 'S', 'SIM', 1, 'CLÁUDIA REGINA COSTA',        '1978-04-19', 6, 'DIVORCIADO', '(44)9967-8915', '(44)3224-5050', 'claudia.costa@email.com.br',  2, 'SIM', '2000-07-15', 'RECEBIDA POR BATISMO',  'Secretária da igreja.', 'FEMININO',  'SIM', '100270', 3, '2026-01-07', '14:00:15', 1, 'NÃO'),
+  (16, 'N', 'NÃO', 1, 'RAFAEL COSTA',                '2001-11-11', 6, 'SOLTEIRO',   '(44)9967-8916', '(  )    -    ', 'rafael.costa@email.com.br',   5, 'SIM', '2014-12-06', 'RECEBIDO POR BATISMO',  'Mudou-se para Curitiba.', 'MASCULINO', 'NÃO', '100271', 5, '2026-01-07', '14:00:16', 1, 'NÃO'),
+  (17, 'S', 'NÃO', 1, 'JORGE LUIZ ALMEIDA',          '1965-09-27', 7, 'CASADO',     '(44)9978-9017', '(  )    -    ', 'jorge.almeida@email.com.br', 10, 'SIM', '1990-01-20', 'RECEBIDO POR BATISMO',  'Tesoureiro.', 'MASCULINO', 'SIM', '100280', 1, '2026-01-07', '14:00:17', 1, 'NÃO'),
+  (18, 'S', 'NÃO', 1, 'SÔNIA MARIA ALMEIDA',         '1967-12-03', 7, 'CASADO',     '(44)9978-9018', '(  )    -    ', '',                            7, 'SIM', '1990-01-20', 'RECEBIDA POR BATISMO',  '', 'FEMININO',  'SIM', '100281', 2, '2026-01-07', '14:00:18', 1, 'NÃO'),
+  (19, 'S', 'NÃO', 1, 'ELIANE ALMEIDA',              '1996-02-14', 7, 'SOLTEIRO',   '(44)9978-9019', '(44)3225-6060', 'eliane.almeida@email.com.br', 1, 'SIM', '2026-07-04', 'RECEBIDA POR BATISMO',  'Batizada em julho.', 'FEMININO',  'NÃO', '',       5, '2026-07-05', '11:00:19', 3, 'NÃO'),
+  (20, 'N', 'NÃO', 1, 'SEBASTIÃO RODRIGUES',         '1950-05-05', 8, 'VIUVO',      '(44)9989-0120', '(  )    -    ', '',                            6, 'SIM', '1970-09-12', 'RECEBIDO POR BATISMO',  'Transferido para outra igreja.', 'MASCULINO', 'SIM', '100290', 4, '2026-01-07', '14:00:20', 1, 'NÃO'),
+  (21, 'S', 'SIM', 1, 'ROSÂNGELA RODRIGUES',         '1981-08-08', 8, 'CASADO',     '(44)9989-0121', '(44)3226-7070', 'rosangela.rodrigues@email.com.br',3,'SIM','2003-03-29', 'RECEBIDA POR BATISMO', '', 'FEMININO',  'SIM', '100291', 3, '2026-01-07', '14:00:21', 1, 'NÃO'),
+  (22, 'S', 'NÃO', 1, 'EDUARDO RODRIGUES',           '1979-02-02', 8, 'CASADO',     '(44)9989-0122', '(  )    -    ', 'eduardo.rodrigues@email.com.br',8,'NÃO','0000-00-00', '',                       'Frequenta desde 2025.', 'MASCULINO', 'SIM', '', 1, '2026-01-07', '14:00:22', 1, 'NÃO'),
+  (23, 'S', 'NÃO', 1, 'VITÓRIA RODRIGUES',           '2012-10-10', 8, 'SOLTEIRO',   '(  )    -    ', '(  )    -    ', '',                            5, 'NÃO', '0000-00-00', '',                       '', 'FEMININO',  'NÃO', '',       5, '2026-01-07', '14:00:23', 1, 'NÃO'),
+  (24, 'S', 'SIM', 1, 'DANIEL FERREIRA LIMA',        '1985-07-07', 3, 'CASADO',     '(44)9934-5624', '(44)3227-8080', 'daniel.lima@email.com.br',    9, 'SIM', '2000-10-14', 'RECEBIDO POR BATISMO',  'Diretor do Ministério Pessoal.', 'MASCULINO', 'NÃO', '100252', 2, '2026-01-07', '14:00:24', 1, 'NÃO'),
+  (25, 'S', 'NÃO', 1, 'HELENA SOUZA',                '2015-05-20', 2, 'SOLTEIRO',   '(  )    -    ', '(  )    -    ', '',                            5, 'NÃO', '0000-00-00', '',                       '', 'FEMININO',  'NÃO', '',       1, '2026-01-07', '14:00:25', 1, 'NÃO'),
+  (26, 'S', 'NÃO', 2, 'PEDRO HENRIQUE ALVES',        '1975-03-21', 9, 'CASADO',     '(44)9945-1026', '(  )    -    ', 'pedro.alves@email.com.br',   12, 'SIM', '1993-08-14', 'RECEBIDO POR BATISMO',  'Ancião.', 'MASCULINO', 'SIM', '200101', 6, '2026-02-03', '15:00:26', 2, 'NÃO'),
+  (27, 'S', 'NÃO', 2, 'LUCIANA ALVES',               '1978-10-30', 9, 'CASADO',     '(44)9945-1027', '(  )    -    ', 'luciana.alves@email.com.br', 14, 'SIM', '1996-04-20', 'RECEBIDA POR BATISMO',  '', 'FEMININO',  'SIM', '200102', 6, '2026-02-03', '15:00:27', 2, 'NÃO'),
+  (28, 'S', 'NÃO', 2, 'ROBERTO CARLOS MENDES',       '1988-01-15', 10,'CASADO',     '(44)9956-1028', '(44)3264-2828', 'roberto.mendes@email.com.br',12, 'SIM', '2026-10-10', 'RECEBIDO POR BATISMO',  '', 'MASCULINO', 'SIM', '',       6, '2026-10-11', '10:00:28', 2, 'NÃO'),
+  (29, 'S', 'NÃO', 2, 'ALICE MENDES',                '2009-06-06', 10,'SOLTEIRO',   '(  )    -    ', '(  )    -    ', '',                           13, 'NÃO', '0000-00-00', '',                       '', 'FEMININO',  'NÃO', '',       1, '2026-10-11', '10:00:29', 2, 'NÃO');
+
+-- Interesses marcados no cadastro de alunos e última atualização.
+UPDATE membro SET gostaria01='S', gostaria02='S', gostaria05='S', dataatualizacao='2026-11-14' WHERE codigo=1;
+UPDATE membro SET gostaria01='S', gostaria07='S', dataatualizacao='2026-11-14' WHERE codigo=2;
+UPDATE membro SET gostaria04='S', gostaria10='S', dataatualizacao='2026-10-17' WHERE codigo=3;
+UPDATE membro SET gostaria03='S', gostaria06='S', dataatualizacao='2026-10-24' WHERE codigo=9;
+UPDATE membro SET gostaria04='S', gostaria09='S', gostaria11='S', gostariaoutros='CORAL DA IGREJA', dataatualizacao='2026-10-24' WHERE codigo=10;
+UPDATE membro SET gostaria08='S', gostaria09='S', dataatualizacao='2026-11-07' WHERE codigo=15;
+UPDATE membro SET gostaria05='S', gostaria10='S', dataatualizacao='2026-11-21' WHERE codigo=24;
+
+INSERT INTO membro_funcao (codigo, membro, cargo) VALUES
+  ( 1,  1, 1),
+  ( 2,  1, 8),
+  ( 3,  4, 3),
+  ( 4,  4, 8),
+  ( 5,  7, 6),
+  ( 6,  7, 8),
+  ( 7, 12, 2),
+  ( 8, 15, 4),
+  ( 9, 17, 5),
+  (10, 24, 7),
+  (11, 26, 9);
+
+-- ---------------------------------------------------------------------------
+-- Materiais: a categoria 1 (igreja 1) e a 3 (igreja 2) são as de estudo
+-- bíblico (igreja.codigo_estudo). Estoque = entradas - saídas.
+-- ---------------------------------------------------------------------------
+INSERT INTO material_tipo (codigo, ativo, igreja, descricao, dataid, horaid, id) VALUES
+  (1, 'S', 1, 'ESTUDOS BÍBLICOS',  '2026-01-08', '16:00:01', 1),
+  (2, 'S', 1, 'LIVROS E REVISTAS', '2026-01-08', '16:00:02', 1),
+  (3, 'S', 2, 'ESTUDOS BÍBLICOS',  '2026-02-04', '16:00:03', 2),
+  (4, 'S', 1, 'FOLHETOS',          '2026-01-08', '16:00:04', 1);
+
+INSERT INTO material (codigo, ativo, igreja, descricao, categoria, quantidade, minimo,
+  vlrcompra, vlrvenda, dataid, horaid, id) VALUES
+  (1, 'S', 1, 'CURSO BÍBLICO ESPERANÇA',            1,  30,  10, 2.50, 0.00, '2026-01-08', '16:10:01', 1),
+  (2, 'S', 1, 'CURSO BÍBLICO A BÍBLIA RESPONDE',    1,  20,  10, 3.00, 0.00, '2026-01-08', '16:10:02', 1),
+  (3, 'S', 1, 'LIÇÃO DA ESCOLA SABATINA - ADULTOS', 2,  38,  20, 5.20, 6.50, '2026-01-08', '16:10:03', 1),
+  (4, 'S', 1, 'REVISTA SAÚDE E FAMÍLIA',            2,  25,   5, 4.00, 5.00, '2026-01-08', '16:10:04', 1),
+  (5, 'S', 1, 'FOLHETO O DIA DE DESCANSO',          4, 500, 100, 0.10, 0.00, '2026-01-08', '16:10:05', 1),
+  (6, 'S', 2, 'CURSO BÍBLICO ESPERANÇA',            3,   0,  10, 0.00, 0.00, '2026-02-04', '16:10:06', 2);
+
+INSERT INTO material_entrada (codigo, igreja, datamov, descricao, vlrtotal, observacoes,
+  dataid, horaid, id) VALUES
+  (1, 1, '2026-11-03', 'REMESSA DA ASSOCIAÇÃO - NOVEMBRO', 493.00, 'Cursos, lições e folhetos do 4º trimestre.',
+   '2026-11-03', '17:00:00', 1);
+
+INSERT INTO material_entrada_item (codigo, entrada, quantidade, material, vlrtotal) VALUES
+  (1, 1,  30, 1,  75.00),
+  (2, 1,  20, 2,  60.00),
+  (3, 1,  40, 3, 208.00),
+  (4, 1,  25, 4, 100.00),
+  (5, 1, 500, 5,  50.00);
+
+INSERT INTO material_saida (codigo, igreja, datamov, membro, vlrtotal, vlrpago, observacoes,
+  dataid, horaid, id) VALUES
+  (1, 1, '2026-11-07', 4, 13.00, 0.00, 'Lições para a classe 02.', '2026-11-07', '10:20:00', 1);
+
+INSERT INTO material_saida_item (codigo, saida, quantidade, material, vlrtotal) VALUES
+  (1, 1, 2, 3, 13.00);
+
+-- ---------------------------------------------------------------------------
+-- Pequeno grupo (os membros participantes têm pg = 'SIM')
+-- ---------------------------------------------------------------------------
+INSERT INTO pequenogrupo (codigo, ativo, datainicio, igreja, membro, descricao, endereco,
+  descricaodia, dom, seg, ter, qua, qui, sex, sab, horario, observacoes, numpessoas,
+  dataid, horaid, id) VALUES
+  (1, 'S', '2026-03-04', 1, 1, 'PG ESPERANÇA', 'RUA DAS PALMEIRAS, 120 - ZONA 07',
+   'Quarta', '0', '0', '0', '1', '0', '0', '0', '19:30 - 21:00', 'Reunião na casa da família Pereira.', 4,
+   '2026-03-04', '20:00:00', 1);
+
+INSERT INTO participa_pg (codigo, pequenogrupo, tipo, codtipo) VALUES
+  (1, 1, 'M', 1),
+  (2, 1, 'M', 2),
+  (3, 1, 'M', 9),
+  (4, 1, 'M', 10);
+
+-- ---------------------------------------------------------------------------
+-- Calendário de sábados (2025 a 2028)
+-- ---------------------------------------------------------------------------
+INSERT INTO sabado (codigo, datamov) VALUES
+  (1, '2025-01-04'),
+  (2, '2025-01-11'),
+  (3, '2025-01-18'),
+  (4, '2025-01-25'),
+  (5, '2025-02-01'),
+  (6, '2025-02-08'),
+  (7, '2025-02-15'),
+  (8, '2025-02-22'),
+  (9, '2025-03-01'),
+  (10, '2025-03-08'),
+  (11, '2025-03-15'),
+  (12, '2025-03-22'),
+  (13, '2025-03-29'),
+  (14, '2025-04-05'),
+  (15, '2025-04-12'),
+  (16, '2025-04-19'),
+  (17, '2025-04-26'),
+  (18, '2025-05-03'),
+  (19, '2025-05-10'),
+  (20, '2025-05-17'),
+  (21, '2025-05-24'),
+  (22, '2025-05-31'),
+  (23, '2025-06-07'),
+  (24, '2025-06-14'),
+  (25, '2025-06-21'),
+  (26, '2025-06-28'),
+  (27, '2025-07-05'),
+  (28, '2025-07-12'),
+  (29, '2025-07-19'),
+  (30, '2025-07-26'),
+  (31, '2025-08-02'),
+  (32, '2025-08-09'),
+  (33, '2025-08-16'),
+  (34, '2025-08-23'),
+  (35, '2025-08-30'),
+  (36, '2025-09-06'),
+  (37, '2025-09-13'),
+  (38, '2025-09-20'),
+  (39, '2025-09-27'),
+  (40, '2025-10-04'),
+  (41, '2025-10-11'),
+  (42, '2025-10-18'),
+  (43, '2025-10-25'),
+  (44, '2025-11-01'),
+  (45, '2025-11-08'),
+  (46, '2025-11-15'),
+  (47, '2025-11-22'),
+  (48, '2025-11-29'),
+  (49, '2025-12-06'),
+  (50, '2025-12-13'),
+  (51, '2025-12-20'),
+  (52, '2025-12-27'),
+  (53, '2026-01-03'),
+  (54, '2026-01-10'),
+  (55, '2026-01-17'),
+  (56, '2026-01-24'),
+  (57, '2026-01-31'),
+  (58, '2026-02-07'),
+  (59, '2026-02-14'),
+  (60, '2026-02-21'),
+  (61, '2026-02-28'),
+  (62, '2026-03-07'),
+  (63, '2026-03-14'),
+  (64, '2026-03-21'),
+  (65, '2026-03-28'),
+  (66, '2026-04-04'),
+  (67, '2026-04-11'),
+  (68, '2026-04-18'),
+  (69, '2026-04-25'),
+  (70, '2026-05-02'),
+  (71, '2026-05-09'),
+  (72, '2026-05-16'),
+  (73, '2026-05-23'),
+  (74, '2026-05-30'),
+  (75, '2026-06-06'),
+  (76, '2026-06-13'),
+  (77, '2026-06-20'),
+  (78, '2026-06-27'),
+  (79, '2026-07-04'),
+  (80, '2026-07-11'),
+  (81, '2026-07-18'),
+  (82, '2026-07-25'),
+  (83, '2026-08-01'),
+  (84, '2026-08-08'),
+  (85, '2026-08-15'),
+  (86, '2026-08-22'),
+  (87, '2026-08-29'),
+  (88, '2026-09-05'),
+  (89, '2026-09-12'),
+  (90, '2026-09-19'),
+  (91, '2026-09-26'),
+  (92, '2026-10-03'),
+  (93, '2026-10-10'),
+  (94, '2026-10-17'),
+  (95, '2026-10-24'),
+  (96, '2026-10-31'),
+  (97, '2026-11-07'),
+  (98, '2026-11-14'),
+  (99, '2026-11-21'),
+  (100, '2026-11-28'),
+  (101, '2026-12-05'),
+  (102, '2026-12-12'),
+  (103, '2026-12-19'),
+  (104, '2026-12-26'),
+  (105, '2027-01-02'),
+  (106, '2027-01-09'),
+  (107, '2027-01-16'),
+  (108, '2027-01-23'),
+  (109, '2027-01-30'),
+  (110, '2027-02-06'),
+  (111, '2027-02-13'),
+  (112, '2027-02-20'),
+  (113, '2027-02-27'),
+  (114, '2027-03-06'),
+  (115, '2027-03-13'),
+  (116, '2027-03-20'),
+  (117, '2027-03-27'),
+  (118, '2027-04-03'),
+  (119, '2027-04-10'),
+  (120, '2027-04-17'),
+  (121, '2027-04-24'),
+  (122, '2027-05-01'),
+  (123, '2027-05-08'),
+  (124, '2027-05-15'),
+  (125, '2027-05-22'),
+  (126, '2027-05-29'),
+  (127, '2027-06-05'),
+  (128, '2027-06-12'),
+  (129, '2027-06-19'),
+  (130, '2027-06-26'),
+  (131, '2027-07-03'),
+  (132, '2027-07-10'),
+  (133, '2027-07-17'),
+  (134, '2027-07-24'),
+  (135, '2027-07-31'),
+  (136, '2027-08-07'),
+  (137, '2027-08-14'),
+  (138, '2027-08-21'),
+  (139, '2027-08-28'),
+  (140, '2027-09-04'),
+  (141, '2027-09-11'),
+  (142, '2027-09-18'),
+  (143, '2027-09-25'),
+  (144, '2027-10-02'),
+  (145, '2027-10-09'),
+  (146, '2027-10-16'),
+  (147, '2027-10-23'),
+  (148, '2027-10-30'),
+  (149, '2027-11-06'),
+  (150, '2027-11-13'),
+  (151, '2027-11-20'),
+  (152, '2027-11-27'),
+  (153, '2027-12-04'),
+  (154, '2027-12-11'),
+  (155, '2027-12-18'),
+  (156, '2027-12-25'),
+  (157, '2028-01-01'),
+  (158, '2028-01-08'),
+  (159, '2028-01-15'),
+  (160, '2028-01-22'),
+  (161, '2028-01-29'),
+  (162, '2028-02-05'),
+  (163, '2028-02-12'),
+  (164, '2028-02-19'),
+  (165, '2028-02-26'),
+  (166, '2028-03-04'),
+  (167, '2028-03-11'),
+  (168, '2028-03-18'),
+  (169, '2028-03-25'),
+  (170, '2028-04-01'),
+  (171, '2028-04-08'),
+  (172, '2028-04-15'),
+  (173, '2028-04-22'),
+  (174, '2028-04-29'),
+  (175, '2028-05-06'),
+  (176, '2028-05-13'),
+  (177, '2028-05-20'),
+  (178, '2028-05-27'),
+  (179, '2028-06-03'),
+  (180, '2028-06-10'),
+  (181, '2028-06-17'),
+  (182, '2028-06-24'),
+  (183, '2028-07-01'),
+  (184, '2028-07-08'),
+  (185, '2028-07-15'),
+  (186, '2028-07-22'),
+  (187, '2028-07-29'),
+  (188, '2028-08-05'),
+  (189, '2028-08-12'),
+  (190, '2028-08-19'),
+  (191, '2028-08-26'),
+  (192, '2028-09-02'),
+  (193, '2028-09-09'),
+  (194, '2028-09-16'),
+  (195, '2028-09-23'),
+  (196, '2028-09-30'),
+  (197, '2028-10-07'),
+  (198, '2028-10-14'),
+  (199, '2028-10-21'),
+  (200, '2028-10-28'),
+  (201, '2028-11-04'),
+  (202, '2028-11-11'),
+  (203, '2028-11-18'),
+  (204, '2028-11-25'),
+  (205, '2028-12-02'),
+  (206, '2028-12-09'),
+  (207, '2028-12-16'),
+  (208, '2028-12-23'),
+  (209, '2028-12-30');

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QString>
+
+struct st_mysql;
+struct st_mysql_res;
+
+/// The one connection to the server, over MariaDB Connector/C. The socket and
+/// port are left to the client library (MYSQL_UNIX_PORT and its defaults).
+class Conexao {
+public:
+    struct Registro {
+        QString consulta;
+        QString sql;
+    };
+
+    Conexao() = default;
+    ~Conexao();
+    Conexao(const Conexao&) = delete;
+    Conexao& operator=(const Conexao&) = delete;
+
+    QString host;
+    QString usuario;
+    QString senha;
+    QString banco;
+
+    /// Opens the connection; throws ErroBanco with the server's message on failure.
+    void open();
+    /// Closes it; queries keep nothing that needs it afterwards.
+    void close();
+    bool isOpen() const noexcept { return m_mysql != nullptr; }
+
+    /// Sends one statement. Returns the stored result of a SELECT (the caller
+    /// frees it with mysql_free_result), nullptr for statements without rows.
+    /// Throws ErroBanco carrying the server's message and the statement.
+    st_mysql_res* executa(const QString& sql, const QString& consulta);
+    unsigned long long linhasAfetadas() const;
+
+    /// Statement log (off by default): every statement sent, with its query's name.
+    void defineRegistro(bool ligado) { m_registra = ligado; }
+    std::vector<Registro>& registro() { return m_log; }
+
+    /// Called whenever the connection closes, so the queries can let go of their rows.
+    std::function<void()> aoFechar;
+
+    st_mysql* handle() const noexcept { return m_mysql; }
+
+private:
+    st_mysql* m_mysql = nullptr;
+    bool m_registra = false;
+    std::vector<Registro> m_log;
+};

@@ -1,0 +1,342 @@
+#include "data/consulta.h"
+
+#include <mysql.h>
+
+#include "data/conexao.h"
+#include "data/erro.h"
+
+namespace {
+
+bool tipoNumeroDecimal(int t)
+{
+    return t == MYSQL_TYPE_DECIMAL || t == MYSQL_TYPE_NEWDECIMAL || t == MYSQL_TYPE_FLOAT || t == MYSQL_TYPE_DOUBLE;
+}
+
+bool tipoInteiro(int t)
+{
+    return t == MYSQL_TYPE_TINY || t == MYSQL_TYPE_SHORT || t == MYSQL_TYPE_LONG || t == MYSQL_TYPE_INT24
+        || t == MYSQL_TYPE_LONGLONG || t == MYSQL_TYPE_YEAR;
+}
+
+// "2013-04-01" → "01/04/2013"; the zero date and broken dates read as empty.
+QString textoData(const char* p, unsigned long n)
+{
+    if (n < 10 || p[4] != '-' || p[7] != '-')
+        return QString::fromUtf8(p, static_cast<qsizetype>(n));
+    if (std::string_view(p, 10) == "0000-00-00")
+        return {};
+    if (std::string_view(p + 5, 2) == "00" || std::string_view(p + 8, 2) == "00")
+        return {};
+    QString r;
+    r.reserve(10);
+    r += QLatin1String(p + 8, 2);
+    r += QLatin1Char('/');
+    r += QLatin1String(p + 5, 2);
+    r += QLatin1Char('/');
+    r += QLatin1String(p, 4);
+    return r;
+}
+
+// "5.000" → "5", "2.500" → "2,5", "1e-05" stays as the server wrote it but with a comma.
+QString textoNumero(const char* p, unsigned long n)
+{
+    std::string_view s(p, n);
+    const auto ponto = s.find('.');
+    if (ponto != std::string_view::npos && s.find_first_of("eE") == std::string_view::npos) {
+        auto fim = s.size();
+        while (fim > ponto + 1 && s[fim - 1] == '0')
+            --fim;
+        if (fim == ponto + 1)
+            --fim;
+        s = s.substr(0, fim);
+        if (s == "-0")
+            s = "0";
+    }
+    QString r = QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+    r.replace(QLatin1Char('.'), QLatin1Char(','));
+    return r;
+}
+
+} // namespace
+
+Consulta::Consulta(Conexao& conexao, const QString& nome, QObject* parent)
+    : QObject(parent), m_conexao(conexao), m_nome(nome)
+{
+    setObjectName(nome);
+}
+
+Consulta::~Consulta() { liberta(); }
+
+void Consulta::clear() { m_sql.clear(); }
+
+void Consulta::add(const QString& linha)
+{
+    if (!m_sql.isEmpty())
+        m_sql += QLatin1Char('\n');
+    m_sql += linha;
+}
+
+void Consulta::setSql(const QString& sql) { m_sql = sql; }
+
+void Consulta::liberta()
+{
+    if (m_res)
+        mysql_free_result(m_res);
+    m_res = nullptr;
+    m_linhas = 0;
+    m_atual = -1;
+    m_eof = true;
+    m_dados.clear();
+    m_tamanhos.clear();
+    m_nomes.clear();
+    m_tipos.clear();
+    m_binarios.clear();
+}
+
+void Consulta::descarta()
+{
+    if (!m_res)
+        return;
+    liberta();
+    emit linhasMudaram();
+}
+
+void Consulta::executa()
+{
+    MYSQL_RES* res = m_conexao.executa(m_sql, m_nome);
+    m_afetadas = m_conexao.linhasAfetadas();
+    if (!res) {
+        // A statement without rows opened as a list: an empty result without columns.
+        return;
+    }
+    m_res = res;
+    const unsigned ncol = mysql_num_fields(res);
+    MYSQL_FIELD* campos = mysql_fetch_fields(res);
+    m_nomes.reserve(ncol);
+    for (unsigned c = 0; c < ncol; ++c) {
+        m_nomes.push_back(QString::fromUtf8(campos[c].name, campos[c].name_length));
+        m_tipos.push_back(campos[c].type);
+        m_binarios.push_back(campos[c].charsetnr == 63 && campos[c].type >= MYSQL_TYPE_TINY_BLOB
+                             && campos[c].type <= MYSQL_TYPE_BLOB);
+    }
+    const auto nlin = mysql_num_rows(res);
+    m_dados.reserve(nlin);
+    m_tamanhos.reserve(nlin * ncol);
+    while (MYSQL_ROW row = mysql_fetch_row(res)) {
+        m_dados.push_back(row);
+        const unsigned long* tam = mysql_fetch_lengths(res);
+        m_tamanhos.insert(m_tamanhos.end(), tam, tam + ncol);
+    }
+    m_linhas = static_cast<int>(m_dados.size());
+    m_atual = m_linhas > 0 ? 0 : -1;
+    m_eof = m_linhas == 0;
+}
+
+void Consulta::open()
+{
+    close();
+    executa();
+    if (!m_res) {
+        // Keep it "open" with no rows so callers can ask for the count.
+        m_res = nullptr;
+    }
+    emit linhasMudaram();
+    emit posicaoMudou(m_atual);
+}
+
+void Consulta::execSql()
+{
+    MYSQL_RES* res = m_conexao.executa(m_sql, m_nome);
+    m_afetadas = m_conexao.linhasAfetadas();
+    if (res)
+        mysql_free_result(res);
+}
+
+void Consulta::close()
+{
+    if (!m_res)
+        return;
+    if (antesFechar && !m_fechando) {
+        m_fechando = true;
+        try {
+            antesFechar();
+        } catch (...) {
+            m_fechando = false;
+            throw;
+        }
+        m_fechando = false;
+    }
+    liberta();
+    emit linhasMudaram();
+}
+
+void Consulta::refresh()
+{
+    const int antes = m_atual;
+    liberta();
+    try {
+        executa();
+    } catch (...) {
+        emit linhasMudaram();
+        throw;
+    }
+    if (m_linhas > 0)
+        m_atual = std::clamp(antes, 0, m_linhas - 1);
+    emit linhasMudaram();
+    emit posicaoMudou(m_atual);
+    if (depoisRefresh)
+        depoisRefresh();
+}
+
+void Consulta::setRecNo(int linha)
+{
+    if (m_linhas == 0) {
+        m_atual = -1;
+        m_eof = true;
+        return;
+    }
+    const int nova = std::clamp(linha, 0, m_linhas - 1);
+    m_eof = false;
+    if (nova != m_atual) {
+        m_atual = nova;
+        emit posicaoMudou(m_atual);
+    }
+}
+
+void Consulta::next()
+{
+    if (m_atual + 1 >= m_linhas) {
+        m_eof = true;
+        return;
+    }
+    setRecNo(m_atual + 1);
+}
+
+void Consulta::prior()
+{
+    if (m_atual > 0)
+        setRecNo(m_atual - 1);
+}
+
+QString Consulta::fieldName(int coluna) const
+{
+    return coluna >= 0 && coluna < fieldCount() ? m_nomes[static_cast<size_t>(coluna)] : QString();
+}
+
+int Consulta::fieldIndex(const QString& campo) const
+{
+    for (size_t i = 0; i < m_nomes.size(); ++i)
+        if (m_nomes[i].compare(campo, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int Consulta::coluna(const QString& campo) const
+{
+    int c = fieldIndex(campo);
+    if (c < 0) {
+        // "a.nome" names the column "nome" of the result.
+        const qsizetype ponto = campo.lastIndexOf(QLatin1Char('.'));
+        if (ponto >= 0)
+            c = fieldIndex(campo.mid(ponto + 1));
+    }
+    if (c < 0)
+        throw ErroBanco(QStringLiteral("%1: Campo '%2' não encontrado").arg(m_nome, campo), m_sql);
+    return c;
+}
+
+bool Consulta::colunaNumerica(int coluna) const
+{
+    if (coluna < 0 || coluna >= fieldCount())
+        return false;
+    const int t = m_tipos[static_cast<size_t>(coluna)];
+    return tipoInteiro(t) || tipoNumeroDecimal(t);
+}
+
+QString Consulta::textoEm(int linha, int col) const
+{
+    if (linha < 0 || linha >= m_linhas || col < 0 || col >= fieldCount())
+        return {};
+    const size_t ncol = m_nomes.size();
+    const char* p = m_dados[static_cast<size_t>(linha)][col];
+    if (!p)
+        return {};
+    const unsigned long n = m_tamanhos[static_cast<size_t>(linha) * ncol + static_cast<size_t>(col)];
+    const int t = m_tipos[static_cast<size_t>(col)];
+    switch (t) {
+    case MYSQL_TYPE_DATE:
+    case MYSQL_TYPE_NEWDATE:
+        return textoData(p, n);
+    case MYSQL_TYPE_DATETIME:
+    case MYSQL_TYPE_TIMESTAMP: {
+        QString d = textoData(p, std::min<unsigned long>(n, 10));
+        if (d.isEmpty() || n <= 11 || std::string_view(p + 11, n - 11) == "00:00:00")
+            return d;
+        return d + QLatin1Char(' ') + QString::fromLatin1(p + 11, static_cast<qsizetype>(std::min<unsigned long>(n - 11, 8)));
+    }
+    default:
+        if (tipoNumeroDecimal(t))
+            return textoNumero(p, n);
+        return QString::fromUtf8(p, static_cast<qsizetype>(n));
+    }
+}
+
+double Consulta::numeroEm(int linha, int col) const
+{
+    if (linha < 0 || linha >= m_linhas || col < 0 || col >= fieldCount())
+        return 0.0;
+    const char* p = m_dados[static_cast<size_t>(linha)][col];
+    if (!p)
+        return 0.0;
+    const unsigned long n = m_tamanhos[static_cast<size_t>(linha) * m_nomes.size() + static_cast<size_t>(col)];
+    QString t = QString::fromUtf8(p, static_cast<qsizetype>(n)).trimmed();
+    bool ok = false;
+    double v = t.toDouble(&ok);
+    if (!ok) {
+        t.remove(QLatin1Char('.'));
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+        v = t.toDouble(&ok);
+    }
+    return ok ? v : 0.0;
+}
+
+bool Consulta::nuloEm(int linha, int col) const
+{
+    if (linha < 0 || linha >= m_linhas || col < 0 || col >= fieldCount())
+        return true;
+    return m_dados[static_cast<size_t>(linha)][col] == nullptr;
+}
+
+QByteArray Consulta::bytesEm(int linha, int col) const
+{
+    if (nuloEm(linha, col))
+        return {};
+    const unsigned long n = m_tamanhos[static_cast<size_t>(linha) * m_nomes.size() + static_cast<size_t>(col)];
+    return QByteArray(m_dados[static_cast<size_t>(linha)][col], static_cast<qsizetype>(n));
+}
+
+QString Consulta::texto(const QString& campo) const { return textoEm(m_atual, coluna(campo)); }
+double Consulta::numero(const QString& campo) const { return numeroEm(m_atual, coluna(campo)); }
+qlonglong Consulta::inteiro(const QString& campo) const { return static_cast<qlonglong>(numero(campo)); }
+bool Consulta::nulo(const QString& campo) const { return nuloEm(m_atual, coluna(campo)); }
+QByteArray Consulta::bytes(const QString& campo) const { return bytesEm(m_atual, coluna(campo)); }
+
+bool Consulta::locate(const QString& campo, const QString& valor, bool prefixo, bool semCaixa)
+{
+    const int c = fieldIndex(campo);
+    if (c < 0)
+        return false;
+    const Qt::CaseSensitivity cs = semCaixa ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    for (int l = 0; l < m_linhas; ++l) {
+        const QString v = textoEm(l, c);
+        if (prefixo ? v.startsWith(valor, cs) : v.compare(valor, cs) == 0) {
+            m_eof = false;
+            if (l != m_atual) {
+                m_atual = l;
+                emit posicaoMudou(l);
+            }
+            return true;
+        }
+    }
+    return false;
+}

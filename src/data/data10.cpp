@@ -1,0 +1,143 @@
+#include "data/data10.h"
+
+#include <QStringList>
+
+#include "data/erro.h"
+#include "data/interacao.h"
+#include "data/ambiente.h"
+#include "data/sql.h"
+#include "data/texto.h"
+
+Tdata10* data10 = nullptr;
+
+namespace {
+constexpr int kMaxColunas = 11;
+constexpr int kTentativasCodigo = 30;
+constexpr int kFalhasAteEncerrar = 7;
+} // namespace
+
+Tdata10::Tdata10(QObject* parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("data10"));
+    mysqldata.usuario = QStringLiteral("pradoweb_igreja");
+    mysqldata.banco = QStringLiteral("pradoweb_ovil");
+    m_consultas = {&mytudo,  &mymostra, &exemysql, &myprocura, &myinfo,     &myucodigo,   &myaxconecta,
+                   &myaux,   &myaux10,  &myimp,    &myrel,     &mypresente, &myfuncao,    &myfoto,
+                   &myimgfoto, &mypg,   &mypgax,   &myfsab,    &myaluno,    &myestornasabado, &myclasse,
+                   &myalunos, &myapresente, &myPerguntas, &myAponta, &myitem1, &myedupla};
+    myaxconecta.setSql(QStringLiteral("select nupass.codigo from nupass limit 0,1"));
+    auto verifica = [this] { c_agora(); };
+    mytudo.antesFechar = verifica;
+    mymostra.antesFechar = verifica;
+    myprocura.antesFechar = verifica;
+    exemysql.depoisRefresh = verifica;
+    // A closed connection takes the open lists with it.
+    mysqldata.aoFechar = [this] {
+        for (Consulta* c : m_consultas)
+            c->descarta();
+    };
+}
+
+Tdata10::~Tdata10()
+{
+    mysqldata.aoFechar = nullptr;
+    if (data10 == this)
+        data10 = nullptr;
+}
+
+QString Tdata10::pegadados(const QString& tabela, const QString& colunas, const QString& condicao,
+                           const QString& decimais, const QString& tipos)
+{
+    const QString lista = QString(colunas).replace(QLatin1Char('|'), QLatin1Char(','));
+    const QString codigos = tipos.toUpper();
+    myinfo.close();
+    myinfo.setSql(QStringLiteral("select ") + lista + QStringLiteral(" from ") + tabela + QStringLiteral(" where (")
+                  + condicao + QStringLiteral(") limit 0,1"));
+    myinfo.open();
+    QString r;
+    if (myinfo.recordCount() == 1) {
+        bool ok = false;
+        const int casas = std::clamp(decimais.trimmed().toInt(&ok), 0, 20);
+        const QString mascara = QStringLiteral("###,###,###,###,###,0.") + QString(casas, QLatin1Char('0'));
+        const QStringList nomes = lista.split(QLatin1Char(','));
+        const QStringList cods = codigos.split(QLatin1Char('|'));
+        for (int i = 0; i < kMaxColunas; ++i) {
+            if (i >= nomes.size())
+                continue;
+            const QString nome = nomes.at(i).trimmed();
+            const QString tipo = i < cods.size() ? cods.at(i).trimmed() : QString();
+            if (tipo == QLatin1String("N")) {
+                r += formataNumero(myinfo.numero(nome), mascara);
+            } else if (tipo == QLatin1String("T")) {
+                r += myinfo.texto(nome);
+            } else if (tipo == QLatin1String("D")) {
+                const QString d = myinfo.texto(nome);
+                r += d.isEmpty() ? QStringLiteral("00-00-0000") : d.left(10);
+            }
+            r += QLatin1Char('|');
+        }
+        r.chop(1);
+    }
+    myinfo.close();
+    return apara(r);
+}
+
+QString Tdata10::pegacodigo(const QString& tabela, const QString& coluna, const QString& chave,
+                            const QString& dataid, const QString& horaid, const QString& id)
+{
+    const QString campo = pedaco(chave, QStringLiteral("="), 0);
+    const QString valor = pedaco(chave, QStringLiteral("="), 1);
+    const QString sql = QStringLiteral("select ") + coluna + QStringLiteral(" from ") + tabela + QStringLiteral(" where(")
+        + QStringLiteral("(") + campo + QStringLiteral("=") + aspas(valor) + QStringLiteral(")")
+        + QStringLiteral(" and (id=") + aspas(id) + QStringLiteral(")") + QStringLiteral(" and (dataid=")
+        + aspas(datasql(dataid)) + QStringLiteral(")") + QStringLiteral(" and (horaid=") + aspas(horaid)
+        + QStringLiteral(")") + QStringLiteral(")") + QStringLiteral(" order by codigo DESC LIMIT 0,1");
+    QString r;
+    for (int tentativa = 0; tentativa < kTentativasCodigo && r.isEmpty(); ++tentativa) {
+        myucodigo.close();
+        myucodigo.setSql(sql);
+        myucodigo.open();
+        if (myucodigo.recordCount() == 1)
+            r = myucodigo.texto(coluna);
+    }
+    myucodigo.close();
+    if (r.isEmpty()) {
+        aviso(QStringLiteral("Atenção!!!"), QStringLiteral("Falha de Conexão com o Servidor\rO código não pode ser localizado\rBanco: ")
+                                               + tabela + QStringLiteral("\rSe o problema persistir comunique a Lumaris"));
+    }
+    return r;
+}
+
+void Tdata10::c_agora()
+{
+    if (m_verificando)
+        return;
+    m_verificando = true;
+    struct Libera {
+        bool& f;
+        ~Libera() { f = false; }
+    } libera{m_verificando};
+
+    try {
+        myaxconecta.close();
+        myaxconecta.open();
+        myaxconecta.close();
+        return;
+    } catch (const ErroBanco&) {
+    }
+    mysqldata.close();
+    int falhas = 0;
+    while (!mysqldata.isOpen()) {
+        if (falhas >= kFalhasAteEncerrar) {
+            encerraPrograma();
+            return;
+        }
+        try {
+            mysqldata.open();
+        } catch (const ErroBanco&) {
+            ++falhas;
+            aviso(QStringLiteral("Erro de Conexão"),
+                  QStringLiteral("Servidor Ocupado. Tentativa ") + QString::number(falhas) + QStringLiteral(" de 30"));
+        }
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <QObject>
+#include <QString>
+
+#include "data/conexao.h"
+#include "data/consulta.h"
+
+/// The data module: the one connection and the named queries every window
+/// shares, alive for the whole run.
+class Tdata10 : public QObject {
+    Q_OBJECT
+public:
+    explicit Tdata10(QObject* parent = nullptr);
+    ~Tdata10() override;
+
+    Conexao mysqldata;
+
+    Consulta mytudo{mysqldata, QStringLiteral("mytudo")};
+    Consulta mymostra{mysqldata, QStringLiteral("mymostra")};
+    Consulta exemysql{mysqldata, QStringLiteral("exemysql")};
+    Consulta myprocura{mysqldata, QStringLiteral("myprocura")};
+    Consulta myinfo{mysqldata, QStringLiteral("myinfo")};
+    Consulta myucodigo{mysqldata, QStringLiteral("myucodigo")};
+    Consulta myaxconecta{mysqldata, QStringLiteral("myaxconecta")};
+    Consulta myaux{mysqldata, QStringLiteral("myaux")};
+    Consulta myaux10{mysqldata, QStringLiteral("myaux10")};
+    Consulta myimp{mysqldata, QStringLiteral("myimp")};
+    Consulta myrel{mysqldata, QStringLiteral("myrel")};
+    Consulta mypresente{mysqldata, QStringLiteral("mypresente")};
+    Consulta myfuncao{mysqldata, QStringLiteral("myfuncao")};
+    Consulta myfoto{mysqldata, QStringLiteral("myfoto")};
+    Consulta myimgfoto{mysqldata, QStringLiteral("myimgfoto")};
+    Consulta mypg{mysqldata, QStringLiteral("mypg")};
+    Consulta mypgax{mysqldata, QStringLiteral("mypgax")};
+    Consulta myfsab{mysqldata, QStringLiteral("myfsab")};
+    Consulta myaluno{mysqldata, QStringLiteral("myaluno")};
+    Consulta myestornasabado{mysqldata, QStringLiteral("myestornasabado")};
+    Consulta myclasse{mysqldata, QStringLiteral("myclasse")};
+    Consulta myalunos{mysqldata, QStringLiteral("myalunos")};
+    Consulta myapresente{mysqldata, QStringLiteral("myapresente")};
+    Consulta myPerguntas{mysqldata, QStringLiteral("myPerguntas")};
+    Consulta myAponta{mysqldata, QStringLiteral("myAponta")};
+    Consulta myitem1{mysqldata, QStringLiteral("myitem1")};
+    Consulta myedupla{mysqldata, QStringLiteral("myedupla")};
+
+    /// The listed columns of the first row matching condicao, joined by "|".
+    QString pegadados(const QString& tabela, const QString& colunas, const QString& condicao,
+                      const QString& decimais, const QString& tipos);
+    /// The code of the record just inserted, found by its key, user, date and time (30 tries).
+    QString pegacodigo(const QString& tabela, const QString& coluna, const QString& chave,
+                       const QString& dataid, const QString& horaid, const QString& id);
+    /// Probes the connection and reconnects when it has dropped; ends the program
+    /// after the seventh failed attempt. Never runs inside itself.
+    void c_agora();
+
+    /// Every query of the module, for the code that must reach them all.
+    const std::vector<Consulta*>& consultas() const { return m_consultas; }
+
+private:
+    std::vector<Consulta*> m_consultas;
+    bool m_verificando = false;
+};
+
+/// The program's data module (created at start-up).
+extern Tdata10* data10;

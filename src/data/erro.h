@@ -1,0 +1,31 @@
+#pragma once
+
+#include <stdexcept>
+
+#include <QString>
+
+/// A statement the server refused, or a connection that failed. Carries the
+/// server's message and the statement that was sent.
+class ErroBanco : public std::runtime_error {
+public:
+    ErroBanco(const QString& mensagem, const QString& sql = {}, unsigned codigo = 0);
+    const QString& mensagem() const noexcept { return m_mensagem; }
+    const QString& sql() const noexcept { return m_sql; }
+    unsigned codigo() const noexcept { return m_codigo; }
+
+private:
+    QString m_mensagem;
+    QString m_sql;
+    unsigned m_codigo;
+};
+
+/// Input refused before anything reached the server (a row limit that is not
+/// a number, an amount with letters). The text is shown to the user as is.
+class EntradaInvalida : public std::runtime_error {
+public:
+    explicit EntradaInvalida(const QString& mensagem);
+    const QString& mensagem() const noexcept { return m_mensagem; }
+
+private:
+    QString m_mensagem;
+};

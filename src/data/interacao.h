@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+/// The one way the program talks to the user through message boxes. The window
+/// layer installs the real boxes; tests install a scripted responder.
+class Interacao {
+public:
+    virtual ~Interacao() = default;
+    /// Message box with a single OK button.
+    virtual void informa(const QString& titulo, const QString& texto) = 0;
+    /// Yes/No question; true for "Sim".
+    virtual bool perguntaSimNao(const QString& titulo, const QString& texto) = 0;
+    /// OK/Cancel question; true for OK.
+    virtual bool perguntaOkCancela(const QString& titulo, const QString& texto) = 0;
+    /// Input box; returns false when cancelled, otherwise the typed text in valor.
+    virtual bool entrada(const QString& titulo, const QString& rotulo, QString& valor) = 0;
+    /// File-save dialog; empty when cancelled. filtroEscolhido receives the chosen filter.
+    virtual QString salvarArquivo(const QString& titulo, const QString& nomeSugerido,
+                                  const QString& filtros, QString* filtroEscolhido) = 0;
+    /// The program's error message for a failure that ended a handler.
+    virtual void erro(const QString& texto) = 0;
+};
+
+/// The installed layer (a console fallback until the window layer installs its own).
+Interacao& interacao();
+/// Installs a layer; nullptr restores the fallback. The caller keeps ownership.
+void defineInteracao(Interacao* nova);
+
+inline void aviso(const QString& titulo, const QString& texto) { interacao().informa(titulo, texto); }
+inline bool pergunta(const QString& titulo, const QString& texto) { return interacao().perguntaSimNao(titulo, texto); }

@@ -1,0 +1,7 @@
+#include "data/sessao.h"
+
+Sessao& sessao()
+{
+    static Sessao s;
+    return s;
+}

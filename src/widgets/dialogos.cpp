@@ -1,0 +1,105 @@
+#include "widgets/dialogos.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+GanchoModal g_gancho;
+
+// The messages separate their lines with a carriage return, as they are stored.
+QString linhas(const QString& texto)
+{
+    QString t = texto;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+QWidget* janelaAtiva()
+{
+    if (QWidget* w = QApplication::activeModalWidget())
+        return w;
+    return QApplication::activeWindow();
+}
+
+int caixa(QMessageBox::Icon icone, const QString& titulo, const QString& texto, QMessageBox::StandardButtons botoes,
+          QMessageBox::StandardButton padrao)
+{
+    QMessageBox box(icone, titulo, linhas(texto), botoes, janelaAtiva());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(padrao);
+    box.setObjectName(QStringLiteral("caixaMensagem"));
+    return box.exec();
+}
+
+} // namespace
+
+void InteracaoJanelas::informa(const QString& titulo, const QString& texto)
+{
+    caixa(QMessageBox::Information, titulo, texto, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool InteracaoJanelas::perguntaSimNao(const QString& titulo, const QString& texto)
+{
+    return caixa(QMessageBox::Question, titulo, texto, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+        == QMessageBox::Yes;
+}
+
+bool InteracaoJanelas::perguntaOkCancela(const QString& titulo, const QString& texto)
+{
+    return caixa(QMessageBox::Question, titulo, texto, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
+        == QMessageBox::Ok;
+}
+
+bool InteracaoJanelas::entrada(const QString& titulo, const QString& rotulo, QString& valor)
+{
+    QInputDialog d(janelaAtiva());
+    d.setWindowTitle(titulo);
+    d.setLabelText(rotulo);
+    d.setTextValue(valor);
+    if (d.exec() != QDialog::Accepted)
+        return false;
+    valor = d.textValue();
+    return true;
+}
+
+QString InteracaoJanelas::salvarArquivo(const QString& titulo, const QString& nomeSugerido, const QString& filtros,
+                                        QString* filtroEscolhido)
+{
+    QFileDialog d(janelaAtiva(), titulo, nomeSugerido, filtros);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return {};
+    if (filtroEscolhido)
+        *filtroEscolhido = d.selectedNameFilter();
+    return d.selectedFiles().constFirst();
+}
+
+void InteracaoJanelas::erro(const QString& texto)
+{
+    caixa(QMessageBox::Critical, QApplication::applicationDisplayName().isEmpty() ? QStringLiteral("Redilon Administração")
+                                                                                  : QApplication::applicationDisplayName(),
+          texto, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void instalaDialogos()
+{
+    static InteracaoJanelas janelas;
+    defineInteracao(&janelas);
+}
+
+int executaModal(QDialog* janela)
+{
+    if (!janela)
+        return QDialog::Rejected;
+    if (g_gancho)
+        return g_gancho(janela);
+    return janela->exec();
+}
+
+void defineGanchoModal(GanchoModal gancho) { g_gancho = std::move(gancho); }

@@ -1,0 +1,79 @@
+#include "widgets/grade.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+GradeConsulta::GradeConsulta(Consulta* consulta, std::vector<ColunaGrade> colunas, QWidget* parent)
+    : QTableView(parent), m_modelo(new ModeloConsulta(consulta, std::move(colunas), this))
+{
+    setModel(m_modelo);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setAlternatingRowColors(false);
+    setWordWrap(false);
+    verticalHeader()->setDefaultSectionSize(20);
+    verticalHeader()->setVisible(false);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setHighlightSections(false);
+    const auto& cols = m_modelo->colunas();
+    for (size_t i = 0; i < cols.size(); ++i)
+        if (cols[i].largura > 0)
+            setColumnWidth(static_cast<int>(i), cols[i].largura);
+
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &GradeConsulta::tituloClicado);
+    auto seguirConsulta = [this](int linha) {
+        if (m_sincronizando)
+            return;
+        m_sincronizando = true;
+        if (linha >= 0 && linha < m_modelo->rowCount())
+            setCurrentIndex(m_modelo->index(linha, std::max(0, currentIndex().column())));
+        m_sincronizando = false;
+    };
+    connect(consulta, &Consulta::posicaoMudou, this, seguirConsulta);
+    connect(m_modelo, &QAbstractItemModel::modelReset, this, [this, seguirConsulta] {
+        if (Consulta* c = m_modelo->consulta())
+            seguirConsulta(c->recNo());
+    });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& atual) {
+        if (m_sincronizando || !atual.isValid())
+            return;
+        m_sincronizando = true;
+        if (Consulta* c = m_modelo->consulta())
+            c->setRecNo(atual.row());
+        m_sincronizando = false;
+    });
+}
+
+QString GradeConsulta::campo(int coluna) const
+{
+    const auto& cols = m_modelo->colunas();
+    return coluna >= 0 && coluna < static_cast<int>(cols.size()) ? cols[static_cast<size_t>(coluna)].campo : QString();
+}
+
+void GradeConsulta::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Delete && (evento->modifiers() & Qt::ControlModifier)) {
+        evento->accept();
+        return;
+    }
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        evento->accept();
+        emit teclaConfirma();
+        return;
+    }
+    if (evento->key() == Qt::Key_Escape) {
+        evento->accept();
+        emit teclaEsc();
+        return;
+    }
+    QTableView::keyPressEvent(evento);
+}
+
+void GradeConsulta::mouseDoubleClickEvent(QMouseEvent* evento)
+{
+    QTableView::mouseDoubleClickEvent(evento);
+    emit duploClique();
+}

@@ -1,0 +1,130 @@
+#include "support/banco.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include <mysql.h>
+
+#include <QFile>
+
+#include "data/data10.h"
+#include "data/sql.h"
+
+namespace {
+
+MYSQL* lado()
+{
+    static MYSQL* m = nullptr;
+    if (m)
+        return m;
+    m = mysql_init(nullptr);
+    mysql_options(m, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    mysql_options(m, MYSQL_INIT_COMMAND, "SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'");
+    if (!mysql_real_connect(m, "localhost", "root", "", nullptr, 0, nullptr, CLIENT_MULTI_STATEMENTS))
+        throw std::runtime_error(std::string("servidor de teste indisponível: ") + mysql_error(m));
+    const QByteArray cria = QStringLiteral("CREATE DATABASE IF NOT EXISTS %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci; USE %1")
+                                .arg(banco::nome()).toUtf8();
+    if (mysql_query(m, cria.constData()) != 0)
+        throw std::runtime_error(mysql_error(m));
+    while (mysql_next_result(m) == 0) {
+    }
+    return m;
+}
+
+void roda(const QByteArray& sql)
+{
+    MYSQL* m = lado();
+    if (mysql_real_query(m, sql.constData(), static_cast<unsigned long>(sql.size())) != 0)
+        throw std::runtime_error(std::string(mysql_error(m)) + "\n" + sql.left(300).toStdString());
+    do {
+        if (MYSQL_RES* r = mysql_store_result(m))
+            mysql_free_result(r);
+        if (mysql_errno(m))
+            throw std::runtime_error(std::string(mysql_error(m)) + "\n" + sql.left(300).toStdString());
+    } while (mysql_next_result(m) == 0);
+    if (mysql_errno(m))
+        throw std::runtime_error(std::string(mysql_error(m)));
+}
+
+} // namespace
+
+namespace banco {
+
+QString nome()
+{
+    const char* n = std::getenv("REDILON_TESTE_BANCO");
+    return n && *n ? QString::fromLatin1(n) : QStringLiteral("t_redilon");
+}
+
+void recriaEsquema()
+{
+    QFile f(QStringLiteral(REDILON_FONTE "/db/schema.sql"));
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("db/schema.sql não encontrado");
+    roda("SET FOREIGN_KEY_CHECKS=0;" + f.readAll());
+}
+
+void esvazia()
+{
+    const QStringList tabelas = linhas(
+        QStringLiteral("select table_name from information_schema.tables where table_schema='%1'").arg(nome()));
+    QString sql;
+    for (const QString& t : tabelas)
+        sql += QStringLiteral("TRUNCATE TABLE `%1`;").arg(t);
+    if (!sql.isEmpty())
+        roda(sql.toUtf8());
+}
+
+void executa(const QString& sql) { roda(sql.toUtf8()); }
+
+QStringList linhas(const QString& sql)
+{
+    MYSQL* m = lado();
+    const QByteArray t = sql.toUtf8();
+    if (mysql_real_query(m, t.constData(), static_cast<unsigned long>(t.size())) != 0)
+        throw std::runtime_error(std::string(mysql_error(m)) + "\n" + t.toStdString());
+    QStringList r;
+    MYSQL_RES* res = mysql_store_result(m);
+    if (!res)
+        return r;
+    const unsigned n = mysql_num_fields(res);
+    while (MYSQL_ROW row = mysql_fetch_row(res)) {
+        const unsigned long* tam = mysql_fetch_lengths(res);
+        QStringList cols;
+        for (unsigned i = 0; i < n; ++i)
+            cols << (row[i] ? QString::fromUtf8(row[i], static_cast<qsizetype>(tam[i])) : QStringLiteral("NULL"));
+        r << cols.join(QLatin1Char('|'));
+    }
+    mysql_free_result(res);
+    return r;
+}
+
+QString valor(const QString& sql)
+{
+    const QStringList r = linhas(sql);
+    return r.isEmpty() ? QString() : r.first().section(QLatin1Char('|'), 0, 0);
+}
+
+long long insere(const QString& tabela, std::initializer_list<std::pair<QString, QString>> colunas)
+{
+    QStringList nomes, valores;
+    for (const auto& [c, v] : colunas) {
+        nomes << c;
+        valores << aspas(v);
+    }
+    roda(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, nomes.join(','), valores.join(',')).toUtf8());
+    return static_cast<long long>(mysql_insert_id(lado()));
+}
+
+void conectaDataModule()
+{
+    if (!data10)
+        data10 = new Tdata10;
+    data10->mysqldata.close();
+    data10->mysqldata.host = QStringLiteral("localhost");
+    data10->mysqldata.senha = QStringLiteral("redilon-demo");
+    data10->mysqldata.banco = nome();
+    data10->mysqldata.open();
+}
+
+} // namespace banco

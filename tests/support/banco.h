@@ -1,0 +1,29 @@
+#pragma once
+
+#include <initializer_list>
+#include <utility>
+
+#include <QString>
+#include <QStringList>
+
+/// The test binary's own database on the private server, made from db/schema.sql.
+namespace banco {
+
+/// Name of this binary's database.
+QString nome();
+/// Drops and re-creates every table from db/schema.sql.
+void recriaEsquema();
+/// Empties every table that holds rows (auto-increment back to 1).
+void esvazia();
+/// Runs statements with a root connection of its own (not through the data module).
+void executa(const QString& sql);
+/// One value of the first row of a SELECT run on the side connection ("" for none, "NULL" for null).
+QString valor(const QString& sql);
+/// All rows of a SELECT, columns joined by "|".
+QStringList linhas(const QString& sql);
+/// INSERT INTO tabela (cols) VALUES (vals), values quoted; returns the new id.
+long long insere(const QString& tabela, std::initializer_list<std::pair<QString, QString>> colunas);
+/// Connects the program's data module (data10) to this database.
+void conectaDataModule();
+
+} // namespace banco

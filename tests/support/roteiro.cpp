@@ -1,0 +1,78 @@
+#include "support/roteiro.h"
+
+void Roteiro::informa(const QString& titulo, const QString& texto) { caixas.push_back({Tipo::Informa, titulo, texto}); }
+
+bool Roteiro::perguntaSimNao(const QString& titulo, const QString& texto)
+{
+    caixas.push_back({Tipo::SimNao, titulo, texto});
+    if (m_respostas.empty())
+        return true;
+    const bool r = m_respostas.front();
+    m_respostas.pop_front();
+    return r;
+}
+
+bool Roteiro::perguntaOkCancela(const QString& titulo, const QString& texto)
+{
+    caixas.push_back({Tipo::OkCancela, titulo, texto});
+    if (m_respostas.empty())
+        return true;
+    const bool r = m_respostas.front();
+    m_respostas.pop_front();
+    return r;
+}
+
+bool Roteiro::entrada(const QString& titulo, const QString& rotulo, QString& valor)
+{
+    caixas.push_back({Tipo::Entrada, titulo, rotulo});
+    if (m_entradas.empty())
+        return false;
+    valor = m_entradas.front();
+    m_entradas.pop_front();
+    return true;
+}
+
+QString Roteiro::salvarArquivo(const QString& titulo, const QString&, const QString&, QString* filtroEscolhido)
+{
+    caixas.push_back({Tipo::Salvar, titulo, {}});
+    if (m_arquivos.empty())
+        return {};
+    auto [caminho, filtro] = m_arquivos.front();
+    m_arquivos.pop_front();
+    if (filtroEscolhido)
+        *filtroEscolhido = filtro;
+    return caminho;
+}
+
+void Roteiro::erro(const QString& texto) { caixas.push_back({Tipo::Erro, QStringLiteral("Erro"), texto}); }
+
+std::vector<QString> Roteiro::textos() const
+{
+    std::vector<QString> r;
+    for (const auto& c : caixas)
+        r.push_back(c.texto);
+    return r;
+}
+
+std::vector<QString> Roteiro::erros() const
+{
+    std::vector<QString> r;
+    for (const auto& c : caixas)
+        if (c.tipo == Tipo::Erro)
+            r.push_back(c.texto);
+    return r;
+}
+
+void Roteiro::limpa()
+{
+    caixas.clear();
+    m_respostas.clear();
+    m_entradas.clear();
+    m_arquivos.clear();
+}
+
+Roteiro& roteiro()
+{
+    static Roteiro r;
+    return r;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include <QString>
+
+#include "data/interacao.h"
+
+/// Scripted stand-in for the message boxes: records every box shown and answers
+/// questions from a queue (Yes by default).
+class Roteiro final : public Interacao {
+public:
+    enum class Tipo { Informa, SimNao, OkCancela, Entrada, Salvar, Erro };
+    struct Caixa {
+        Tipo tipo;
+        QString titulo;
+        QString texto;
+    };
+
+    void informa(const QString& titulo, const QString& texto) override;
+    bool perguntaSimNao(const QString& titulo, const QString& texto) override;
+    bool perguntaOkCancela(const QString& titulo, const QString& texto) override;
+    bool entrada(const QString& titulo, const QString& rotulo, QString& valor) override;
+    QString salvarArquivo(const QString& titulo, const QString& nomeSugerido, const QString& filtros,
+                          QString* filtroEscolhido) override;
+    void erro(const QString& texto) override;
+
+    /// Queues the next answers to questions (true = Sim/OK).
+    void responde(bool resposta) { m_respostas.push_back(resposta); }
+    /// Queues the next input-box answer (nullopt-like: cancelled when empty queue).
+    void digitaEntrada(const QString& texto) { m_entradas.push_back(texto); }
+    /// Queues the next file chosen in a save dialog, with its filter.
+    void escolheArquivo(const QString& caminho, const QString& filtro = {}) { m_arquivos.push_back({caminho, filtro}); }
+
+    std::vector<Caixa> caixas;
+    /// Texts of the boxes shown, in order.
+    std::vector<QString> textos() const;
+    /// Texts of the error messages only.
+    std::vector<QString> erros() const;
+    void limpa();
+
+private:
+    std::deque<bool> m_respostas;
+    std::deque<QString> m_entradas;
+    std::deque<std::pair<QString, QString>> m_arquivos;
+};
+
+/// The responder installed for the whole test binary.
+Roteiro& roteiro();
