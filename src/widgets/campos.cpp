@@ -1,0 +1,140 @@
+#include "widgets/campos.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QObject>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace {
+
+class Caixa : public QObject {
+public:
+    Caixa(QLineEdit* edit, bool maiusculo) : QObject(edit), m_maiusculo(maiusculo)
+    {
+        QObject::connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString& t) {
+            const QString convertido = m_maiusculo ? t.toUpper() : t.toLower();
+            if (convertido != t) {
+                const int pos = edit->cursorPosition();
+                const QSignalBlocker bloqueio(edit);
+                edit->setText(convertido);
+                edit->setCursorPosition(std::min(pos, static_cast<int>(convertido.size())));
+                // Listeners of textChanged see the converted text.
+                emit edit->textChanged(convertido);
+            }
+        });
+    }
+
+private:
+    bool m_maiusculo;
+};
+
+class EnterAvanca : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* alvo, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || (k->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        QWidget* w = qobject_cast<QWidget*>(alvo);
+        if (!w)
+            return false;
+        const bool campo = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)
+            || (w->parentWidget() && qobject_cast<QAbstractSpinBox*>(w->parentWidget()));
+        if (!campo)
+            return false;
+        QWidget* janela = w->window();
+        QWidget* atual = w;
+        // Move to the next control that can take the focus.
+        for (int i = 0; i < 200; ++i) {
+            atual = atual->nextInFocusChain();
+            if (!atual || atual == w)
+                break;
+            if (atual->window() == janela && atual->isVisibleTo(janela) && atual->isEnabled()
+                && (atual->focusPolicy() & Qt::TabFocus)) {
+                atual->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+        return true;
+    }
+};
+
+class SemFoco : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* alvo, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn) {
+            auto* w = static_cast<QWidget*>(alvo);
+            QMetaObject::invokeMethod(w, [w] { w->focusNextChild(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void forcaMaiusculo(QLineEdit* edit) { new Caixa(edit, true); }
+void forcaMinusculo(QLineEdit* edit) { new Caixa(edit, false); }
+
+void enterAvanca(QWidget*)
+{
+    // One filter for the whole program: the rule holds in every window.
+    static EnterAvanca* filtro = nullptr;
+    if (!filtro && qApp) {
+        filtro = new EnterAvanca(qApp);
+        qApp->installEventFilter(filtro);
+    }
+}
+
+void naoRecebeFoco(QLineEdit* edit)
+{
+    edit->installEventFilter(new SemFoco(edit));
+}
+
+QString textoMascara(const QLineEdit* edit)
+{
+    if (edit->inputMask().isEmpty())
+        return edit->text();
+    // displayText() shows the blank character where nothing was typed.
+    return edit->displayText();
+}
+
+void defineTextoMascara(QLineEdit* edit, const QString& texto) { edit->setText(texto); }
+
+void preencheSimNao(QComboBox* combo)
+{
+    combo->clear();
+    combo->addItems({QStringLiteral("SIM"), QStringLiteral("NÃO")});
+    combo->setCurrentIndex(0);
+}
+
+QString letraSimNao(const QComboBox* combo)
+{
+    const QString t = combo->currentIndex() >= 0 ? combo->currentText() : QString();
+    return t.left(1);
+}
+
+void carregaPorLetra(QComboBox* combo, const QString& valor)
+{
+    combo->setCurrentIndex(-1);
+    const QString letra = valor.left(1);
+    if (letra.isEmpty())
+        return;
+    for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemText(i).left(1) == letra) {
+            combo->setCurrentIndex(i);
+            return;
+        }
+}
+
+void carregaPorTexto(QComboBox* combo, const QString& valor)
+{
+    combo->setCurrentIndex(combo->findText(valor, Qt::MatchExactly));
+}
