@@ -72,7 +72,7 @@ public:
     {
         if (e->type() == QEvent::FocusIn) {
             auto* w = static_cast<QWidget*>(alvo);
-            QMetaObject::invokeMethod(w, [w] { w->focusNextChild(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(w, [w] { w->nextInFocusChain()->setFocus(Qt::TabFocusReason); }, Qt::QueuedConnection);
         }
         return false;
     }
