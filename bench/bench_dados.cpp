@@ -1,1 +1,180 @@
-int main() { return 0; }
+// Runs the same statement streams through the data module and through bare
+// Connector/C calls on the private server, in one run, and prints the median
+// of each and the ratio. Start it through tools/bench.sh.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include <mysql.h>
+
+#include <QCoreApplication>
+#include <QString>
+
+#include "data/data10.h"
+#include "data/sql.h"
+
+namespace {
+
+constexpr int kRodadas = 7;
+const char* kBanco = "bench_redilon";
+
+double mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double mede(const std::function<void()>& f)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+MYSQL* conectaBruto()
+{
+    MYSQL* m = mysql_init(nullptr);
+    mysql_options(m, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    mysql_options(m, MYSQL_INIT_COMMAND, "SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'");
+    // The same connection options as the data module, so the figures compare the layers alone.
+    const unsigned conexao = 10, leitura = 120;
+    mysql_options(m, MYSQL_OPT_CONNECT_TIMEOUT, &conexao);
+    mysql_options(m, MYSQL_OPT_READ_TIMEOUT, &leitura);
+    mysql_options(m, MYSQL_OPT_WRITE_TIMEOUT, &leitura);
+    if (!mysql_real_connect(m, "localhost", "pradoweb_igreja", "redilon-demo", kBanco, 0, nullptr, 0)) {
+        std::fprintf(stderr, "conexão: %s\n", mysql_error(m));
+        std::exit(1);
+    }
+    return m;
+}
+
+void bruto(MYSQL* m, const QString& sql)
+{
+    const QByteArray t = sql.toUtf8();
+    if (mysql_real_query(m, t.constData(), static_cast<unsigned long>(t.size())) != 0) {
+        std::fprintf(stderr, "%s\n", mysql_error(m));
+        std::exit(1);
+    }
+    if (MYSQL_RES* r = mysql_store_result(m))
+        mysql_free_result(r);
+}
+
+void linha(const char* nome, const std::vector<double>& nosso, const std::vector<double>& puro)
+{
+    const double a = mediana(nosso), b = mediana(puro);
+    std::printf("%-44s  modulo %8.1f ms   C puro %8.1f ms   razao %.3f\n", nome, a, b, a / b);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    {
+        MYSQL* m = mysql_init(nullptr);
+        if (!mysql_real_connect(m, "localhost", "root", "", nullptr, 0, nullptr, 0)) {
+            std::fprintf(stderr, "servidor: %s\n", mysql_error(m));
+            return 1;
+        }
+        bruto(m, QStringLiteral("DROP DATABASE IF EXISTS %1").arg(kBanco));
+        bruto(m, QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4").arg(kBanco));
+        bruto(m, QStringLiteral("CREATE TABLE %1.profissao (codigo INT AUTO_INCREMENT PRIMARY KEY, ativo CHAR(1), igreja INT, "
+                                "descricao VARCHAR(100), valor DECIMAL(12,3), dataid DATE, horaid VARCHAR(12), id INT, KEY(igreja))")
+                     .arg(kBanco));
+        QString ins = QStringLiteral("INSERT INTO %1.profissao VALUES ").arg(kBanco);
+        for (int i = 0; i < 1000; ++i)
+            ins += QStringLiteral("%1(NULL,'S','1','PROFISSAO %2',%2.5,'2013-04-01','14:05:09','3')").arg(i ? "," : "").arg(i);
+        bruto(m, ins);
+        mysql_close(m);
+    }
+
+    Tdata10 dm;
+    dm.mysqldata.host = QStringLiteral("localhost");
+    dm.mysqldata.senha = QStringLiteral("redilon-demo");
+    dm.mysqldata.banco = QString::fromLatin1(kBanco);
+    dm.mysqldata.open();
+    MYSQL* m = conectaBruto();
+
+    // Each operation runs once through the module and once bare, alternately,
+    // so both streams see the same machine load; each round sums both sides.
+    auto compara = [&](const char* nome, int vezes, const std::function<void(int)>& modulo,
+                       const std::function<void(int)>& puro) {
+        std::vector<double> a, b;
+        for (int r = 0; r < kRodadas; ++r) {
+            double ta = 0, tb = 0;
+            for (int i = 1; i <= vezes; ++i) {
+                ta += mede([&] { modulo(i); });
+                tb += mede([&] { puro(i); });
+            }
+            a.push_back(ta);
+            b.push_back(tb);
+        }
+        linha(nome, a, b);
+    };
+
+    compara("1.000 leituras pegadados", 1000,
+        [&](int i) {
+            dm.pegadados(QStringLiteral("profissao"), QStringLiteral("descricao|valor"),
+                         QStringLiteral("codigo=") + aspas(QString::number(i)), QStringLiteral("2"), QStringLiteral("T|N"));
+        },
+        [&](int i) {
+            const QByteArray t = QStringLiteral("select descricao,valor from profissao where (codigo='%1') limit 0,1").arg(i).toUtf8();
+            mysql_real_query(m, t.constData(), static_cast<unsigned long>(t.size()));
+            MYSQL_RES* res = mysql_store_result(m);
+            if (MYSQL_ROW row = mysql_fetch_row(res)) {
+                const unsigned long* len = mysql_fetch_lengths(res);
+                QString s = QString::fromUtf8(row[0], static_cast<qsizetype>(len[0])) + QLatin1Char('|')
+                    + QString::number(QString::fromLatin1(row[1]).toDouble(), 'f', 2);
+                (void)s;
+            }
+            mysql_free_result(res);
+        });
+
+    compara("1.000 INSERTs por exemysql", 1000,
+        [&](int) {
+            dm.exemysql.setSql(QStringLiteral("INSERT INTO profissao (codigo, ativo, igreja, descricao, dataid, horaid, id) VALUES (NULL,")
+                               + aspas(QStringLiteral("S")) + QLatin1Char(',') + aspas(QStringLiteral("1")) + QLatin1Char(',')
+                               + aspas(QStringLiteral("PEDREIRO")) + QStringLiteral(",'2013-04-01','14:05:09','3')"));
+            dm.exemysql.execSql();
+        },
+        [&](int) {
+            bruto(m, QStringLiteral("INSERT INTO profissao (codigo, ativo, igreja, descricao, dataid, horaid, id) VALUES "
+                                    "(NULL,'S','1','PEDREIRO','2013-04-01','14:05:09','3')"));
+        });
+
+    const QString lista = QStringLiteral("select codigo,descricao,valor,dataid from profissao where (igreja='1') order by codigo limit 0,100");
+    compara("200 listas de 100 linhas lidas por nome", 200,
+        [&](int) {
+            dm.myaux.close();
+            dm.myaux.setSql(lista);
+            dm.myaux.open();
+            qsizetype soma = 0;
+            for (dm.myaux.first(); !dm.myaux.eof(); dm.myaux.next())
+                soma += dm.myaux.texto(QStringLiteral("codigo")).size() + dm.myaux.texto(QStringLiteral("descricao")).size()
+                    + dm.myaux.texto(QStringLiteral("valor")).size() + dm.myaux.texto(QStringLiteral("dataid")).size();
+            (void)soma;
+        },
+        [&](int) {
+            const QByteArray t = lista.toUtf8();
+            mysql_real_query(m, t.constData(), static_cast<unsigned long>(t.size()));
+            MYSQL_RES* res = mysql_store_result(m);
+            const unsigned n = mysql_num_fields(res);
+            MYSQL_FIELD* f = mysql_fetch_fields(res);
+            qsizetype soma = 0;
+            while (MYSQL_ROW row = mysql_fetch_row(res)) {
+                const unsigned long* len = mysql_fetch_lengths(res);
+                for (const char* nome : {"codigo", "descricao", "valor", "dataid"})
+                    for (unsigned c = 0; c < n; ++c)
+                        if (qstricmp(f[c].name, nome) == 0) {
+                            soma += QString::fromUtf8(row[c], static_cast<qsizetype>(len[c])).size();
+                            break;
+                        }
+            }
+            (void)soma;
+            mysql_free_result(res);
+        });
+    mysql_close(m);
+    return 0;
+}

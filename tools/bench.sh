@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the benchmarks and runs them against a private server of their own.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+cd "$top"
+bash tools/deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$(nproc 2>/dev/null || echo 2)"
+bash tools/dbserver.sh start var/bench
+trap 'bash tools/dbserver.sh stop var/bench' EXIT
+export MYSQL_UNIX_PORT="$top/var/bench/mysqld.sock" QT_QPA_PLATFORM=offscreen
+for b in build/bench/bench_*; do
+  [ -f "$b" ] && [ -x "$b" ] && "$b"
+done
