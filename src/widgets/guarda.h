@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -25,19 +26,32 @@ void protegido(F&& f) noexcept
     }
 }
 
+namespace detalhe {
+// Calls f with the longest leading part of the signal's arguments it accepts,
+// as Qt does for slots that take fewer arguments than the signal.
+template <class F, class Tupla, std::size_t... I>
+void chamaPrefixo(F& f, Tupla& args, std::index_sequence<I...>)
+{
+    if constexpr (std::is_invocable_v<F&, std::tuple_element_t<I, Tupla>&...>) {
+        f(std::get<I>(args)...);
+    } else {
+        static_assert(sizeof...(I) > 0, "o tratador não aceita os argumentos do sinal");
+        if constexpr (sizeof...(I) > 0)
+            chamaPrefixo(f, args, std::make_index_sequence<sizeof...(I) - 1>{});
+    }
+}
+} // namespace detalhe
+
 /// connect() with the handler wrapped in protegido().
 template <class Emissor, class Sinal, class Receptor, class F>
 QMetaObject::Connection liga(Emissor* emissor, Sinal sinal, Receptor* receptor, F&& f)
 {
-    return QObject::connect(emissor, sinal, receptor,
-                            [f = std::forward<F>(f)](auto&&... args) mutable {
-                                protegido([&] {
-                                    if constexpr (std::is_invocable_v<F&, decltype(args)...>)
-                                        f(args...);
-                                    else
-                                        f();
-                                });
-                            });
+    return QObject::connect(emissor, sinal, receptor, [f = std::forward<F>(f)](auto... args) mutable {
+        protegido([&] {
+            auto tupla = std::make_tuple(args...);
+            detalhe::chamaPrefixo(f, tupla, std::make_index_sequence<sizeof...(args)>{});
+        });
+    });
 }
 
 /// Disables a widget for the length of a handler and enables it again on every way out.

@@ -1,0 +1,68 @@
+#include "app/manutencao.h"
+
+#include <QCoreApplication>
+
+#include "data/data10.h"
+#include "data/interacao.h"
+#include "data/sql.h"
+#include "data/texto.h"
+
+void corrige()
+{
+    Consulta& chamadas = data10->myimp;
+    chamadas.close();
+    chamadas.setSql(QStringLiteral("select a.codigo,a.datamov,a.trimestre") + QStringLiteral(" from chamada_es a")
+                    + QStringLiteral(" where (") + QStringLiteral(" (a.trimestre=") + aspas(QStringLiteral("6"))
+                    + QStringLiteral(")") + QStringLiteral(")"));
+    chamadas.open();
+    for (int linha = 0; linha < chamadas.recordCount(); ++linha) {
+        chamadas.setRecNo(linha);
+        const QString chamada = chamadas.texto(QStringLiteral("codigo"));
+        QString conta = QStringLiteral("0");
+        data10->mytudo.close();
+        data10->mytudo.setSql(QStringLiteral("select count(codigo) as npresente from lista_es where chamada=") + aspas(chamada)
+                              + QStringLiteral(" and presenca=") + aspas(QStringLiteral("P")));
+        data10->mytudo.open();
+        if (data10->mytudo.recordCount() > 0)
+            conta = data10->mytudo.texto(QStringLiteral("npresente"));
+        data10->exemysql.setSql(QStringLiteral("UPDATE chamada_aponta SET ") + QStringLiteral("p01=") + aspas(conta)
+                                + QStringLiteral(" where chamada=") + aspas(chamada));
+        data10->exemysql.execSql();
+    }
+    data10->mytudo.close();
+    chamadas.close();
+    aviso(QStringLiteral("Atenção"), QStringLiteral("Concluído"));
+}
+
+void corrige02(const std::function<void(const QString&)>& mostraTotal)
+{
+    Consulta& registros = data10->myimp;
+    registros.close();
+    registros.setSql(QStringLiteral("select a.codigo,a.datamov from chamada_aponta a"));
+    registros.open();
+    int achados = 0;
+    int semSabado = 0;
+    for (int linha = 0; linha < registros.recordCount(); ++linha) {
+        registros.setRecNo(linha);
+        data10->myaux.close();
+        data10->myaux.setSql(QStringLiteral("select codigo from sabado where datamov=")
+                             + aspas(datasql(registros.texto(QStringLiteral("datamov")))) + QStringLiteral(" limit 0,1"));
+        data10->myaux.open();
+        if (data10->myaux.recordCount() > 0) {
+            ++achados;
+            data10->exemysql.setSql(QStringLiteral("UPDATE chamada_aponta SET ") + QStringLiteral("codsabado=")
+                                    + aspas(data10->myaux.texto(QStringLiteral("codigo"))) + QStringLiteral(" where codigo=")
+                                    + aspas(registros.texto(QStringLiteral("codigo"))));
+            data10->exemysql.execSql();
+        } else {
+            ++semSabado;
+        }
+        if (mostraTotal)
+            mostraTotal(QStringLiteral("Total = ") + QString::number(achados + semSabado));
+        QCoreApplication::processEvents();
+    }
+    data10->myaux.close();
+    registros.close();
+    aviso(QStringLiteral("Atenção"), QStringLiteral("Sabados Encontrados = ") + QString::number(achados) + QStringLiteral("\r")
+                                      + QStringLiteral("Sabados Criados = ") + QString::number(semSabado) + QStringLiteral("\r"));
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+// The supervisor's one-off repairs of the roll-call data, run straight from
+// the main menu. Both work across all churches and end with a message box.
+
+/// Recounts the people present in every roll call of quarter 6 ("Corrige").
+void corrige();
+/// Links every roll-call count record to its Sabbath ("corrige02"). mostraTotal
+/// receives "Total = N" after each row (the main window's first status panel).
+void corrige02(const std::function<void(const QString&)>& mostraTotal);

@@ -1,0 +1,272 @@
+#include "app/nivel.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "data/data10.h"
+#include "data/interacao.h"
+#include "data/sessao.h"
+#include "data/sql.h"
+#include "data/texto.h"
+#include "widgets/campos.h"
+#include "widgets/dialogos.h"
+#include "widgets/grade.h"
+#include "widgets/guarda.h"
+
+namespace {
+
+constexpr int kProfundidade = 5;
+
+// Levels belong to the church that made them; level 1 (unrestricted) is
+// offered to every church, since the login treats it alike everywhere.
+QString condicaoIgreja()
+{
+    return QStringLiteral("(igreja=") + aspas(sessao().codigreja) + QStringLiteral(" or codigo=") + aspas(QStringLiteral("1"))
+        + QStringLiteral(")");
+}
+
+} // namespace
+
+Tfrmnivel::Tfrmnivel(Tfrmcadnivel* cad, QWidget* parent) : Janela(parent), m_cad(cad)
+{
+    setObjectName(QStringLiteral("frmnivel"));
+    setWindowTitle(QStringLiteral("Nível de Acesso"));
+    setFixedSize(560, 420);
+    rotulo(QStringLiteral("Localizar Nível:"), 12, 14);
+    Edit1 = edit(QStringLiteral("Edit1"), 110, 10, 250);
+    forcaMaiusculo(Edit1);
+    DBGrid1 = new GradeConsulta(&data10->mytudo,
+                                {{QStringLiteral("Codigo"), QStringLiteral("Nível"), Qt::AlignRight | Qt::AlignVCenter, 70},
+                                 {QStringLiteral("descricao"), QStringLiteral("Descrição"), Qt::AlignLeft | Qt::AlignVCenter, 380}},
+                                this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setGeometry(12, 42, 536, 320);
+    incluir = botao(QStringLiteral("incluir"), QStringLiteral("&Incluir"), 12, 374);
+    editar = botao(QStringLiteral("editar"), QStringLiteral("&Editar"), 106, 374);
+    excluir = botao(QStringLiteral("excluir"), QStringLiteral("E&xcluir"), 200, 374);
+    sair = botao(QStringLiteral("sair"), QStringLiteral("&Sair"), 459, 374);
+    liga(incluir, &QPushButton::clicked, this, [this] { incluirClick(); });
+    liga(editar, &QPushButton::clicked, this, [this] { editarClick(); });
+    liga(DBGrid1, &GradeConsulta::duploClique, this, [this] { editarClick(); });
+    liga(excluir, &QPushButton::clicked, this, [this] { excluirClick(); });
+    liga(sair, &QPushButton::clicked, this, [this] { close(); });
+    liga(Edit1, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (!t.isEmpty() && data10->mytudo.recordCount() > 0)
+            data10->mytudo.locate(QStringLiteral("descricao"), t, true, false);
+    });
+    liga(Edit1, &QLineEdit::editingFinished, this, [this] { Edit1->clear(); });
+}
+
+void Tfrmnivel::leNiveis()
+{
+    data10->mytudo.close();
+    data10->mytudo.setSql(QStringLiteral("select * from nivel where ") + condicaoIgreja() + QStringLiteral(" order by codigo"));
+    data10->mytudo.open();
+    setWindowTitle(QStringLiteral("Níveis de Acesso = ") + QString::number(data10->mytudo.recordCount()));
+}
+
+void Tfrmnivel::FormActivate()
+{
+    leNiveis();
+    DBGrid1->setFocus();
+}
+
+void Tfrmnivel::incluirClick()
+{
+    m_cad->tag = 1;
+    executaModal(m_cad);
+    leNiveis();
+}
+
+void Tfrmnivel::editarClick()
+{
+    if (data10->mytudo.recordCount() == 0)
+        return;
+    const QString codigo = data10->mytudo.texto(QStringLiteral("codigo"));
+    m_cad->tag = 2;
+    executaModal(m_cad);
+    leNiveis();
+    data10->mytudo.locate(QStringLiteral("codigo"), codigo, false, true);
+}
+
+void Tfrmnivel::excluirClick()
+{
+    if (data10->mytudo.recordCount() == 0)
+        return;
+    const QString codigo = apara(data10->mytudo.texto(QStringLiteral("codigo")));
+    if (codigo == QLatin1String("1")) {
+        aviso(QStringLiteral("Atenção"), QStringLiteral("Nível Código = 1 NÃO pode ser Excluído"));
+        return;
+    }
+    if (!interacao().perguntaOkCancela(QStringLiteral("ATENÇÃO!!!"), QStringLiteral("Confirma Exclusão?")))
+        return;
+    data10->exemysql.setSql(QStringLiteral("delete from nivel where codigo=") + inteiroSql(codigo, QStringLiteral("Código")));
+    data10->exemysql.execSql();
+    leNiveis();
+}
+
+Tfrmcadnivel::Tfrmcadnivel(QMenuBar* menu, QWidget* parent) : Janela(parent), m_menu(menu)
+{
+    setObjectName(QStringLiteral("frmcadnivel"));
+    setFixedSize(780, 515);
+    rotulo(QStringLiteral("Código"), 12, 10);
+    Edit2 = edit(QStringLiteral("Edit2"), 12, 28, 70);
+    Edit2->setReadOnly(true);
+    naoRecebeFoco(Edit2);
+    rotulo(QStringLiteral("Descrição"), 92, 10);
+    Edit3 = edit(QStringLiteral("Edit3"), 92, 28, 420);
+    forcaMaiusculo(Edit3);
+    marcar = botao(QStringLiteral("marcar"), QStringLiteral("&Marcar Todos"), 620, 70, 140);
+    desmarcar = botao(QStringLiteral("desmarcar"), QStringLiteral("&Desmarcar Todos"), 620, 110, 140);
+    expande = botao(QStringLiteral("expande"), QStringLiteral("&Expande Itens"), 620, 150, 140);
+    recolhe = botao(QStringLiteral("recolhe"), QStringLiteral("&Recolhe itens"), 620, 190, 140);
+    rotulo(QStringLiteral("Menus"), 12, 56);
+    nivel = cria<QTreeWidget>(this, QStringLiteral("nivel"));
+    nivel->setGeometry(12, 74, 596, 420);
+    nivel->setHeaderHidden(true);
+    nivel->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    BitBtn1 = botao(QStringLiteral("BitBtn1"), QStringLiteral("&Gravar"), 620, 420, 140);
+    BitBtn2 = botao(QStringLiteral("BitBtn2"), QStringLiteral("&Sair"), 620, 460, 140);
+    Edit1 = edit(QStringLiteral("Edit1"), 0, 0, 10);
+    Edit1->hide();
+    setTabOrder(Edit3, marcar);
+    setTabOrder(marcar, desmarcar);
+    setTabOrder(desmarcar, expande);
+    setTabOrder(expande, recolhe);
+    setTabOrder(recolhe, nivel);
+    setTabOrder(nivel, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
+    liga(marcar, &QPushButton::clicked, this, [this] { marcaTodos(true); });
+    liga(desmarcar, &QPushButton::clicked, this, [this] { marcaTodos(false); });
+    liga(expande, &QPushButton::clicked, this, [this] { nivel->expandAll(); });
+    liga(recolhe, &QPushButton::clicked, this, [this] { nivel->collapseAll(); });
+    liga(nivel, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* no) { nivelDblClick(no); });
+    liga(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    liga(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void Tfrmcadnivel::montaArvore()
+{
+    nivel->clear();
+    if (!m_menu)
+        return;
+    std::function<void(QTreeWidgetItem*, const QList<QAction*>&, const QString&, int)> ramo;
+    ramo = [&](QTreeWidgetItem* pai, const QList<QAction*>& acoes, const QString& prefixo, int profundidade) {
+        for (int i = 0; i < acoes.size(); ++i) {
+            QAction* a = acoes.at(i);
+            const QString caminhoItem = prefixo.isEmpty() ? QString::number(i) : prefixo + QLatin1Char('.') + QString::number(i);
+            QString legenda = a->isSeparator() ? QStringLiteral("-") : apara(QString(a->text()).remove(QLatin1Char('&')));
+            if (a->isSeparator())
+                legenda += QStringLiteral(" (Divisor de Menu)");
+            auto* no = pai ? new QTreeWidgetItem(pai) : new QTreeWidgetItem(nivel);
+            no->setText(0, caminhoItem + QStringLiteral(" - ") + legenda);
+            no->setFlags((no->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEditable & ~Qt::ItemIsAutoTristate);
+            no->setCheckState(0, Qt::Unchecked);
+            if (a->menu() && profundidade + 1 < kProfundidade)
+                ramo(no, a->menu()->actions(), caminhoItem, profundidade + 1);
+        }
+    };
+    ramo(nullptr, m_menu->actions(), QString(), 0);
+}
+
+QList<QTreeWidgetItem*> Tfrmcadnivel::nos() const
+{
+    QList<QTreeWidgetItem*> r;
+    for (QTreeWidgetItemIterator it(nivel); *it; ++it)
+        r << *it;
+    return r;
+}
+
+QString Tfrmcadnivel::caminho(const QTreeWidgetItem* no)
+{
+    return apara(no->text(0).section(QLatin1Char('-'), 0, 0));
+}
+
+void Tfrmcadnivel::marcaTodos(bool marcado)
+{
+    for (QTreeWidgetItem* no : nos())
+        no->setCheckState(0, marcado ? Qt::Checked : Qt::Unchecked);
+}
+
+void Tfrmcadnivel::FormActivate()
+{
+    montaArvore();
+    if (tag == 2) {
+        setWindowTitle(QStringLiteral("Alteração de Nível"));
+        Consulta& lista = data10->mytudo;
+        Edit1->setText(lista.texto(QStringLiteral("nivel")));
+        Edit2->setText(lista.texto(QStringLiteral("codigo")));
+        Edit3->setText(lista.texto(QStringLiteral("descricao")));
+        marcaTodos(false);
+        const QList<QTreeWidgetItem*> todos = nos();
+        QString coletado;
+        for (const QChar c : Edit1->text()) {
+            if (c != QLatin1Char('*')) {
+                coletado += c;
+                continue;
+            }
+            for (QTreeWidgetItem* no : todos)
+                if (caminho(no) == coletado) {
+                    no->setCheckState(0, Qt::Checked);
+                    break;
+                }
+            coletado.clear();
+        }
+    } else {
+        setWindowTitle(QStringLiteral("Inclusão de Nível"));
+        Edit1->clear();
+        Edit2->setText(QStringLiteral("0"));
+        Edit3->clear();
+        marcaTodos(true);
+    }
+    Edit3->setFocus();
+}
+
+void Tfrmcadnivel::nivelDblClick(QTreeWidgetItem* no)
+{
+    if (!no)
+        return;
+    const QString topo = caminho(no).section(QLatin1Char('.'), 0, 0);
+    const Qt::CheckState estado = no->checkState(0);
+    for (QTreeWidgetItem* outro : nos())
+        if (caminho(outro).section(QLatin1Char('.'), 0, 0) == topo)
+            outro->setCheckState(0, estado);
+}
+
+QString textoNivel(const QList<QPair<QString, bool>>& nosEmOrdem)
+{
+    QString r;
+    for (auto it = nosEmOrdem.crbegin(); it != nosEmOrdem.crend(); ++it)
+        if (it->second)
+            r += it->first + QLatin1Char('*');
+    return r;
+}
+
+void Tfrmcadnivel::BitBtn1Click()
+{
+    QList<QPair<QString, bool>> estados;
+    for (QTreeWidgetItem* no : nos())
+        estados.append({caminho(no), no->checkState(0) == Qt::Checked});
+    Edit1->setText(textoNivel(estados));
+    if (Edit3->text().isEmpty()) {
+        aviso(QStringLiteral("ATENÇÃO!!!"), QStringLiteral("Campo Obrigatório!"));
+        Edit3->setFocus();
+        return;
+    }
+    if (tag == 2) {
+        data10->exemysql.setSql(QStringLiteral("UPDATE nivel SET ") + QStringLiteral("descricao=") + aspas(Edit3->text())
+                                + QStringLiteral(",") + QStringLiteral("nivel=") + aspas(Edit1->text())
+                                + QStringLiteral(" where codigo=") + aspas(Edit2->text()));
+    } else {
+        data10->exemysql.setSql(QStringLiteral("INSERT INTO nivel ") + QStringLiteral("(Codigo, igreja, Descricao, nivel) ")
+                                + QStringLiteral("VALUES (NULL,") + aspas(sessao().codigreja) + QStringLiteral(",")
+                                + aspas(Edit3->text()) + QStringLiteral(",") + aspas(Edit1->text()) + QStringLiteral(")"));
+    }
+    data10->exemysql.execSql();
+    close();
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QStringList>
+
+#include "widgets/janela.h"
+
+class GradeConsulta;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class Tfrmcadnivel;
+
+/// Access levels of the church: a list with positioning by name, no filter box.
+class Tfrmnivel : public Janela {
+    Q_OBJECT
+public:
+    Tfrmnivel(Tfrmcadnivel* cad, QWidget* parent = nullptr);
+
+    QLineEdit* Edit1;
+    GradeConsulta* DBGrid1;
+    QPushButton* incluir;
+    QPushButton* editar;
+    QPushButton* excluir;
+    QPushButton* sair;
+
+    void incluirClick();
+    void editarClick();
+    void excluirClick();
+
+protected:
+    void FormActivate() override;
+
+private:
+    void leNiveis();
+    Tfrmcadnivel* m_cad;
+};
+
+/// A level's name and the tick tree of the main menu it may see.
+class Tfrmcadnivel : public Janela {
+    Q_OBJECT
+public:
+    /// menu: the main window's menu bar whose tree is offered.
+    explicit Tfrmcadnivel(QMenuBar* menu, QWidget* parent = nullptr);
+
+    QLineEdit* Edit1; ///< the level string (hidden)
+    QLineEdit* Edit2;
+    QLineEdit* Edit3;
+    QPushButton* marcar;
+    QPushButton* desmarcar;
+    QPushButton* expande;
+    QPushButton* recolhe;
+    QTreeWidget* nivel;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+
+    void BitBtn1Click();
+    /// Every node in tree order.
+    QList<QTreeWidgetItem*> nos() const;
+    /// The path of a node: its text up to the first "-", trimmed.
+    static QString caminho(const QTreeWidgetItem* no);
+    void nivelDblClick(QTreeWidgetItem* no);
+
+protected:
+    void FormActivate() override;
+
+private:
+    void montaArvore();
+    void marcaTodos(bool marcado);
+    QMenuBar* m_menu;
+};
+
+/// The level string of the ticked paths, visited from the last node to the first.
+QString textoNivel(const QList<QPair<QString, bool>>& nosEmOrdem);
