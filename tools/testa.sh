@@ -22,4 +22,11 @@ if [ "${REDILON_SEM_SANITIZER:-0}" != 1 ]; then
   run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DREDILON_SANITIZE=ON
 fi
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# A few seconds of each fuzz target (tools/fuzz.sh N runs them longer).
+if [ "${REDILON_SEM_FUZZ:-0}" != 1 ]; then
+  bash tools/fuzz.sh "${REDILON_FUZZ_SEGUNDOS:-5}" || { echo "FALHA: alvo de fuzzing"; status=1; }
+fi
+# The summary of the main suite comes last.
+ctest --test-dir build -N >/dev/null
+if [ $status -eq 0 ]; then echo "100% tests passed (todas as passadas)"; else echo "Há testes falhando (veja acima)"; fi
 exit $status
