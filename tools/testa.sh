@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Builds and runs every test: installs what is missing, builds what is out of
-# date, runs the suite against a private MariaDB server (started and stopped
-# by CTest), then the same suite under AddressSanitizer + UndefinedBehaviorSanitizer.
-#   REDILON_SEM_SANITIZER=1 tools/testa.sh   skips the sanitizer pass
+# date, runs a few seconds of each fuzz target, the suite under
+# AddressSanitizer + UndefinedBehaviorSanitizer, then the suite itself against a
+# private MariaDB server (CTest starts and stops it). Ends with CTest's summary
+# of the main suite; exits non-zero when anything failed.
+#   REDILON_SEM_SANITIZER=1  skips the sanitizer pass
+#   REDILON_SEM_FUZZ=1       skips the fuzz targets
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -11,22 +14,20 @@ jobs=$(nproc 2>/dev/null || echo 2)
 export QT_QPA_PLATFORM=offscreen
 
 status=0
-run_suite() {
+build_suite() {
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 900 || status=1
 }
 
-if [ "${REDILON_SEM_SANITIZER:-0}" != 1 ]; then
-  run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DREDILON_SANITIZE=ON
-fi
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-# A few seconds of each fuzz target (tools/fuzz.sh N runs them longer).
 if [ "${REDILON_SEM_FUZZ:-0}" != 1 ]; then
   bash tools/fuzz.sh "${REDILON_FUZZ_SEGUNDOS:-5}" || { echo "FALHA: alvo de fuzzing"; status=1; }
 fi
-# The summary of the main suite comes last.
-ctest --test-dir build -N >/dev/null
-if [ $status -eq 0 ]; then echo "100% tests passed (todas as passadas)"; else echo "Há testes falhando (veja acima)"; fi
+if [ "${REDILON_SEM_SANITIZER:-0}" != 1 ]; then
+  build_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DREDILON_SANITIZE=ON
+  ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 900 || { echo "FALHA: testes sob sanitizadores"; status=1; }
+fi
+build_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+[ $status -eq 0 ] || echo "(as passadas anteriores falharam; veja acima)"
+ctest --test-dir build -j "$jobs" --output-on-failure --timeout 900 || status=1
 exit $status
