@@ -105,8 +105,14 @@ int main(int argc, char** argv)
         for (int r = 0; r < kRodadas; ++r) {
             double ta = 0, tb = 0;
             for (int i = 1; i <= vezes; ++i) {
-                ta += mede([&] { modulo(i); });
-                tb += mede([&] { puro(i); });
+                // Who goes first alternates too: the second of a pair finds caches warm.
+                if (i % 2) {
+                    ta += mede([&] { modulo(i); });
+                    tb += mede([&] { puro(i); });
+                } else {
+                    tb += mede([&] { puro(i); });
+                    ta += mede([&] { modulo(i); });
+                }
             }
             a.push_back(ta);
             b.push_back(tb);
