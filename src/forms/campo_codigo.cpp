@@ -1,0 +1,112 @@
+#include "forms/campo_codigo.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "data/data10.h"
+#include "data/interacao.h"
+#include "data/sessao.h"
+#include "data/sql.h"
+#include "data/texto.h"
+#include "forms/janela_edicao.h"
+#include "forms/janela_procura.h"
+#include "forms/saida.h"
+#include "widgets/dialogos.h"
+#include "widgets/guarda.h"
+
+namespace {
+constexpr int kInclusaoRetorno = 3;
+}
+
+CampoCodigo::CampoCodigo(QLineEdit* codigo, QLineEdit* nome, ConfigCampoCodigo config)
+    : QObject(codigo), m_codigo(codigo), m_nome(nome), m_config(std::move(config)), m_menu(new QMenu(codigo))
+{
+    // The shortcuts are shown in the menu; the keys themselves are taken by eventFilter.
+    if (!m_config.textoCadastrar.isEmpty() && m_config.cadastro) {
+        m_cadastrar = m_menu->addAction(m_config.textoCadastrar);
+        m_cadastrar->setShortcut(QKeySequence(Qt::Key_Insert));
+        liga(m_cadastrar, &QAction::triggered, this, [this] { cadastra(); });
+    }
+    if (!m_config.textoLocalizar.isEmpty() && m_config.procura) {
+        m_localizar = m_menu->addAction(m_config.textoLocalizar);
+        m_localizar->setShortcut(QKeySequence(Qt::Key_F2));
+        liga(m_localizar, &QAction::triggered, this, [this] { localiza(); });
+    }
+    m_sair = m_menu->addAction(QStringLiteral("Sair"));
+
+    m_codigo->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_codigo, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& ponto) { m_menu->popup(m_codigo->mapToGlobal(ponto)); });
+    m_codigo->installEventFilter(this);
+    aoSair(m_codigo, [this] { sai(); });
+}
+
+bool CampoCodigo::eventFilter(QObject* alvo, QEvent* evento)
+{
+    if (alvo != m_codigo || evento->type() != QEvent::KeyPress)
+        return false;
+    const auto* k = static_cast<QKeyEvent*>(evento);
+    if (k->modifiers() != Qt::NoModifier)
+        return false;
+    if (k->key() == Qt::Key_Insert && m_cadastrar) {
+        protegido([this] { cadastra(); });
+        return true;
+    }
+    if (k->key() == Qt::Key_F2 && m_localizar) {
+        protegido([this] { localiza(); });
+        return true;
+    }
+    return false;
+}
+
+void CampoCodigo::sai()
+{
+    const QString texto = m_codigo->text();
+    if (texto.isEmpty())
+        return;
+    const QString letras = apara(semnumeros(texto));
+    if (!letras.isEmpty()) {
+        localiza(letras);
+        return;
+    }
+    const QString condicao = m_config.condicao ? m_config.condicao(texto)
+                                               : QStringLiteral("codigo=") + aspas(texto) + QStringLiteral(" and igreja=")
+            + aspas(sessao().codigreja);
+    const QString nome = data10->pegadados(m_config.tabela, m_config.colunaNome, condicao, QStringLiteral("0"),
+                                           QStringLiteral("T"));
+    if (m_nome)
+        m_nome->setText(nome);
+    if (nome.isEmpty()) {
+        aviso(QStringLiteral("Atenção"), m_config.mensagem);
+        m_codigo->setFocus();
+        return;
+    }
+    if (m_config.encontrado)
+        m_config.encontrado(texto, nome);
+}
+
+void CampoCodigo::localiza(const QString& texto)
+{
+    if (!m_config.procura)
+        return;
+    std::unique_ptr<JanelaProcura> janela = m_config.procura(m_codigo->window());
+    janela->auxp->setText(texto);
+    executaModal(janela.get());
+    m_codigo->setText(janela->ocod->text());
+    janela.reset();
+    m_codigo->setFocus();
+}
+
+void CampoCodigo::cadastra()
+{
+    if (!m_config.cadastro)
+        return;
+    std::unique_ptr<JanelaEdicao> janela = m_config.cadastro(m_codigo->window());
+    janela->setTag(kInclusaoRetorno);
+    executaModal(janela.get());
+    m_codigo->setText(janela->codcad->text());
+    janela.reset();
+    m_codigo->setFocus();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class JanelaEdicao;
+class JanelaProcura;
+class QAction;
+#include <QLineEdit>
+class QMenu;
+
+/// How a code field reaches another register.
+struct ConfigCampoCodigo {
+    QString tabela{};
+    QString colunaNome = QStringLiteral("descricao");
+    /// Pop-up items; an empty text leaves the item out.
+    QString textoCadastrar{}; ///< "Cadastrar Profissão" (Insert)
+    QString textoLocalizar{}; ///< "Localizar Profissão" (F2)
+    /// Creates the register's lookup window.
+    std::function<std::unique_ptr<JanelaProcura>(QWidget* pai)> procura{};
+    /// Creates the register's edit window (opened in mode 3); may be empty.
+    std::function<std::unique_ptr<JanelaEdicao>(QWidget* pai)> cadastro{};
+    /// The pegadados condition for a code; empty:
+    /// "codigo='{c}'" + " and igreja=" + "'{codigreja}'".
+    std::function<QString(const QString& codigo)> condicao{};
+    QString mensagem = QStringLiteral("Código não encontrado");
+    /// Runs after a code was found, with its name (warnings such as "already in a pair").
+    std::function<void(const QString& codigo, const QString& nome)> encontrado{};
+};
+
+/// A code field with the read-only name beside it. Leaving the field: empty,
+/// nothing; with anything but digits, the lookup window opens filtered by the
+/// digit-free text and its code replaces the text; with digits, the name is
+/// read (pegadados) and an unknown code is reported. Its pop-up menu offers
+/// "Cadastrar {X}" (Insert: the edit window in mode 3), "Localizar {X}" (F2)
+/// and "Sair".
+class CampoCodigo : public QObject {
+    Q_OBJECT
+public:
+    CampoCodigo(QLineEdit* codigo, QLineEdit* nome, ConfigCampoCodigo config);
+
+    /// Leaving the field.
+    void sai();
+    /// The lookup window with a search text (empty for "Localizar {X}").
+    void localiza(const QString& texto = {});
+    /// The edit window in mode 3.
+    void cadastra();
+
+    QLineEdit* codigo() const { return m_codigo; }
+    QLineEdit* nome() const { return m_nome; }
+    QMenu* menu() const { return m_menu; }
+    QAction* acaoCadastrar() const { return m_cadastrar; }
+    QAction* acaoLocalizar() const { return m_localizar; }
+    QAction* acaoSair() const { return m_sair; }
+
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+
+private:
+    QLineEdit* m_codigo;
+    QPointer<QLineEdit> m_nome;
+    ConfigCampoCodigo m_config;
+    QMenu* m_menu;
+    QAction* m_cadastrar = nullptr;
+    QAction* m_localizar = nullptr;
+    QAction* m_sair = nullptr;
+};

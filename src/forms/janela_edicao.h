@@ -1,0 +1,93 @@
+#pragma once
+
+#include <vector>
+
+#include <QDialog>
+#include <QString>
+
+#include "forms/cadastro.h"
+
+class QComboBox;
+class QGridLayout;
+class QLineEdit;
+class QPushButton;
+
+/// Base of every edit window. Its tag is the mode: 1 insert and stay open for
+/// the next record, 2 change the record loaded into mymostra, 3 insert and
+/// hand the new code back in codcad.
+///
+/// A register's edit window creates its fields (with campo(), in tab order),
+/// names its required fields (obrigatorio()) and gives limpaCampos, mostrar,
+/// campoInicial and the INSERT / UPDATE texts. "&Gravar" runs the common
+/// sequence; a window that saves differently overrides BitBtn1Click.
+class JanelaEdicao : public QDialog {
+    Q_OBJECT
+public:
+    JanelaEdicao(const Cadastro& cadastro, QWidget* parent);
+
+    int tag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+
+    /// Activation, on every showing: caption of the mode, limpar, mostrar in mode 2, focus.
+    virtual void FormActivate();
+    /// Clears for a new record: stamps adataID / ahoraID, then limpaCampos().
+    void limpar();
+    /// Loads the fields from mymostra.
+    virtual void mostrar() = 0;
+    /// "&Gravar".
+    virtual void BitBtn1Click();
+    /// "&Sair": closes, nothing written.
+    void BitBtn2Click();
+
+    const Cadastro& cadastro() const { return m_cadastro; }
+
+    QLineEdit* codcad = nullptr;  ///< the new code in mode 3 (hidden)
+    QLineEdit* adataID = nullptr; ///< insert date dd/mm/yyyy (hidden)
+    QLineEdit* ahoraID = nullptr; ///< insert time hh:mm:ss (hidden)
+    QPushButton* BitBtn1 = nullptr; ///< "&Gravar"
+    QPushButton* BitBtn2 = nullptr; ///< "&Sair"
+
+protected:
+    virtual void limpaCampos() = 0;
+    /// Where the focus goes on activation and after an insert in mode 1.
+    virtual QWidget* campoInicial() const = 0;
+    /// The INSERT of modes 1 and 3.
+    virtual QString sqlInclusao() const = 0;
+    /// The UPDATE of mode 2.
+    virtual QString sqlAlteracao() const = 0;
+    /// The key given to pegacodigo in mode 3 ("descricao=" + the description).
+    virtual QString chaveCodigo() const = 0;
+    /// Checks before writing; the default checks the required fields in order
+    /// ("Atenção", the field's message, focus on it).
+    virtual bool confere();
+
+    /// A required field and its message.
+    void obrigatorio(QLineEdit* campo, const QString& mensagem);
+
+    // Building the window.
+    /// Puts a labelled field into the grid (label at 2*coluna, field after it)
+    /// and keeps "&Gravar" and "&Sair" last in tab order.
+    void campo(int linha, int coluna, const QString& rotulo, QWidget* controle, int largura = 1);
+    QGridLayout* grade() const { return m_grade; }
+    /// The record's code: upper case, light yellow, never takes the focus.
+    QLineEdit* criaCodigo(const QString& nome = QStringLiteral("Edit1"));
+    /// An upper-case text field.
+    QLineEdit* criaTexto(const QString& nome);
+    /// A "SIM"/"NÃO" list on "SIM".
+    QComboBox* criaSimNao(const QString& nome);
+
+    /// The audit values of an INSERT: datasql(adataID), ahoraID, codusuario, quoted.
+    QString valoresAuditoria() const;
+
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    Cadastro m_cadastro;
+    int m_tag = 1;
+    QGridLayout* m_grade = nullptr;
+    struct Obrigatorio {
+        QLineEdit* campo;
+        QString mensagem;
+    };
+    std::vector<Obrigatorio> m_obrigatorios;
+};

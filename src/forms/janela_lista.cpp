@@ -1,0 +1,109 @@
+#include "forms/janela_lista.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+
+#include "data/consulta.h"
+#include "data/data10.h"
+#include "data/interacao.h"
+#include "forms/janela_edicao.h"
+#include "widgets/campos.h"
+#include "widgets/dialogos.h"
+#include "widgets/grade.h"
+#include "widgets/guarda.h"
+
+namespace {
+enum Modo { Inclusao = 1, Alteracao = 2 };
+}
+
+JanelaLista::JanelaLista(const Cadastro& cadastro, JanelaEdicao* cad, QWidget* parent)
+    : JanelaFiltro(cadastro, false, data10->mytudo, parent), m_cad(cad)
+{
+    setObjectName(QStringLiteral("frm") + cadastro.entidade);
+    incluir = cria<QPushButton>(this, QStringLiteral("incluir"), QStringLiteral("&Incluir"));
+    editar = cria<QPushButton>(this, QStringLiteral("editar"), QStringLiteral("&Editar"));
+    excluir = cria<QPushButton>(this, QStringLiteral("excluir"), QStringLiteral("E&xcluir"));
+    sair = cria<QPushButton>(this, QStringLiteral("sair"), QStringLiteral("&Sair"));
+    for (QPushButton* b : {incluir, editar, excluir})
+        linhaBotoes()->addWidget(b);
+    linhaBotoes()->addStretch();
+    linhaBotoes()->addWidget(sair);
+
+    liga(incluir, &QPushButton::clicked, this, [this] { incluirClick(); });
+    liga(editar, &QPushButton::clicked, this, [this] { editarClick(); });
+    liga(DBGrid1, &GradeConsulta::duploClique, this, [this] { editarClick(); });
+    liga(excluir, &QPushButton::clicked, this, [this] { excluirClick(); });
+    liga(sair, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void JanelaLista::incluirClick()
+{
+    if (!m_cad)
+        return;
+    m_cad->setTag(Inclusao);
+    executaModal(m_cad);
+    atualizaLista();
+}
+
+void JanelaLista::editarClick()
+{
+    Consulta& lista = consulta();
+    if (!m_cad || lista.isEmpty())
+        return;
+    m_codigo = lista.texto(QStringLiteral("codigo"));
+    Consulta& mymostra = data10->mymostra;
+    mymostra.close();
+    mymostra.setSql(sqlEditar(cadastro(), m_codigo));
+    mymostra.open();
+    m_cad->setTag(Alteracao);
+    executaModal(m_cad);
+    if (lista.isOpen()) {
+        lista.refresh();
+        lista.locate(QStringLiteral("codigo"), m_codigo, false, true);
+    }
+    atualizaLegenda();
+}
+
+void JanelaLista::excluirClick()
+{
+    if (!pergunta(QStringLiteral("Atenção"), cadastro().perguntaExcluir))
+        return;
+    const Desabilita desabilitado(excluir);
+    Consulta& lista = consulta();
+    if (lista.isEmpty())
+        return;
+    Consulta& exemysql = data10->exemysql;
+    exemysql.setSql(sqlExcluir(cadastro(), lista.texto(QStringLiteral("codigo"))));
+    exemysql.execSql();
+    atualizaLista();
+}
+
+QPushButton* JanelaLista::adicionaBotao(const QString& nome, const QString& texto, std::function<void()> acao)
+{
+    auto* b = cria<QPushButton>(this, nome, texto);
+    linhaBotoes()->insertWidget(linhaBotoes()->indexOf(sair), b);
+    setTabOrder(excluir, b);
+    liga(b, &QPushButton::clicked, this, std::move(acao));
+    return b;
+}
+
+QAction* JanelaLista::adicionaMenuGrade(const QString& texto, const QKeySequence& atalho, std::function<void()> acao)
+{
+    if (!m_menu) {
+        m_menu = new QMenu(this);
+        DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(DBGrid1, &QWidget::customContextMenuRequested, this,
+                [this](const QPoint& ponto) { m_menu->popup(DBGrid1->viewport()->mapToGlobal(ponto)); });
+    }
+    auto* a = m_menu->addAction(texto);
+    if (!atalho.isEmpty()) {
+        a->setShortcut(atalho);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
+    if (acao)
+        liga(a, &QAction::triggered, this, std::move(acao));
+    return a;
+}

@@ -1,0 +1,3 @@
+#include "reports/frmimprel_005.h"
+
+Tfrmimprel_005::Tfrmimprel_005() : RelatorioBase(formularioRelatorio(5)) {}

@@ -1,0 +1,543 @@
+// The browse, edit and lookup windows and the code field, on the professions register.
+#include <functional>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "forms/campo_codigo.h"
+#include "secretaria/profissao.h"
+#include "support/fixture.h"
+#include "widgets/dialogos.h"
+#include "widgets/grade.h"
+
+namespace {
+
+const QString kListaPadrao = "select Codigo,descricao from profissao  where ( (igreja='1') and  (ativo='S') and "
+                             "(descricao like '%%')) order by descricao ASC  limit 0,100";
+
+/// Statements sent through one named query, in order.
+QStringList enviados(const QString& consulta)
+{
+    QStringList r;
+    for (const auto& e : data10->mysqldata.registro())
+        if (e.consulta == consulta)
+            r << e.sql;
+    return r;
+}
+
+QString ultimo(const QString& consulta)
+{
+    const QStringList t = enviados(consulta);
+    return t.isEmpty() ? QString() : t.last();
+}
+
+/// The listed descriptions, joined by "|".
+QString listadas(const JanelaFiltro& janela)
+{
+    QStringList r;
+    const ModeloConsulta* m = janela.DBGrid1->modelo();
+    for (int l = 0; l < m->rowCount(); ++l)
+        r << m->data(m->index(l, 1)).toString();
+    return r.join('|');
+}
+
+QString atual(const JanelaFiltro& janela) { return janela.consulta().texto("descricao"); }
+
+void profissao(const QString& codigo, const QString& descricao, const QString& ativo = "S", const QString& igreja = "1")
+{
+    banco::insere("profissao", {{"codigo", codigo}, {"descricao", descricao}, {"ativo", ativo}, {"igreja", igreja}});
+}
+
+void ativa(QWidget* janela)
+{
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela));
+}
+
+/// Leaves campo for proximo the way the user does (the field's exit runs).
+void sai(QLineEdit* campo, QWidget* proximo)
+{
+    ativa(campo->window());
+    campo->setFocus(Qt::TabFocusReason);
+    proximo->setFocus(Qt::TabFocusReason);
+    tela::processa();
+}
+
+class Profissoes : public TesteBanco {
+protected:
+    void SetUp() override
+    {
+        TesteBanco::SetUp();
+        profissao("3", "ENFERMEIRO");
+        profissao("12", "PEDREIRO");
+        profissao("5", "PINTOR", "N");
+        profissao("7", "ARQUITETO", "S", "2");
+        data10->mysqldata.registro().clear();
+    }
+
+    /// The browse window with its edit window, shown (FormShow has run).
+    struct Telas {
+        Tfrmcadprofissao cad;
+        Tfrmprofissao lista{&cad};
+        Telas()
+        {
+            lista.show();
+            tela::processa();
+        }
+    };
+};
+
+// ---------------------------------------------------------------------------
+// Browse window
+
+TEST_F(Profissoes, ShowingListsActiveProfessionsOfTheChurchInNameOrder)
+{
+    Telas t;
+    EXPECT_EQ(t.lista.objectName(), "frmprofissao");
+    EXPECT_EQ(ultimo("mytudo"), kListaPadrao);
+    EXPECT_EQ(listadas(t.lista), "ENFERMEIRO|PEDREIRO");
+    EXPECT_EQ(t.lista.windowTitle(), "Profissões = 2");
+    EXPECT_EQ(t.lista.DBGrid1->modelo()->negrito(), 1);
+    EXPECT_EQ(t.lista.filtro() + " order by " + t.lista.ordem() + t.lista.direcao() + t.lista.limite(), kListaPadrao);
+    EXPECT_EQ(t.lista.focusWidget(), t.lista.Edit2);
+}
+
+struct CasoFiltro {
+    const char* nome;
+    std::function<void(Tfrmprofissao&)> escolhe;
+    QString sql;
+    QString listadas;
+};
+
+TEST_F(Profissoes, FilterStatementFollowsEveryChoice)
+{
+    const QString igreja = "select Codigo,descricao from profissao  where ( (igreja='1') and ";
+    const std::vector<CasoFiltro> casos = {
+        {"no INICIO", [](Tfrmprofissao& j) { j.pt1->click(); tela::digita(j.Edit2, "PE"); },
+         igreja + " (ativo='S') and (descricao like 'PE%')) order by descricao ASC  limit 0,100", "PEDREIRO"},
+        {"no FIM", [](Tfrmprofissao& j) { j.pt2->click(); tela::digita(j.Edit2, "EIRO"); },
+         igreja + " (ativo='S') and (descricao like '%EIRO')) order by descricao ASC  limit 0,100", "ENFERMEIRO|PEDREIRO"},
+        {"QUALQUER PARTE", [](Tfrmprofissao& j) { j.pt3->click(); tela::digita(j.Edit2, "FER"); },
+         igreja + " (ativo='S') and (descricao like '%FER%')) order by descricao ASC  limit 0,100", "ENFERMEIRO"},
+        {"por CÓDIGO, EXATO", [](Tfrmprofissao& j) { j.op[1]->click(); j.pt4->click(); tela::digita(j.Edit2, "12"); },
+         igreja + " (ativo='S') and (codigo = '12')) order by codigo ASC  limit 0,100", "PEDREIRO"},
+        {"NÃO", [](Tfrmprofissao& j) { j.a2->click(); },
+         igreja + " (ativo='N') and (descricao like '%%')) order by descricao ASC  limit 0,100", "PINTOR"},
+        {"TODOS", [](Tfrmprofissao& j) { j.a3->click(); },
+         igreja + "(descricao like '%%')) order by descricao ASC  limit 0,100", "ENFERMEIRO|PEDREIRO|PINTOR"},
+        {"another church's code", [](Tfrmprofissao& j) { j.a3->click(); j.op[1]->click(); j.pt4->click(); tela::digita(j.Edit2, "7"); },
+         igreja + "(codigo = '7')) order by codigo ASC  limit 0,100", ""},
+    };
+    for (const CasoFiltro& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Telas t;
+        t.lista.DBGrid1->setFocus();
+        c.escolhe(t.lista);
+        EXPECT_EQ(t.lista.focusWidget(), t.lista.Edit2) << "a radio button focuses the filter box";
+        t.lista.BitBtn1->click();
+        EXPECT_EQ(ultimo("mytudo"), c.sql);
+        EXPECT_EQ(listadas(t.lista), c.listadas);
+        EXPECT_EQ(t.lista.windowTitle(), "Profissões = " + QString::number(c.listadas.isEmpty() ? 0 : c.listadas.count('|') + 1));
+        EXPECT_EQ(t.lista.Edit2->text(), "");
+    }
+}
+
+TEST_F(Profissoes, TitleClickFlipsDirectionAndKeepsTheLastLimit)
+{
+    profissao("20", "ZELADOR");
+    Telas t;
+    t.lista.Edit3->setText("2");
+    t.lista.BitBtn1->click();
+    EXPECT_EQ(listadas(t.lista), "ENFERMEIRO|PEDREIRO");
+    EXPECT_EQ(t.lista.windowTitle(), "Profissões = 2") << "the rows listed, not the rows in the table";
+
+    // The limit typed after the last "&Filtrar" does not count.
+    t.lista.Edit3->setText("50");
+    const QString filtro = "select Codigo,descricao from profissao  where ( (igreja='1') and  (ativo='S') and "
+                           "(descricao like '%%'))";
+    emit t.lista.DBGrid1->tituloClicado(0);
+    EXPECT_EQ(ultimo("mytudo"), filtro + " order by Codigo DESC  limit 0,2");
+    EXPECT_EQ(listadas(t.lista), "ZELADOR|PEDREIRO");
+    EXPECT_EQ(t.lista.DBGrid1->modelo()->negrito(), 0);
+    emit t.lista.DBGrid1->tituloClicado(0);
+    EXPECT_EQ(ultimo("mytudo"), filtro + " order by Codigo ASC  limit 0,2");
+    emit t.lista.DBGrid1->tituloClicado(1);
+    EXPECT_EQ(ultimo("mytudo"), filtro + " order by descricao DESC  limit 0,2");
+    EXPECT_EQ(t.lista.windowTitle(), "Profissões = 2");
+}
+
+TEST_F(Profissoes, RowLimitThatIsNoNumberIsRefusedBeforeTheServer)
+{
+    Telas t;
+    data10->mysqldata.registro().clear();
+    t.lista.Edit3->setText("1O");
+    t.lista.BitBtn1->click();
+    ASSERT_EQ(roteiro().caixas.size(), 1u);
+    EXPECT_EQ(roteiro().caixas[0].titulo, "Atenção");
+    EXPECT_TRUE(roteiro().caixas[0].texto.contains("1O"));
+    EXPECT_TRUE(enviados("mytudo").isEmpty());
+    EXPECT_FALSE(data10->mytudo.isOpen());
+    // A title click orders the kept filter with the kept, valid limit.
+    emit t.lista.DBGrid1->tituloClicado(0);
+    EXPECT_EQ(enviados("mytudo"), QStringList({"select Codigo,descricao from profissao  where ( (igreja='1') and  "
+                                               "(ativo='S') and (descricao like '%%')) order by Codigo DESC  limit 0,100"}));
+}
+
+TEST_F(Profissoes, LocateBoxAndLimitBoxOnLeaving)
+{
+    profissao("20", "PEDAGOGO");
+    Telas t;
+    ativa(&t.lista);
+    t.lista.Edit1->setFocus();
+    tela::digita(t.lista.Edit1, "PEDR");
+    EXPECT_EQ(atual(t.lista), "PEDREIRO");
+    EXPECT_EQ(t.lista.DBGrid1->currentIndex().row(), 2);
+
+    t.lista.Edit1->setText("PED");
+    t.lista.Edit3->setFocus(Qt::TabFocusReason);
+    tela::processa();
+    EXPECT_EQ(t.lista.Edit1->text(), "");
+    t.lista.Edit3->clear();
+    t.lista.Edit2->setFocus(Qt::TabFocusReason);
+    tela::processa();
+    EXPECT_EQ(t.lista.Edit3->text(), "100");
+
+    // Enter moves on from the filter box.
+    t.lista.Edit2->setFocus();
+    tela::tecla(t.lista.Edit2, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), t.lista.BitBtn1);
+}
+
+// ---------------------------------------------------------------------------
+// Edit window through the browse window
+
+TEST_F(Profissoes, IncludeInModeOneSavesAndStaysOpenForTheNext)
+{
+    Telas t;
+    tela::quandoAbrir("frmcadprofissao", [](QDialog* d) {
+        auto* cad = static_cast<Tfrmcadprofissao*>(d);
+        EXPECT_EQ(cad->tag(), 1);
+        EXPECT_EQ(cad->windowTitle(), "Inclusão de Profissão");
+        EXPECT_EQ(cad->Edit1->text(), "0");
+        EXPECT_EQ(cad->adataID->text(), "01/04/2013");
+        EXPECT_EQ(cad->ahoraID->text(), "14:05:09");
+        EXPECT_FALSE(cad->adataID->isVisible() || cad->ahoraID->isVisible() || cad->codcad->isVisible());
+
+        cad->BitBtn1->click(); // empty description
+        ASSERT_EQ(roteiro().caixas.size(), 1u);
+        EXPECT_EQ(roteiro().caixas[0].titulo, "Atenção");
+        EXPECT_EQ(roteiro().caixas[0].texto, "Campo Obrigatório");
+        EXPECT_TRUE(enviados("exemysql").isEmpty());
+
+        cad->ComboBox1->setCurrentIndex(1); // ignored: a new profession is active
+        tela::digita(cad->Edit4, "pedreiro");
+        cad->BitBtn1->click();
+        EXPECT_TRUE(cad->isVisible());
+        EXPECT_EQ(cad->Edit4->text(), "");
+        EXPECT_EQ(cad->ComboBox1->currentText(), "SIM");
+        tela::digita(cad->Edit4, "PINTOR DE PAREDE");
+        cad->BitBtn1->click();
+        EXPECT_TRUE(cad->isVisible());
+    });
+    t.lista.incluir->click();
+    const QStringList ins = enviados("exemysql");
+    ASSERT_EQ(ins.size(), 2);
+    EXPECT_EQ(ins[0], "INSERT INTO profissao (codigo, ativo, igreja, descricao, dataid, horaid, id) "
+                      "VALUES (NULL,'S','1','PEDREIRO','2013-04-01','14:05:09','3')");
+    EXPECT_EQ(banco::linhas("select descricao, ativo, igreja, id from profissao where codigo > 12 order by codigo"),
+              QStringList({"PEDREIRO|S|1|3", "PINTOR DE PAREDE|S|1|3"}));
+    EXPECT_EQ(listadas(t.lista), "ENFERMEIRO|PEDREIRO|PEDREIRO|PINTOR DE PAREDE");
+    EXPECT_EQ(t.lista.windowTitle(), "Profissões = 4");
+}
+
+TEST_F(Profissoes, EditChangesTheRecordAndRepositionsOnIt)
+{
+    profissao("20", "ZELADOR");
+    Telas t;
+    data10->mytudo.setRecNo(1); // PEDREIRO, code 12
+    tela::quandoAbrir("frmcadprofissao", [](QDialog* d) {
+        auto* cad = static_cast<Tfrmcadprofissao*>(d);
+        EXPECT_EQ(cad->tag(), 2);
+        EXPECT_EQ(cad->windowTitle(), "Alteração de Profissão");
+        EXPECT_EQ(cad->Edit1->text(), "12");
+        EXPECT_EQ(cad->Edit4->text(), "PEDREIRO");
+        EXPECT_EQ(cad->ComboBox1->currentText(), "SIM");
+        cad->Edit4->setText("ALFAIATE");
+        cad->BitBtn1->click();
+        EXPECT_FALSE(cad->isVisible());
+    });
+    t.lista.editar->click();
+    EXPECT_EQ(ultimo("mymostra"), "select * from profissao where codigo='12'");
+    EXPECT_EQ(ultimo("exemysql"), "UPDATE profissao SET descricao='ALFAIATE',ativo='S' where codigo='12'");
+    EXPECT_EQ(listadas(t.lista), "ALFAIATE|ENFERMEIRO|ZELADOR");
+    EXPECT_EQ(atual(t.lista), "ALFAIATE");
+    EXPECT_EQ(t.lista.codigoEditado(), "12");
+
+    // A double click opens the current row as well; "NÃO" takes it out of the active list.
+    data10->mytudo.setRecNo(2);
+    tela::quandoAbrir("frmcadprofissao", [](QDialog* d) {
+        auto* cad = static_cast<Tfrmcadprofissao*>(d);
+        EXPECT_EQ(cad->Edit4->text(), "ZELADOR");
+        cad->ComboBox1->setCurrentIndex(1);
+        cad->BitBtn1->click();
+    });
+    const QRect linha = t.lista.DBGrid1->visualRect(t.lista.DBGrid1->model()->index(2, 1));
+    QTest::mouseDClick(t.lista.DBGrid1->viewport(), Qt::LeftButton, {}, linha.center());
+    EXPECT_EQ(ultimo("exemysql"), "UPDATE profissao SET descricao='ZELADOR',ativo='N' where codigo='20'");
+    EXPECT_EQ(listadas(t.lista), "ALFAIATE|ENFERMEIRO");
+    EXPECT_EQ(t.lista.windowTitle(), "Profissões = 2");
+
+    // "&Sair" writes nothing.
+    tela::quandoAbrir("frmcadprofissao", [](QDialog* d) {
+        auto* cad = static_cast<Tfrmcadprofissao*>(d);
+        cad->Edit4->setText("OUTRA");
+        cad->BitBtn2->click();
+    });
+    data10->mysqldata.registro().clear();
+    t.lista.editar->click();
+    EXPECT_TRUE(enviados("exemysql").isEmpty());
+}
+
+TEST_F(Profissoes, DeleteAsksAndEmptyListDoesNothing)
+{
+    Telas t;
+    data10->mytudo.setRecNo(1);
+    roteiro().responde(false);
+    t.lista.excluir->click();
+    EXPECT_TRUE(enviados("exemysql").isEmpty());
+    t.lista.excluir->click();
+    ASSERT_EQ(roteiro().caixas.size(), 2u);
+    EXPECT_EQ(roteiro().caixas[1].titulo, "Atenção");
+    EXPECT_EQ(roteiro().caixas[1].texto, "Deseja excluir a Profissão?");
+    EXPECT_EQ(enviados("exemysql"), QStringList({"delete from profissao where codigo='12'"}));
+    EXPECT_EQ(listadas(t.lista), "ENFERMEIRO");
+    EXPECT_EQ(t.lista.windowTitle(), "Profissões = 1");
+    EXPECT_TRUE(t.lista.excluir->isEnabled());
+
+    // With nothing listed: the question is still asked, nothing is deleted, nothing opens.
+    tela::digita(t.lista.Edit2, "NADA");
+    t.lista.BitBtn1->click();
+    ASSERT_EQ(t.lista.windowTitle(), "Profissões = 0");
+    data10->mysqldata.registro().clear();
+    t.lista.excluir->click();
+    EXPECT_EQ(roteiro().caixas.size(), 3u);
+    EXPECT_TRUE(t.lista.excluir->isEnabled());
+    t.lista.editar->click();
+    emit t.lista.DBGrid1->duploClique();
+    EXPECT_TRUE(tela::janelasAbertas().isEmpty());
+    EXPECT_TRUE(enviados("exemysql").isEmpty());
+    EXPECT_TRUE(enviados("mymostra").isEmpty());
+}
+
+TEST_F(Profissoes, QuoteInDescriptionIsSavedListedAndSearchedIntact)
+{
+    Telas t;
+    tela::quandoAbrir("frmcadprofissao", [](QDialog* d) {
+        auto* cad = static_cast<Tfrmcadprofissao*>(d);
+        tela::digita(cad->Edit4, "MESTRE D'OBRAS");
+        cad->BitBtn1->click();
+    });
+    t.lista.incluir->click();
+    EXPECT_EQ(banco::valor("select descricao from profissao where codigo=13"), "MESTRE D'OBRAS");
+    EXPECT_EQ(listadas(t.lista), "ENFERMEIRO|MESTRE D'OBRAS|PEDREIRO");
+
+    tela::digita(t.lista.Edit2, "D'OB");
+    t.lista.BitBtn1->click();
+    EXPECT_EQ(listadas(t.lista), "MESTRE D'OBRAS");
+    EXPECT_TRUE(roteiro().erros().empty());
+
+    data10->mytudo.first();
+    tela::quandoAbrir("frmcadprofissao", [](QDialog* d) {
+        auto* cad = static_cast<Tfrmcadprofissao*>(d);
+        EXPECT_EQ(cad->Edit4->text(), "MESTRE D'OBRAS");
+        cad->Edit4->setText("CAIXA D'ÁGUA");
+        cad->BitBtn1->click();
+    });
+    t.lista.editar->click();
+    EXPECT_EQ(banco::valor("select descricao from profissao where codigo=13"), "CAIXA D'ÁGUA");
+}
+
+// ---------------------------------------------------------------------------
+// Lookup window
+
+TEST_F(Profissoes, LookupListsOnlyActiveRecordsAndHandsBackTheCurrentCode)
+{
+    Tfrmlocprofissao loc;
+    EXPECT_EQ(loc.objectName(), "frmlocprofissao");
+    EXPECT_EQ(loc.ocod->text(), "0");
+    EXPECT_EQ(loc.a1, nullptr) << "no active group";
+    loc.auxp->setText("r");
+    tela::quandoAbrir("frmlocprofissao", [](QDialog* d) {
+        auto* l = static_cast<Tfrmlocprofissao*>(d);
+        EXPECT_EQ(listadas(*l), "ENFERMEIRO|PEDREIRO");
+        EXPECT_EQ(l->windowTitle(), "Profissões = 2");
+        EXPECT_TRUE(enviados("myaxconecta").isEmpty()) << "the lookup filters without the connection check";
+        l->DBGrid1->setCurrentIndex(l->DBGrid1->model()->index(1, 0));
+        tela::tecla(l->DBGrid1, Qt::Key_Return);
+        EXPECT_FALSE(l->isVisible());
+    });
+    executaModal(&loc);
+    EXPECT_EQ(enviados("myprocura"),
+              QStringList({"select Codigo,descricao,ativo from profissao  where ( (igreja='1') and  (ativo='S') and "
+                           "(descricao like '%R%')) order by descricao ASC  limit 0,100"}));
+    EXPECT_EQ(loc.ocod->text(), "12");
+    EXPECT_FALSE(data10->myprocura.isOpen());
+}
+
+TEST_F(Profissoes, LookupClosedAnyWaySelectsTheCurrentRowOrZero)
+{
+    struct Caso {
+        const char* nome;
+        QString auxp;
+        std::function<void(Tfrmlocprofissao*)> fecha;
+        QString ocod;
+    };
+    const std::vector<Caso> casos = {
+        {"Esc in the grid, empty list", "NADA", [](Tfrmlocprofissao* l) { tela::tecla(l->DBGrid1, Qt::Key_Escape); }, "0"},
+        {"the button", "", [](Tfrmlocprofissao* l) { l->sair->click(); }, "3"},
+        {"the close box", "PED", [](Tfrmlocprofissao* l) { l->close(); }, "12"},
+        {"Esc outside the grid", "", [](Tfrmlocprofissao* l) { tela::tecla(l->Edit2, Qt::Key_Escape); }, "3"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Tfrmlocprofissao loc;
+        loc.auxp->setText(c.auxp);
+        tela::quandoAbrir("frmlocprofissao", [&c](QDialog* d) {
+            auto* l = static_cast<Tfrmlocprofissao*>(d);
+            EXPECT_EQ(l->Edit2->text(), "") << "emptied by the filter";
+            c.fecha(l);
+            EXPECT_FALSE(l->isVisible());
+        });
+        executaModal(&loc);
+        EXPECT_EQ(loc.ocod->text(), c.ocod);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Code field of another window
+
+class CampoProfissao : public Profissoes {
+protected:
+    QDialog janela;
+    QLineEdit* Edit8 = new QLineEdit(&janela);
+    QLineEdit* Edit7 = new QLineEdit(&janela);
+    QLineEdit* outro = new QLineEdit(&janela);
+    CampoCodigo* campo = nullptr;
+
+    void SetUp() override
+    {
+        Profissoes::SetUp();
+        janela.setObjectName("frmteste");
+        auto* l = new QVBoxLayout(&janela);
+        for (QWidget* w : {Edit8, Edit7, outro})
+            l->addWidget(w);
+        Edit7->setReadOnly(true);
+        campo = new CampoCodigo(Edit8, Edit7, campoProfissao());
+        janela.show();
+        ativa(&janela);
+    }
+};
+
+TEST_F(CampoProfissao, CodeShowsTheNameOfTheChurchsProfessionOnly)
+{
+    Edit8->setText("12");
+    sai(Edit8, outro);
+    EXPECT_EQ(Edit7->text(), "PEDREIRO");
+    EXPECT_EQ(ultimo("myinfo"), "select descricao from profissao where (codigo='12' and igreja='1') limit 0,1");
+    EXPECT_TRUE(roteiro().caixas.empty());
+
+    Edit8->setText("7"); // church 2
+    sai(Edit8, outro);
+    EXPECT_EQ(Edit7->text(), "");
+    ASSERT_EQ(roteiro().caixas.size(), 1u);
+    EXPECT_EQ(roteiro().caixas[0].titulo, "Atenção");
+    EXPECT_EQ(roteiro().caixas[0].texto, "Código não encontrado");
+    EXPECT_EQ(janela.focusWidget(), Edit8);
+
+    Edit8->clear();
+    data10->mysqldata.registro().clear();
+    sai(Edit8, outro);
+    EXPECT_TRUE(data10->mysqldata.registro().empty());
+    EXPECT_TRUE(tela::janelasAbertas().isEmpty());
+}
+
+TEST_F(CampoProfissao, LettersOpenTheLookupFilteredByThem)
+{
+    tela::quandoAbrir("frmlocprofissao", [](QDialog* d) {
+        auto* l = static_cast<Tfrmlocprofissao*>(d);
+        EXPECT_EQ(l->auxp->text(), "PED");
+        EXPECT_EQ(listadas(*l), "PEDREIRO");
+    });
+    Edit8->setText("ped12 ");
+    sai(Edit8, outro);
+    EXPECT_EQ(tela::janelasAbertas(), QStringList({"frmlocprofissao"}));
+    EXPECT_EQ(ultimo("myprocura"), "select Codigo,descricao,ativo from profissao  where ( (igreja='1') and  (ativo='S') and "
+                                   "(descricao like '%PED%')) order by descricao ASC  limit 0,100");
+    EXPECT_EQ(Edit8->text(), "12");
+    EXPECT_EQ(janela.focusWidget(), Edit8);
+    sai(Edit8, outro);
+    EXPECT_EQ(Edit7->text(), "PEDREIRO");
+
+    // Nothing found: the lookup hands back "0", which the field then reports.
+    Edit8->setText("XYZ");
+    sai(Edit8, outro);
+    EXPECT_EQ(Edit8->text(), "0");
+    EXPECT_TRUE(roteiro().caixas.empty());
+    sai(Edit8, outro);
+    EXPECT_EQ(Edit7->text(), "");
+    ASSERT_EQ(roteiro().textos(), std::vector<QString>({"Código não encontrado"}));
+    EXPECT_EQ(janela.focusWidget(), Edit8);
+}
+
+TEST_F(CampoProfissao, PopupRegistersAndLooksUp)
+{
+    ASSERT_EQ(campo->menu()->actions().size(), 3);
+    EXPECT_EQ(campo->acaoCadastrar()->text(), "Cadastrar Profissão");
+    EXPECT_EQ(campo->acaoCadastrar()->shortcut(), QKeySequence(Qt::Key_Insert));
+    EXPECT_EQ(campo->acaoLocalizar()->text(), "Localizar Profissão");
+    EXPECT_EQ(campo->acaoLocalizar()->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(campo->acaoSair()->text(), "Sair");
+
+    // Insert: the edit window in mode 3 returns the new code.
+    tela::quandoAbrir("frmcadprofissao", [](QDialog* d) {
+        auto* cad = static_cast<Tfrmcadprofissao*>(d);
+        EXPECT_EQ(cad->tag(), 3);
+        EXPECT_EQ(cad->windowTitle(), "Inclusão de Profissão");
+        tela::digita(cad->Edit4, "MESTRE D'OBRAS");
+        cad->BitBtn1->click();
+        EXPECT_FALSE(cad->isVisible());
+    });
+    Edit8->setFocus();
+    tela::tecla(Edit8, Qt::Key_Insert);
+    EXPECT_EQ(Edit8->text(), "13");
+    EXPECT_EQ(banco::valor("select descricao from profissao where codigo=13"), "MESTRE D'OBRAS");
+    EXPECT_EQ(ultimo("myucodigo"), "select codigo from profissao where((descricao='MESTRE D\\'OBRAS') and (id='3') and "
+                                   "(dataid='2013-04-01') and (horaid='14:05:09')) order by codigo DESC LIMIT 0,1");
+    sai(Edit8, outro);
+    EXPECT_EQ(Edit7->text(), "MESTRE D'OBRAS");
+
+    // Leaving the edit window without saving empties the field.
+    campo->acaoCadastrar()->trigger();
+    EXPECT_EQ(Edit8->text(), "");
+
+    // F2: the lookup without a search text.
+    tela::quandoAbrir("frmlocprofissao", [](QDialog* d) {
+        auto* l = static_cast<Tfrmlocprofissao*>(d);
+        EXPECT_EQ(l->auxp->text(), "");
+        EXPECT_EQ(listadas(*l), "ENFERMEIRO|MESTRE D'OBRAS|PEDREIRO");
+    });
+    ativa(&janela);
+    Edit8->setFocus();
+    tela::tecla(Edit8, Qt::Key_F2);
+    EXPECT_EQ(Edit8->text(), "3");
+    EXPECT_EQ(tela::janelasAbertas(), QStringList({"frmcadprofissao", "frmcadprofissao", "frmlocprofissao"}));
+}
+
+} // namespace
