@@ -128,3 +128,15 @@ void conectaDataModule()
 }
 
 } // namespace banco
+
+namespace banco {
+
+void carregaDemo()
+{
+    QFile f(QStringLiteral(REDILON_FONTE "/db/demo.sql"));
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("db/demo.sql não encontrado");
+    roda(f.readAll());
+}
+
+} // namespace banco

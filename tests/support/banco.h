@@ -27,3 +27,9 @@ long long insere(const QString& tabela, std::initializer_list<std::pair<QString,
 void conectaDataModule();
 
 } // namespace banco
+
+namespace banco {
+/// Loads db/demo.sql into this binary's database (after esvazia()): the demo
+/// congregation that the screenshot tool and the window registry open on.
+void carregaDemo();
+} // namespace banco

@@ -1,0 +1,3 @@
+#include "support/janelas.h"
+
+void registraJanelasApp(std::vector<EntradaJanela>& /*lista*/) {}

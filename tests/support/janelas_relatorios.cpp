@@ -1,0 +1,3 @@
+#include "support/janelas.h"
+
+void registraJanelasRelatorios(std::vector<EntradaJanela>& /*lista*/) {}

@@ -1,0 +1,3 @@
+#include "support/janelas.h"
+
+void registraJanelasSecretaria(std::vector<EntradaJanela>& /*lista*/) {}
