@@ -1,0 +1,30 @@
+// What each main-menu item opens. Items without an entry here stay inert.
+#include "app/calendario.h"
+#include "app/manutencao.h"
+#include "app/mudasenha.h"
+#include "app/nivel.h"
+#include "app/principal.h"
+#include "forms/abertura.h"
+#include "platform/calculadora.h"
+#include "secretaria/profissao.h"
+
+void Tfrmprincipal::ligaAcoes()
+{
+    // Secretaria
+    ligaItem(QStringLiteral("0.3"), [this] { abreCadastro<Tfrmprofissao, Tfrmcadprofissao>(this); });
+    ligaItem(QStringLiteral("0.6"), [this] { sair(); });
+
+    // Utilitários
+    ligaItem(QStringLiteral("6.0"), [] { abreCalculadora(); });
+    ligaItem(QStringLiteral("6.1"), [this] { abreJanela<Tfrmcalendario>(this); });
+    ligaItem(QStringLiteral("6.4"), [this] { abreJanela<Tfrmmudasenha>(this); });
+
+    // Supervisor
+    ligaItem(QStringLiteral("7.2"), [this] {
+        Tfrmcadnivel cad(MainMenu1, this);
+        Tfrmnivel lista(&cad, this);
+        executaModal(&lista);
+    });
+    ligaItem(QStringLiteral("7.3"), [] { corrige(); });
+    ligaItem(QStringLiteral("7.4"), [this] { corrige02([this](const QString& t) { escrevePainel(0, t); }); });
+}

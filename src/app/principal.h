@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+#include "widgets/janela.h"
+
+class QLabel;
+class QMenuBar;
+class QStatusBar;
+class QTimer;
+class QToolButton;
+class QWidget;
+
+/// The program's desktop: menu, tool bar, background, status bar. Created by
+/// the login and shown modally from it; when it closes the program ends.
+class Tfrmprincipal : public Janela {
+    Q_OBJECT
+public:
+    explicit Tfrmprincipal(QWidget* parent = nullptr);
+
+    QMenuBar* MainMenu1;
+    QWidget* JvSpeedBar1;
+    QToolButton* botoes[6];
+    QLabel* fundo;
+    QLabel* faixa;
+    QStatusBar* StatusBar1;
+    QLabel* painel[2];
+    QTimer* tempoc_agora;
+    /// The timer's tag: the checks run once it is 1 (set by activation).
+    int tagTempo = 0;
+
+    /// The menu item at a path (nullptr when there is none).
+    QAction* item(const QString& caminho) const;
+    /// Runs a menu item's action only while the item is shown (tool-bar buttons).
+    void executaSeLiberado(const QString& caminho);
+    /// Writes a status-bar panel and repaints it at once.
+    void escrevePainel(int indice, const QString& texto);
+
+    void tempoc_agoraTimer();
+    /// "Sair", Alt+F4 and the tool-bar button: the window closes and the program ends.
+    void sair();
+
+protected:
+    void FormActivate() override;
+    void mouseMoveEvent(QMouseEvent* evento) override;
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void montaBarra();
+    /// Connects every menu item that opens something.
+    void ligaAcoes();
+    void ligaItem(const QString& caminho, std::function<void()> acao);
+    void conexaoPerdida();
+    bool m_ativada = false;
+};
+
+/// The main window while it exists (login fields, photos and status bar are read through it).
+extern Tfrmprincipal* frmprincipal;

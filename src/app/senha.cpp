@@ -1,0 +1,275 @@
+#include "app/senha.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/menu.h"
+#include "app/principal.h"
+#include "data/ambiente.h"
+#include "data/data10.h"
+#include "data/interacao.h"
+#include "data/sessao.h"
+#include "data/sql.h"
+#include "data/texto.h"
+#include "widgets/campos.h"
+#include "widgets/dialogos.h"
+#include "widgets/guarda.h"
+
+Tfrmsenha* frmsenha = nullptr;
+
+namespace {
+constexpr int kTamanhoSenha = 20;
+const char* const kVersao = "v32a";
+
+QFont arialNegrito()
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setBold(true);
+    return f;
+}
+} // namespace
+
+Tfrmsplash::Tfrmsplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmsplash"));
+    setFixedSize(440, 265);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::black);
+    setPalette(p);
+    auto* imagem = new QLabel(this);
+    imagem->setGeometry(0, 0, 440, 265);
+    imagem->setAlignment(Qt::AlignCenter);
+    imagem->setPixmap(QPixmap(QStringLiteral(":/splash.jpg")));
+}
+
+QString Tfrmsenha::versaoPrograma() { return QString::fromLatin1(kVersao); }
+
+QStringList Tfrmsenha::servidores()
+{
+    return {QStringLiteral(REDILON_SERVIDOR_LOCAL), QStringLiteral(REDILON_SERVIDOR_REDE),
+            QStringLiteral(REDILON_SERVIDOR_REMOTO)};
+}
+
+Tfrmsenha::Tfrmsenha(QWidget* parent) : Janela(parent)
+{
+    setObjectName(QStringLiteral("frmsenha"));
+    setWindowTitle(QStringLiteral("Acesso ao Sistema"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(362, 141);
+
+    auto* rotuloUsuario = rotulo(QStringLiteral("Usuário"), 16, 18);
+    rotuloUsuario->setFont(arialNegrito());
+    usuario = edit(QStringLiteral("usuario"), 80, 14, 265, 23);
+    usuario->setFont(arialNegrito());
+    forcaMaiusculo(usuario);
+
+    auto* rotuloSenha = rotulo(QStringLiteral("Senha:"), 16, 52);
+    rotuloSenha->setFont(arialNegrito());
+    senha = edit(QStringLiteral("senha"), 80, 48, 265, 23);
+    senha->setFont(arialNegrito());
+    senha->setEchoMode(QLineEdit::Password);
+    senha->setMaxLength(kTamanhoSenha);
+    forcaMaiusculo(senha);
+
+    BitBtn1 = botao(QStringLiteral("BitBtn1"), QStringLiteral("&Confirma"), 160, 92, 89, 33);
+    BitBtn1->setAutoDefault(true);
+    BitBtn2 = botao(QStringLiteral("BitBtn2"), QStringLiteral("&Sair"), 256, 92, 89, 33);
+
+    oservidor = cria<QComboBox>(this, QStringLiteral("oservidor"));
+    oservidor->addItems(servidores());
+    oservidor->setCurrentIndex(2);
+    oservidor->hide();
+    versao = edit(QStringLiteral("versao"), 0, 0, 10);
+    versao->setText(versaoPrograma());
+    versao->hide();
+
+    setTabOrder(senha, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
+    setTabOrder(BitBtn2, usuario);
+    setTabOrder(usuario, oservidor);
+    setTabOrder(oservidor, versao);
+
+    liga(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    liga(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+}
+
+void Tfrmsenha::FormShow()
+{
+    if (m_mostrada)
+        return;
+    m_mostrada = true;
+    conectaEVerifica();
+}
+
+void Tfrmsenha::conectaEVerifica()
+{
+    QStringList lido;
+    try {
+        const QString entrada = oservidor->currentText();
+        data10->mysqldata.host = pedaco(entrada, QStringLiteral("|"), 0);
+        data10->mysqldata.senha = pedaco(entrada, QStringLiteral("|"), 1);
+        data10->mysqldata.open();
+        lido = data10->pegadados(QStringLiteral("configura"), QStringLiteral("versao|versaoescrita"),
+                                 QStringLiteral("codigo='1'"), QStringLiteral("0"), QStringLiteral("T|T"))
+                   .split(QLatin1Char('|'));
+    } catch (...) {
+        aviso(QStringLiteral("Atenção"), QStringLiteral("Erro ao Conectar o Sistema\rTente mais tarde!"));
+        encerraPrograma();
+        return;
+    }
+    const QString versaoBanco = lido.value(0).trimmed();
+    const QString versaoEscrita = lido.value(1);
+    if (versaoBanco != versao->text().trimmed()) {
+        aviso(QStringLiteral("Atenção"), QStringLiteral("Existe uma NOVA versão do Sistema\rBaixe a nova versão ") + versaoEscrita
+                                             + QStringLiteral(" em:\r") + QStringLiteral(REDILON_ENDERECO_DOWNLOAD));
+        data10->mysqldata.close();
+        encerraPrograma();
+        return;
+    }
+    versao->setText(versaoEscrita);
+}
+
+void Tfrmsenha::FormActivate()
+{
+    usuario->clear();
+    senha->clear();
+    usuario->setFocus();
+}
+
+void Tfrmsenha::senhaIncorreta()
+{
+    aviso(QStringLiteral("Atenção"), QStringLiteral("Usuário ou Senha Incorreta"));
+    usuario->clear();
+    senha->clear();
+    usuario->setFocus();
+}
+
+void Tfrmsenha::BitBtn1Click()
+{
+    if (usuario->text().trimmed().isEmpty()) {
+        aviso(QStringLiteral("Atenção"), QStringLiteral("Campo Obrigatório"));
+        usuario->setFocus();
+        return;
+    }
+    if (senha->text().trimmed().isEmpty()) {
+        aviso(QStringLiteral("Atenção"), QStringLiteral("Campo Obrigatório"));
+        senha->setFocus();
+        return;
+    }
+    const QStringList lido = data10->pegadados(QStringLiteral("nupass"), QStringLiteral("codigo|senha|igreja|nome|nivel|ativo"),
+                                               QStringLiteral("nome=") + aspas(usuario->text()), QStringLiteral("0"),
+                                               QStringLiteral("T|T|T|T|T|T"))
+                                 .split(QLatin1Char('|'));
+    if (lido.value(5).trimmed() != QLatin1String("S")) {
+        senhaIncorreta();
+        return;
+    }
+    if (lido.value(1).trimmed() != senha->text().trimmed()) {
+        senhaIncorreta();
+        return;
+    }
+    executaSistema(lido);
+}
+
+void Tfrmsenha::executaSistema(const QStringList& lido)
+{
+    Tfrmprincipal principal;
+    hide();
+    // Whatever happens from here on, the run ends with the connection closed.
+    struct FechaConexao {
+        ~FechaConexao()
+        {
+            if (data10)
+                data10->mysqldata.close();
+        }
+    } fecha;
+    try {
+        Sessao& s = sessao();
+        s.codusuario = lido.value(0).trimmed();
+        s.nomeusuario = lido.value(3).trimmed();
+        s.codigreja = lido.value(2).trimmed();
+        const QStringList igreja = data10->pegadados(QStringLiteral("igreja"),
+                                                     QStringLiteral("descricao|cidade|estado|bairro|endereco|codigo_estudo"),
+                                                     QStringLiteral("codigo=") + aspas(s.codigreja), QStringLiteral("0"),
+                                                     QStringLiteral("T|T|T|T|T|T"))
+                                       .split(QLatin1Char('|'));
+        s.nomeigreja = igreja.value(0).trimmed();
+        s.cidadeigreja = igreja.value(1).trimmed();
+        s.estadoigreja = igreja.value(2).trimmed();
+        s.bairroigreja = igreja.value(3).trimmed();
+        s.enderecoigreja = igreja.value(4).trimmed();
+        s.codigoestudo = igreja.value(5).trimmed();
+
+        const QString nivel = lido.value(4).trimmed();
+        if (nivel == QLatin1String("1")) {
+            mostramenu();
+        } else {
+            somemenu();
+            mostranivel(nivel);
+        }
+        principal.setWindowTitle(QStringLiteral("Sistema de Controle OVIL - ") + versao->text());
+        executaModal(&principal);
+    } catch (...) {
+        mostraFalhaAtual();
+    }
+    frmprincipal = nullptr;
+    encerraPrograma();
+}
+
+void Tfrmsenha::somemenu()
+{
+    if (frmprincipal)
+        ::somemenu(frmprincipal->MainMenu1);
+}
+
+void Tfrmsenha::mostramenu()
+{
+    if (frmprincipal)
+        ::mostramenu(frmprincipal->MainMenu1);
+}
+
+void Tfrmsenha::mostranivel(const QString& codigoNivel)
+{
+    if (codigoNivel == QLatin1String("1") || !frmprincipal)
+        return;
+    Consulta& q = data10->myaux;
+    q.close();
+    q.setSql(QStringLiteral("select * from nivel where codigo=") + aspas(codigoNivel));
+    q.open();
+    const QString texto = q.isEmpty() ? QString() : q.texto(QStringLiteral("nivel"));
+    q.close();
+    aplicaNivel(frmprincipal->MainMenu1, texto);
+}
+
+void Tfrmsenha::BitBtn2Click() { encerraPrograma(); }
+
+void Tfrmsenha::keyPressEvent(QKeyEvent* evento)
+{
+    // Alt+F4 does not close the login window.
+    if (evento->key() == Qt::Key_F4 && evento->modifiers() == Qt::AltModifier) {
+        evento->accept();
+        return;
+    }
+    Janela::keyPressEvent(evento);
+}
+
+void Tfrmsenha::closeEvent(QCloseEvent* evento)
+{
+    // Only "&Sair" (or the end of the run) leaves the login window.
+    if (evento->spontaneous()) {
+        evento->ignore();
+        return;
+    }
+    Janela::closeEvent(evento);
+}
+
+void Tfrmsenha::reject()
+{
+    // Esc does not close the login window either.
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "widgets/janela.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+/// The picture shown while the program starts.
+class Tfrmsplash : public QWidget {
+    Q_OBJECT
+public:
+    explicit Tfrmsplash(QWidget* parent = nullptr);
+};
+
+/// The login window, the program's main form: connects, checks the version,
+/// signs the user in and runs the main window until the user leaves.
+class Tfrmsenha : public Janela {
+    Q_OBJECT
+public:
+    explicit Tfrmsenha(QWidget* parent = nullptr);
+
+    QLineEdit* usuario;
+    QLineEdit* senha;
+    QPushButton* BitBtn1; ///< "&Confirma"
+    QPushButton* BitBtn2; ///< "&Sair"
+    QComboBox* oservidor; ///< hidden server list, host|password
+    QLineEdit* versao;    ///< hidden version label
+
+    void BitBtn1Click();
+    void BitBtn2Click();
+
+    void somemenu();
+    void mostramenu();
+    void mostranivel(const QString& codigoNivel);
+
+    /// The built-in version label.
+    static QString versaoPrograma();
+    /// The three server entries, as built.
+    static QStringList servidores();
+
+protected:
+    void FormShow() override;
+    void FormActivate() override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    void reject() override;
+
+private:
+    void conectaEVerifica();
+    /// Everything after a successful sign-in: the main window, until it closes.
+    void executaSistema(const QStringList& usuarioLido);
+    void senhaIncorreta();
+    bool m_mostrada = false;
+};
+
+extern Tfrmsenha* frmsenha;
