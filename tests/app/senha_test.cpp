@@ -1,0 +1,242 @@
+// Start-up and login: version check, sign-in, menu gating, the tool bar.
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "app/menu.h"
+#include "app/principal.h"
+#include "app/senha.h"
+#include "support/fixture.h"
+#include "widgets/dialogos.h"
+
+namespace {
+
+class Login : public TesteBanco {
+protected:
+    void SetUp() override
+    {
+        TesteBanco::SetUp();
+        sessao() = Sessao{};
+        banco::executa(QStringLiteral(
+            "INSERT INTO configura (codigo, versao, versaoescrita) VALUES (1, 'v32a', '3.2a');"
+            "INSERT INTO igreja (codigo, descricao, cidade, estado, bairro, endereco, codigo_estudo) VALUES"
+            " (1, ' IGREJA CENTRAL ', 'MARINGÁ', 'PR', 'ZONA 01', 'AV. BRASIL, 1500', 4);"
+            "INSERT INTO nupass (codigo, igreja, ativo, nome, senha, nivel) VALUES"
+            " (1, 1, 'S', 'SUPERVISOR', 'ABC', '1'), (2, 1, 'N', 'INATIVO', 'ABC', '1'),"
+            " (3, 1, 'S', 'MINUSCULA', 'abc', '1'), (4, 1, 'S', 'RESTRITO', 'ABC', '2'),"
+            " (5, 1, 'S', 'D''ÁVILA', 'XYZ', '9');"
+            "INSERT INTO nivel (codigo, igreja, descricao, nivel) VALUES (2, 1, 'SECRETARIA', '0*0.0*');"));
+    }
+
+    /// Signs in through the window; the script runs while the main window is open.
+    void entra(const QString& nome, const QString& senha, std::function<void(Tfrmprincipal*)> script = {})
+    {
+        Tfrmsenha janela;
+        if (script)
+            tela::quandoAbrir(QStringLiteral("frmprincipal"), [script](QDialog* d) { script(static_cast<Tfrmprincipal*>(d)); });
+        janela.show();
+        tela::digita(janela.usuario, nome);
+        tela::digita(janela.senha, senha);
+        janela.BitBtn1->click();
+        m_usuario = janela.usuario->text();
+    }
+    QString m_usuario;
+};
+
+TEST_F(Login, RefusesWithTheSameAnswerAndEmptiesTheFields)
+{
+    struct Caso {
+        const char *nome, *senha, *mensagem;
+    } casos[] = {
+        {"", "ABC", "Campo Obrigatório"},
+        {"SUPERVISOR", "  ", "Campo Obrigatório"},
+        {"NINGUEM", "ABC", "Usuário ou Senha Incorreta"},
+        {"INATIVO", "ABC", "Usuário ou Senha Incorreta"},
+        {"SUPERVISOR", "ABD", "Usuário ou Senha Incorreta"},
+        // The password field forces upper case: a stored lower-case password never matches.
+        {"MINUSCULA", "abc", "Usuário ou Senha Incorreta"},
+        // A quote in the name is only a name.
+        {"X' OR '1'='1", "ABC", "Usuário ou Senha Incorreta"},
+    };
+    for (const Caso& c : casos) {
+        roteiro().limpa();
+        entra(QString::fromUtf8(c.nome), QString::fromUtf8(c.senha));
+        ASSERT_EQ(roteiro().textos().size(), 1u) << c.nome;
+        EXPECT_EQ(roteiro().textos().front(), QString::fromUtf8(c.mensagem)) << c.nome;
+        EXPECT_EQ(roteiro().caixas.front().titulo, QStringLiteral("Atenção"));
+        EXPECT_TRUE(tela::janelasAbertas().isEmpty()) << c.nome;
+        EXPECT_FALSE(programaEncerrado());
+        if (QString::fromUtf8(c.mensagem) != QStringLiteral("Campo Obrigatório")) {
+            EXPECT_TRUE(m_usuario.isEmpty()) << c.nome;
+        }
+    }
+}
+
+TEST_F(Login, SuccessFillsTheLoginFieldsShowsTheWholeMenuAndEndsTheRun)
+{
+    bool aberta = false;
+    entra(QStringLiteral("supervisor"), QStringLiteral("abc"), [&](Tfrmprincipal* p) {
+        aberta = true;
+        const Sessao& s = sessao();
+        EXPECT_EQ(s.codusuario, QStringLiteral("1"));
+        EXPECT_EQ(s.nomeusuario, QStringLiteral("SUPERVISOR"));
+        EXPECT_EQ(s.codigreja, QStringLiteral("1"));
+        EXPECT_EQ(s.nomeigreja, QStringLiteral("IGREJA CENTRAL"));
+        EXPECT_EQ(s.cidadeigreja, QStringLiteral("MARINGÁ"));
+        EXPECT_EQ(s.bairroigreja, QStringLiteral("ZONA 01"));
+        EXPECT_EQ(s.codigoestudo, QStringLiteral("4"));
+        EXPECT_EQ(p->windowTitle(), QStringLiteral("Sistema de Controle OVIL - 3.2a"));
+        for (const ItemMenu& i : itensMenu())
+            EXPECT_TRUE(itemLiberado(p->MainMenu1, QString::fromLatin1(i.caminho))) << i.caminho;
+        EXPECT_EQ(p->tagTempo, 1);
+    });
+    EXPECT_TRUE(aberta);
+    EXPECT_TRUE(programaEncerrado());
+    EXPECT_FALSE(data10->mysqldata.isOpen());
+    EXPECT_EQ(frmprincipal, nullptr);
+}
+
+TEST_F(Login, StartRefusedForAnotherVersionOrNoConnection)
+{
+    struct Caso {
+        const char* preparo;
+        const char* servidor;
+        const char* mensagem;
+    } casos[] = {
+        {"UPDATE configura SET versao='v33', versaoescrita='3.3'", nullptr,
+         "Existe uma NOVA versão do Sistema\rBaixe a nova versão 3.3 em:\r" REDILON_ENDERECO_DOWNLOAD},
+        {"UPDATE configura SET versao=''", nullptr, "Existe uma NOVA versão do Sistema\rBaixe a nova versão 3.2a em:\r" REDILON_ENDERECO_DOWNLOAD},
+        {"DELETE FROM configura", nullptr, "Existe uma NOVA versão do Sistema\rBaixe a nova versão  em:\r" REDILON_ENDERECO_DOWNLOAD},
+        {"DROP TABLE configura", nullptr, "Erro ao Conectar o Sistema\rTente mais tarde!"},
+        {"", "localhost|senha-errada", "Erro ao Conectar o Sistema\rTente mais tarde!"},
+    };
+    for (const Caso& c : casos) {
+        SetUp();
+        if (*c.preparo)
+            banco::executa(QString::fromUtf8(c.preparo));
+        data10->mysqldata.close();
+        roteiro().limpa();
+        Tfrmsenha janela;
+        if (c.servidor)
+            janela.oservidor->setItemText(2, QString::fromLatin1(c.servidor));
+        janela.show();
+        tela::processa();
+        ASSERT_EQ(roteiro().textos().size(), 1u) << c.preparo;
+        EXPECT_EQ(roteiro().textos().front(), QString::fromUtf8(c.mensagem)) << c.preparo;
+        EXPECT_TRUE(programaEncerrado()) << c.preparo;
+        if (QString::fromLatin1(c.preparo) == QStringLiteral("DROP TABLE configura"))
+            banco::recriaEsquema();
+    }
+}
+
+TEST_F(Login, ShowingTwiceChecksOnlyOnce)
+{
+    Tfrmsenha janela;
+    janela.show();
+    janela.hide();
+    janela.show();
+    tela::processa();
+    EXPECT_TRUE(roteiro().textos().empty());
+    EXPECT_EQ(janela.versao->text(), QStringLiteral("3.2a"));
+}
+
+// Level strings: the paths each shows, and the items that stay hidden.
+TEST(Nivel, LevelStringsShowThePathsAndTheirMenus)
+{
+    struct Caso {
+        const char* nivel;
+        QStringList visiveis;
+    } casos[] = {
+        {"0*0.0*", {"0", "0.0"}},
+        {"0.4.0*", {"0", "0.4", "0.4.0"}},
+        {"7.x.0*", {"7"}},
+        {"7.2*3.99*", {"3", "7", "7.2"}},
+        {"6.4*6.0", {"6", "6.4"}}, // text after the last "*" is ignored
+        {"0.4.0.0.0.0.0.0.0*", {"0", "0.4", "0.4.0"}},
+        {"", {}},
+    };
+    QMenuBar menu;
+    montaMenu(&menu);
+    for (const Caso& c : casos) {
+        mostramenu(&menu);
+        somemenu(&menu);
+        aplicaNivel(&menu, QString::fromLatin1(c.nivel));
+        QStringList vistos;
+        for (const ItemMenu& i : itensMenu())
+            if (itemLiberado(&menu, QString::fromLatin1(i.caminho)))
+                vistos << QString::fromLatin1(i.caminho);
+        EXPECT_EQ(vistos, c.visiveis) << c.nivel;
+    }
+}
+
+TEST(Nivel, EveryPathOfTheMenuTableReachesItsCaption)
+{
+    QMenuBar menu;
+    montaMenu(&menu);
+    int itens = 0;
+    for (const ItemMenu& i : itensMenu()) {
+        QAction* a = itemMenu(&menu, QString::fromLatin1(i.caminho));
+        ASSERT_NE(a, nullptr) << i.caminho;
+        EXPECT_EQ(a->isSeparator() ? QString() : a->text(), QString::fromUtf8(i.legenda)) << i.caminho;
+        EXPECT_EQ(caminhoItem(&menu, a), QString::fromLatin1(i.caminho));
+        ++itens;
+    }
+    EXPECT_EQ(itens, 80);
+    EXPECT_EQ(itemMenu(&menu, QStringLiteral("3.14.4.1"))->text(), QStringLiteral("Materiais Disponíveis"));
+    EXPECT_EQ(itemMenu(&menu, QStringLiteral("0.6"))->shortcut(), QKeySequence(QStringLiteral("Alt+F4")));
+    EXPECT_EQ(itemMenu(&menu, QStringLiteral("8")), nullptr);
+    EXPECT_EQ(itemMenu(&menu, QStringLiteral("0.7")), nullptr);
+}
+
+TEST_F(Login, RestrictedLevelHidesTheRestAndTheToolBarObeysIt)
+{
+    entra(QStringLiteral("RESTRITO"), QStringLiteral("ABC"), [](Tfrmprincipal* p) {
+        EXPECT_TRUE(itemLiberado(p->MainMenu1, QStringLiteral("0.0")));
+        EXPECT_FALSE(itemLiberado(p->MainMenu1, QStringLiteral("0.1")));
+        EXPECT_FALSE(itemLiberado(p->MainMenu1, QStringLiteral("1.0")));
+        int membros = 0, visitantes = 0;
+        QObject::connect(p->item(QStringLiteral("0.0")), &QAction::triggered, [&] { ++membros; });
+        QObject::connect(p->item(QStringLiteral("1.0")), &QAction::triggered, [&] { ++visitantes; });
+        p->botoes[0]->click();
+        p->botoes[1]->click();
+        EXPECT_EQ(membros, 1);
+        EXPECT_EQ(visitantes, 0);
+        // "Sair do Sistema" closes the desktop.
+        p->botoes[5]->click();
+        EXPECT_FALSE(p->isVisible());
+    });
+    EXPECT_TRUE(programaEncerrado());
+}
+
+TEST_F(Login, UnknownLevelHidesEverything)
+{
+    entra(QStringLiteral("D'ÁVILA"), QStringLiteral("XYZ"), [](Tfrmprincipal* p) {
+        for (const ItemMenu& i : itensMenu())
+            EXPECT_FALSE(itemLiberado(p->MainMenu1, QString::fromLatin1(i.caminho))) << i.caminho;
+    });
+    EXPECT_TRUE(programaEncerrado());
+}
+
+TEST_F(Login, LostConnectionEndsTheProgramOnMouseMove)
+{
+    Tfrmprincipal p;
+    p.show();
+    tela::processa();
+    QMouseEvent mover(QEvent::MouseMove, QPointF(10, 10), QPointF(10, 10), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(p.fundo, &mover);
+    EXPECT_FALSE(programaEncerrado());
+    data10->mysqldata.close();
+    QApplication::sendEvent(p.fundo, &mover);
+    ASSERT_EQ(roteiro().caixas.size(), 1u);
+    EXPECT_EQ(roteiro().caixas.front().titulo, QStringLiteral("Seu programa será finalizado!"));
+    EXPECT_EQ(roteiro().caixas.front().texto, QStringLiteral("Falha de conexão com o Servidor"));
+    EXPECT_TRUE(programaEncerrado());
+}
+
+} // namespace
