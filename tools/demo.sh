@@ -26,7 +26,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 
 Não há tela gráfica (DISPLAY vazio). Para rodar numa tela virtual:
   Xvfb :99 -screen 0 1280x800x24 &  DISPLAY=:99 tools/demo.sh
-ou apenas gerar as imagens das janelas: build/tools/redilon_telas docs/
+ou apenas gerar as imagens das janelas: tools/telas.sh
 TXT
   exit 0
 fi

@@ -76,6 +76,14 @@ Tfrmprincipal::Tfrmprincipal(QWidget* parent) : Janela(parent)
     faixa->setFixedHeight(imagemFaixa.isNull() ? 40 : imagemFaixa.height());
     faixa->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     faixa->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The banner continues in its own colour on wide screens.
+    if (!imagemFaixa.isNull()) {
+        const QImage img = imagemFaixa.toImage();
+        faixa->setAutoFillBackground(true);
+        QPalette pf = faixa->palette();
+        pf.setColor(QPalette::Window, img.pixelColor(img.width() - 1, img.height() / 2));
+        faixa->setPalette(pf);
+    }
 
     StatusBar1 = cria<QStatusBar>(this, QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
