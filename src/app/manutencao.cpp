@@ -1,6 +1,7 @@
 #include "app/manutencao.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 
 #include "data/data10.h"
 #include "data/interacao.h"
@@ -59,7 +60,8 @@ void corrige02(const std::function<void(const QString&)>& mostraTotal)
         }
         if (mostraTotal)
             mostraTotal(QStringLiteral("Total = ") + QString::number(achados + semSabado));
-        QCoreApplication::processEvents();
+        // Repaint the status bar, but take no input: the main window stays held until the end.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     data10->myaux.close();
     registros.close();

@@ -26,3 +26,6 @@ protected:
 private:
     QString m_senhaAtual;
 };
+
+/// "Mudar sua Senha": shows the password window for the signed-in user.
+void abreMudaSenha(QWidget* pai);

@@ -1,5 +1,7 @@
 #include "app/nivel.h"
 
+#include <functional>
+
 #include <QAction>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 #include "data/sessao.h"
 #include "data/sql.h"
 #include "data/texto.h"
+#include "forms/saida.h"
 #include "widgets/campos.h"
 #include "widgets/dialogos.h"
 #include "widgets/grade.h"
@@ -20,17 +23,20 @@
 
 namespace {
 
+// The tree shows the menu down to this many levels.
 constexpr int kProfundidade = 5;
 
-// Levels belong to the church that made them; level 1 (unrestricted) is
-// offered to every church, since the login treats it alike everywhere.
-QString condicaoIgreja()
+} // namespace
+
+// A church neither lists nor assigns nor changes another church's levels.
+// Level 1 is the exception: the login grants it the whole menu whatever its
+// church, and a church's own supervisor holds it, so a list without it would
+// leave that user's level unselected when he is edited.
+QString condicaoNiveis()
 {
     return QStringLiteral("(igreja=") + aspas(sessao().codigreja) + QStringLiteral(" or codigo=") + aspas(QStringLiteral("1"))
         + QStringLiteral(")");
 }
-
-} // namespace
 
 Tfrmnivel::Tfrmnivel(Tfrmcadnivel* cad, QWidget* parent) : Janela(parent), m_cad(cad)
 {
@@ -55,17 +61,17 @@ Tfrmnivel::Tfrmnivel(Tfrmcadnivel* cad, QWidget* parent) : Janela(parent), m_cad
     liga(DBGrid1, &GradeConsulta::duploClique, this, [this] { editarClick(); });
     liga(excluir, &QPushButton::clicked, this, [this] { excluirClick(); });
     liga(sair, &QPushButton::clicked, this, [this] { close(); });
-    liga(Edit1, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (!t.isEmpty() && data10->mytudo.recordCount() > 0)
+    liga(Edit1, &QLineEdit::textChanged, this, [](const QString& t) {
+        if (!t.isEmpty() && !data10->mytudo.isEmpty())
             data10->mytudo.locate(QStringLiteral("descricao"), t, true, false);
     });
-    liga(Edit1, &QLineEdit::editingFinished, this, [this] { Edit1->clear(); });
+    aoSair(Edit1, [this] { Edit1->clear(); });
 }
 
 void Tfrmnivel::leNiveis()
 {
     data10->mytudo.close();
-    data10->mytudo.setSql(QStringLiteral("select * from nivel where ") + condicaoIgreja() + QStringLiteral(" order by codigo"));
+    data10->mytudo.setSql(QStringLiteral("select * from nivel where ") + condicaoNiveis() + QStringLiteral(" order by codigo"));
     data10->mytudo.open();
     setWindowTitle(QStringLiteral("Níveis de Acesso = ") + QString::number(data10->mytudo.recordCount()));
 }
@@ -269,4 +275,13 @@ void Tfrmcadnivel::BitBtn1Click()
     }
     data10->exemysql.execSql();
     close();
+}
+
+void abreNiveis(QWidget* pai, QMenuBar* menu)
+{
+    if (!menu && pai)
+        menu = pai->window()->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+    Tfrmcadnivel cad(menu, pai);
+    Tfrmnivel lista(&cad, pai);
+    executaModal(&lista);
 }

@@ -73,3 +73,12 @@ private:
 
 /// The level string of the ticked paths, visited from the last node to the first.
 QString textoNivel(const QList<QPair<QString, bool>>& nosEmOrdem);
+
+/// The levels a church works with, as a condition on table nivel: the ones it
+/// created and level 1, the unrestricted level every church's supervisor holds.
+/// Both level lists (the levels window and the users' level list) use it.
+QString condicaoNiveis();
+
+/// "Níveis de Acesso": the levels window with its edit window, whose tree is
+/// built from menu (nullptr: the menu bar "MainMenu1" of pai's window).
+void abreNiveis(QWidget* pai, QMenuBar* menu = nullptr);
