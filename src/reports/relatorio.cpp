@@ -208,9 +208,12 @@ private:
 /// An element of the band being printed with what it will print.
 struct Relatorio::Pronto {
     const Elemento* elemento = nullptr;
+    /// Single-line texts.
     QString texto;
+    /// Multi-line texts, already broken into the lines they take.
+    QStringList linhas;
+    bool multiLinha = false;
     QImage imagem;
-    double altura = 0;
 };
 
 Relatorio::Relatorio(QPageLayout::Orientation orientacao) : m_orientacao(orientacao) {}
@@ -365,6 +368,7 @@ bool Relatorio::prepara()
             fechaGrupos(quebra);
         }
         m_linha = linha;
+        reservaCabecalhosGrupo(quebra);
         for (size_t g = quebra; g < m_grupos.size(); ++g) {
             chaves[g] = chaveGrupo(*m_grupos[g], linha);
             abreGrupo(*m_grupos[g]);
@@ -421,6 +425,25 @@ void Relatorio::novaPagina()
     abrePagina();
 }
 
+void Relatorio::reservaCabecalhosGrupo(size_t desde)
+{
+    // A group head alone at the foot of a page, its rows on the next, reads
+    // badly: when the heads and the first row do not fit, the group starts on
+    // the next page. Design heights are enough to judge.
+    if (desde >= m_grupos.size() || !m_corpoNaPagina || m_grupos[desde]->novaPagina)
+        return;
+    double precisa = 0;
+    for (size_t g = desde; g < m_grupos.size(); ++g)
+        for (const auto& banda : m_grupos[g]->m_cabecalhos)
+            if (banda->visivel)
+                precisa += banda->altura;
+    for (const auto& banda : bandas(TipoBanda::Detalhe))
+        if (banda->visivel)
+            precisa += banda->altura;
+    if (m_y + precisa > m_limite)
+        novaPagina();
+}
+
 void Relatorio::abreGrupo(Grupo& grupo)
 {
     if (grupo.novaPagina && m_corpoNaPagina)
@@ -436,6 +459,56 @@ void Relatorio::fechaGrupos(size_t desde)
             imprimeBanda(*banda);
 }
 
+std::vector<Relatorio::Pronto> Relatorio::preparaElementos(const Banda& banda) const
+{
+    std::vector<Pronto> prontos;
+    prontos.reserve(banda.elementos().size());
+    for (const auto& e : banda.elementos()) {
+        if (!e->visivel)
+            continue;
+        Pronto pronto;
+        pronto.elemento = e.get();
+        if (e->tipo() == Elemento::Tipo::Texto) {
+            const auto& t = static_cast<const Texto&>(*e);
+            if (t.coluna.isEmpty())
+                pronto.texto = t.texto;
+            else if (e->m_indiceColuna >= 0 && m_linha >= 0)
+                pronto.texto = m_fonte->texto(m_linha, e->m_indiceColuna);
+            if (t.antesImprimir)
+                t.antesImprimir(pronto.texto);
+            if (t.multiLinha && t.rotacao == 0) {
+                pronto.multiLinha = true;
+                if (!pronto.texto.isEmpty())
+                    pronto.linhas = quebraLinhas(pronto.texto, t.fonte, t.area.width());
+                pronto.texto.clear();
+            }
+        } else if (e->tipo() == Elemento::Tipo::Imagem) {
+            const auto& i = static_cast<const Imagem&>(*e);
+            if (i.coluna.isEmpty())
+                pronto.imagem = i.imagem;
+            else if (e->m_indiceColuna >= 0 && m_linha >= 0)
+                pronto.imagem = QImage::fromData(m_fonte->bytes(m_linha, e->m_indiceColuna));
+        }
+        prontos.push_back(std::move(pronto));
+    }
+    return prontos;
+}
+
+double Relatorio::alturaImpressa(const Banda& banda, const std::vector<Pronto>& prontos)
+{
+    // The band grows by as much as its tallest text outgrows its box, so the
+    // room below the text stays as designed.
+    double crescimento = 0;
+    for (const Pronto& pronto : prontos) {
+        if (!pronto.multiLinha || pronto.linhas.isEmpty())
+            continue;
+        const auto& t = static_cast<const Texto&>(*pronto.elemento);
+        const double alturaTexto = std::ceil(static_cast<double>(pronto.linhas.size()) * alturaLinha(t.fonte));
+        crescimento = std::max(crescimento, alturaTexto - t.area.height());
+    }
+    return banda.altura + crescimento;
+}
+
 void Relatorio::imprimeBanda(Banda& banda)
 {
     if (!banda.visivel)
@@ -448,50 +521,24 @@ void Relatorio::imprimeBanda(Banda& banda)
 
     // What each element prints is settled before the band is placed: the
     // texts decide the band's height, and their events run once per print.
-    m_prontos.clear();
-    double crescimento = 0;
-    for (const auto& e : banda.elementos()) {
-        if (!e->visivel)
-            continue;
-        Pronto pronto;
-        pronto.elemento = e.get();
-        pronto.altura = e->area.height();
-        if (e->tipo() == Elemento::Tipo::Texto) {
-            const auto& t = static_cast<const Texto&>(*e);
-            if (t.coluna.isEmpty())
-                pronto.texto = t.texto;
-            else if (e->m_indiceColuna >= 0 && m_linha >= 0)
-                pronto.texto = m_fonte->texto(m_linha, e->m_indiceColuna);
-            if (t.antesImprimir)
-                t.antesImprimir(pronto.texto);
-            if (t.multiLinha && t.rotacao == 0 && !pronto.texto.isEmpty()) {
-                const QStringList linhas = quebraLinhas(pronto.texto, t.fonte, t.area.width());
-                pronto.texto = linhas.join(QLatin1Char('\n'));
-                pronto.altura = std::max(pronto.altura, std::ceil(linhas.size() * alturaLinha(t.fonte)));
-                crescimento = std::max(crescimento, pronto.altura - e->area.height());
-            }
-        } else if (e->tipo() == Elemento::Tipo::Imagem) {
-            const auto& i = static_cast<const Imagem&>(*e);
-            if (i.coluna.isEmpty())
-                pronto.imagem = i.imagem;
-            else if (e->m_indiceColuna >= 0 && m_linha >= 0)
-                pronto.imagem = QImage::fromData(m_fonte->bytes(m_linha, e->m_indiceColuna));
-        }
-        m_prontos.push_back(std::move(pronto));
-    }
-    const double altura = banda.altura + crescimento;
+    // The list is local: a page break below prints the footer and the heads,
+    // which settle their own elements.
+    std::vector<Pronto> prontos = preparaElementos(banda);
+    double altura = alturaImpressa(banda, prontos);
 
     if (banda.tipo() == TipoBanda::Sumario && banda.noPeDaPagina) {
         if (m_y + altura > m_limite && m_corpoNaPagina)
             novaPagina();
         m_y = std::max(m_y, m_limite - altura);
-    } else if (bandaDeCorpo(banda.tipo()) && m_y + altura > m_limite && m_corpoNaPagina) {
-        // A band too tall for a whole page prints where it starts rather than
-        // pushing empty pages forever.
-        novaPagina();
+    } else if (bandaDeCorpo(banda.tipo())) {
+        if (m_y + altura > m_limite && m_corpoNaPagina)
+            novaPagina();
+        // Taller than a whole page: the wrapped texts go on over the next pages.
+        while (m_y + altura > m_limite && divideBanda(banda, prontos, altura)) {
+        }
     }
 
-    emiteBanda(banda, altura, crescimento);
+    emiteBanda(banda, prontos, altura);
     m_y += altura;
     if (bandaDeCorpo(banda.tipo()))
         m_corpoNaPagina = true;
@@ -499,26 +546,80 @@ void Relatorio::imprimeBanda(Banda& banda)
         banda.depoisImprimir();
 }
 
-void Relatorio::emiteBanda(const Banda& banda, double altura, double crescimento)
+bool Relatorio::divideBanda(const Banda& banda, std::vector<Pronto>& prontos, double& altura)
+{
+    const double espaco = m_limite - m_y;
+    std::vector<Pronto> agora;
+    std::vector<Pronto> depois;
+    bool avanca = false;
+    for (Pronto& pronto : prontos) {
+        const Elemento& e = *pronto.elemento;
+        if (pronto.multiLinha && !pronto.linhas.isEmpty()) {
+            const double linha = alturaLinha(static_cast<const Texto&>(e).fonte);
+            const auto cabem = static_cast<qsizetype>(
+                std::clamp(std::floor((espaco - e.area.top()) / linha), 0.0, static_cast<double>(pronto.linhas.size())));
+            if (cabem == pronto.linhas.size()) {
+                agora.push_back(std::move(pronto));
+                continue;
+            }
+            Pronto resto = pronto;
+            resto.linhas = pronto.linhas.mid(cabem);
+            pronto.linhas = pronto.linhas.first(cabem);
+            avanca = avanca || cabem > 0;
+            agora.push_back(std::move(pronto));
+            depois.push_back(std::move(resto));
+        } else if (e.esticaComBanda && e.tipo() == Elemento::Tipo::Linha) {
+            // Rules that frame the cells go on with them.
+            agora.push_back(pronto);
+            depois.push_back(std::move(pronto));
+        } else {
+            agora.push_back(std::move(pronto));
+        }
+    }
+    if (!avanca) {
+        // Not one more line fits even on an empty page: printed as it is.
+        prontos = std::move(agora);
+        for (Pronto& resto : depois)
+            if (resto.multiLinha)
+                for (Pronto& p : prontos)
+                    if (p.elemento == resto.elemento)
+                        p.linhas += resto.linhas;
+        return false;
+    }
+    emiteBanda(banda, agora, espaco);
+    m_y = m_limite;
+    m_corpoNaPagina = true;
+    novaPagina();
+    prontos = std::move(depois);
+    altura = alturaImpressa(banda, prontos);
+    return true;
+}
+
+void Relatorio::emiteBanda(const Banda& banda, const std::vector<Pronto>& prontos, double altura)
 {
     std::vector<Item>& itens = m_paginas.paginas.back().itens;
     const QPointF origem(margemPagina, m_y);
     const TipoBanda tipo = banda.tipo();
-    for (Pronto& pronto : m_prontos) {
+    const double crescimento = altura - banda.altura;
+    for (const Pronto& pronto : prontos) {
         const Elemento& e = *pronto.elemento;
         QRectF area = e.area.translated(origem);
         if (e.esticaComBanda)
-            area.setHeight(area.height() + crescimento);
+            area.setHeight(std::max(0.0, area.height() + crescimento));
         switch (e.tipo()) {
         case Elemento::Tipo::Texto: {
             const auto& t = static_cast<const Texto&>(e);
-            if (t.multiLinha)
-                area.setHeight(std::max(area.height(), pronto.altura));
-            if (!pronto.texto.isEmpty()) {
+            QString texto = pronto.texto;
+            if (pronto.multiLinha) {
+                texto = pronto.linhas.join(QLatin1Char('\n'));
+                area.setHeight(std::max(area.height(),
+                                        std::ceil(static_cast<double>(pronto.linhas.size()) * alturaLinha(t.fonte))));
+            }
+            if (!texto.isEmpty()) {
                 Item item;
                 item.tipo = Item::Tipo::Texto;
                 item.area = area;
-                item.texto = std::move(pronto.texto);
+                item.texto = std::move(texto);
                 item.fonte = t.fonte;
                 item.alinhamento = t.alinhamento;
                 item.rotacao = t.rotacao;
@@ -547,12 +648,12 @@ void Relatorio::emiteBanda(const Banda& banda, double altura, double crescimento
                 Item item;
                 item.tipo = Item::Tipo::Imagem;
                 if (i.ajusta) {
-                    QSizeF tamanho = QSizeF(pronto.imagem.size()).scaled(area.size(), Qt::KeepAspectRatio);
+                    const QSizeF tamanho = QSizeF(pronto.imagem.size()).scaled(area.size(), Qt::KeepAspectRatio);
                     item.area = QRectF(area.topLeft(), tamanho);
                 } else {
                     item.area = QRectF(area.topLeft(), QSizeF(pronto.imagem.size()));
                 }
-                item.imagem = std::move(pronto.imagem);
+                item.imagem = pronto.imagem;
                 item.banda = tipo;
                 item.nome = e.nome;
                 itens.push_back(std::move(item));

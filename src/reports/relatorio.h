@@ -246,10 +246,14 @@ private:
     void abrePagina();
     void fechaPagina();
     void novaPagina();
+    void reservaCabecalhosGrupo(size_t desde);
     void abreGrupo(Grupo& grupo);
     void fechaGrupos(size_t desde);
     void imprimeBanda(Banda& banda);
-    void emiteBanda(const Banda& banda, double altura, double crescimento);
+    std::vector<Pronto> preparaElementos(const Banda& banda) const;
+    static double alturaImpressa(const Banda& banda, const std::vector<Pronto>& prontos);
+    bool divideBanda(const Banda& banda, std::vector<Pronto>& prontos, double& altura);
+    void emiteBanda(const Banda& banda, const std::vector<Pronto>& prontos, double altura);
     void emiteBordas(const QRectF& area, unsigned bordas, TipoBanda tipo);
 
     QPageLayout::Orientation m_orientacao;
@@ -260,7 +264,6 @@ private:
 
     // Preparation state.
     Paginas m_paginas;
-    std::vector<Pronto> m_prontos;
     int m_linha = -1;
     double m_y = 0;
     double m_limite = 0;
