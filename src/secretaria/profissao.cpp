@@ -1,5 +1,7 @@
 #include "secretaria/profissao.h"
 
+#include "forms/tamanhos.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -36,6 +38,7 @@ Tfrmcadprofissao::Tfrmcadprofissao(QWidget* parent) : JanelaEdicao(cadastroProfi
     campo(0, 1, "Ativo", ComboBox1);
     campo(1, 0, "Descrição", Edit4, 2);
     obrigatorio(Edit4, "Campo Obrigatório");
+    limitaPelaColuna(Edit4, "profissao", "descricao");
 }
 
 void Tfrmcadprofissao::limpaCampos()

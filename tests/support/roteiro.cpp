@@ -1,6 +1,11 @@
 #include "support/roteiro.h"
 
-void Roteiro::informa(const QString& titulo, const QString& texto) { caixas.push_back({Tipo::Informa, titulo, texto}); }
+void Roteiro::informa(const QString& titulo, const QString& texto)
+{
+    caixas.push_back({Tipo::Informa, titulo, texto});
+    if (aoMostrar)
+        aoMostrar(caixas.back());
+}
 
 bool Roteiro::perguntaSimNao(const QString& titulo, const QString& texto)
 {
@@ -66,6 +71,7 @@ std::vector<QString> Roteiro::erros() const
 void Roteiro::limpa()
 {
     caixas.clear();
+    aoMostrar = nullptr;
     m_respostas.clear();
     m_entradas.clear();
     m_arquivos.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include <QString>
@@ -34,6 +35,8 @@ public:
     void escolheArquivo(const QString& caminho, const QString& filtro = {}) { m_arquivos.push_back({caminho, filtro}); }
 
     std::vector<Caixa> caixas;
+    /// Runs after each information box is recorded (a test reacting to a message).
+    std::function<void(const Caixa&)> aoMostrar;
     /// Texts of the boxes shown, in order.
     std::vector<QString> textos() const;
     /// Texts of the error messages only.

@@ -19,15 +19,20 @@ namespace tela {
 
 void digita(QWidget* alvo, const QString& texto)
 {
-    for (const QChar c : texto) {
+    // One key event per character; a surrogate pair (an emoji) travels together.
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
         if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
             QTest::keyClick(alvo, c.toLatin1());
-        } else {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(alvo, &press);
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(alvo, &release);
+            continue;
         }
+        QString pedaco(c);
+        if (c.isHighSurrogate() && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate())
+            pedaco += texto.at(++i);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, pedaco);
+        QApplication::sendEvent(alvo, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, pedaco);
+        QApplication::sendEvent(alvo, &release);
     }
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <initializer_list>
+#include <utility>
+
+#include <QHash>
+#include <QString>
+
+class QLineEdit;
+
+// A field never takes more characters than its column stores, so what the
+// user sees is what is saved (the server would otherwise cut the text short
+// without a word). The widths come from the database itself.
+
+/// Width in characters of each text column of a table (column names in lower
+/// case), read once per run; empty when it cannot be read.
+QHash<QString, int> largurasColunas(const QString& tabela);
+
+/// Limits a field to its column's width (masked fields keep their mask).
+void limitaPelaColuna(QLineEdit* campo, const QString& tabela, const QString& coluna);
+/// The same for several fields of one table.
+void limitaPelasColunas(const QString& tabela, std::initializer_list<std::pair<QLineEdit*, const char*>> campos);
