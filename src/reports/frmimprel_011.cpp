@@ -1,3 +1,76 @@
 #include "reports/frmimprel_011.h"
 
-Tfrmimprel_011::Tfrmimprel_011() : RelatorioBase(formularioRelatorio(11)) {}
+#include <cmath>
+
+#include "data/texto.h"
+
+namespace {
+
+constexpr double kAlturaLinha = 19;
+constexpr double kTopoTexto = 3;
+constexpr double kIdadeMaxima = 200;
+
+struct Coluna {
+    const char* titulo;
+    const char* campo;
+    double largura;
+    Qt::Alignment alinhamento;
+    bool quebra;
+};
+
+constexpr Qt::Alignment kCentro = Qt::AlignHCenter | Qt::AlignTop;
+constexpr Qt::Alignment kEsquerda = Qt::AlignLeft | Qt::AlignTop;
+
+const Coluna kColunas[] = {
+    {"Código", "codigo", 45, kCentro, false},
+    {"Ativo", "ativo", 34, kCentro, false},
+    {"Nome", "nome", 317, kEsquerda, true},
+    {"Família", "nfamilia", 197, kEsquerda, true},
+    {"Data Nasc.", "nascimento", 76, kCentro, false},
+    {"Idade", "idade", 40, kCentro, false},
+    {"Batizado", "batizado", 52, kCentro, false},
+    {"Classe", "classe", 52, kCentro, false},
+    {"Escola Sabatina", "dclasse", 213, kEsquerda, false},
+};
+
+} // namespace
+
+QString textoIdade(const QString& valor)
+{
+    QString t = valor.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double anos = t.toDouble(&ok);
+    if (!ok || anos > kIdadeMaxima)
+        return {};
+    // Cut, not rounded: 32 years and 360 days is still 32.
+    const double inteiros = std::trunc(anos);
+    return formataNumero(inteiros == 0 ? 0.0 : inteiros, QStringLiteral("###,###,0."));
+}
+
+Tfrmimprel_011::Tfrmimprel_011() : RelatorioBase(formularioRelatorio(11))
+{
+    cabecalhoColunas = &bandaCabecalhoColunas(kAlturaLinha);
+    cabecalhoColunas->bordas = rel::borda::Topo;
+    detalhe = &bandaDetalhe(kAlturaLinha);
+    detalhe->bordas = rel::borda::Topo | rel::borda::Base;
+
+    double x = 0;
+    for (const Coluna& c : kColunas) {
+        rel::Texto& rotuloColuna = cabecalhoColunas->rotulo(x, kTopoTexto, c.largura, QString::fromUtf8(c.titulo),
+                                                      rel::fonteTexto(12, true));
+        rotuloColuna.alinhamento = c.alinhamento;
+        rel::Texto& valor = c.quebra ? detalhe->campoMemo(x, kTopoTexto, c.largura, QString::fromLatin1(c.campo))
+                                     : detalhe->campo(x, kTopoTexto, c.largura, QString::fromLatin1(c.campo));
+        valor.nome = QString::fromLatin1(c.campo);
+        valor.alinhamento = c.alinhamento;
+        x += c.largura;
+    }
+    detalhe->texto(QStringLiteral("idade"))->antesImprimir = [](QString& texto) { texto = textoIdade(texto); };
+    detalhe->depoisImprimir = [this] { ++contador; };
+
+    sumario = &bandaSumario(24);
+    total = &sumario->rotulo(0, 6, 400, QStringLiteral("Total de Solicitações"), rel::fonteTexto(13, true));
+    total->nome = QStringLiteral("total");
+    total->antesImprimir = [this](QString& texto) { texto += QStringLiteral(" = ") + QString::number(contador); };
+}

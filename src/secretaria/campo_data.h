@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDate>
+#include <QLineEdit>
+
+class QCalendarWidget;
+
+/// A date field: dd/mm/yyyy with a four-digit year typed over a mask, or
+/// picked from a calendar that F2 opens. Untouched, its text is empty for
+/// datasql ("0000-00-00").
+class CampoData : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit CampoData(QWidget* parent = nullptr);
+
+    /// The typed date; invalid when the field is empty or holds no date.
+    QDate data() const;
+    /// Shows a date; an invalid one empties the field.
+    void defineData(const QDate& data);
+    /// Opens the month calendar under the field (F2).
+    void abreCalendario();
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    QCalendarWidget* m_calendario = nullptr;
+};

@@ -1,0 +1,165 @@
+#include "secretaria/cargo.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "data/data10.h"
+#include "data/interacao.h"
+#include "data/sessao.h"
+#include "data/sql.h"
+#include "widgets/campos.h"
+#include "widgets/guarda.h"
+
+const Cadastro& cadastroCargo()
+{
+    static const Cadastro cargos{
+        .entidade = "cargo",
+        .tabela = "cargo",
+        .titulo = "Cargo",
+        .legenda = "Cargos / Funções",
+        .inicio = "select Codigo,descricao from cargo ",
+        .buscas = {{"por DESCRIÇÃO", "(descricao", "descricao"}, {"por CÓDIGO", "(codigo", "codigo"}},
+        .colunas = {{"Codigo", "Código"}, {"descricao", "Descrição"}},
+        .perguntaExcluir = "Deseja excluir o Cargo / Função?",
+        .inclusao = "Inclusão de Cargo/Função",
+        .alteracao = "Alteração de Cargo/Função",
+        .procura = {.titulo = "Cargo", .inicio = "select Codigo,descricao,ativo from cargo "},
+    };
+    return cargos;
+}
+
+Tfrmcadcargo::Tfrmcadcargo(QWidget* parent) : JanelaEdicao(cadastroCargo(), parent)
+{
+    Edit1 = criaCodigo();
+    ComboBox1 = criaSimNao("ComboBox1");
+    Edit4 = criaTexto("Edit4");
+    campo(0, 0, "Código", Edit1);
+    campo(0, 1, "Ativo", ComboBox1);
+    campo(1, 0, "Descrição", Edit4, 2);
+    obrigatorio(Edit4, "Campo Obrigatório");
+}
+
+void Tfrmcadcargo::limpaCampos()
+{
+    Edit1->setText("0");
+    ComboBox1->setCurrentIndex(0);
+    Edit4->clear();
+}
+
+void Tfrmcadcargo::mostrar()
+{
+    const Consulta& mymostra = data10->mymostra;
+    Edit1->setText(mymostra.texto("codigo"));
+    Edit4->setText(mymostra.texto("descricao"));
+    carregaPorLetra(ComboBox1, mymostra.texto("ativo"));
+}
+
+QString Tfrmcadcargo::sqlInclusao() const
+{
+    return "INSERT INTO cargo (codigo, ativo, igreja, descricao, dataid, horaid, id) VALUES (NULL,"
+        + valoresSql({"S", sessao().codigreja, Edit4->text()}) + "," + valoresAuditoria() + ")";
+}
+
+QString Tfrmcadcargo::sqlAlteracao() const
+{
+    return "UPDATE cargo SET descricao=" + aspas(Edit4->text()) + ",ativo=" + aspas(letraSimNao(ComboBox1))
+        + " where codigo=" + aspas(Edit1->text());
+}
+
+QString Tfrmcadcargo::chaveCodigo() const { return "descricao=" + Edit4->text(); }
+
+ConfigCampoCodigo campoCargo()
+{
+    return {
+        .tabela = "cargo",
+        .textoCadastrar = "Cadastrar Cargo-Função",
+        .textoLocalizar = "Localizar Cargo-Função",
+        .procura = [](QWidget* pai) -> std::unique_ptr<JanelaProcura> { return std::make_unique<Tfrmloccargo>(pai); },
+        .cadastro = [](QWidget* pai) -> std::unique_ptr<JanelaEdicao> { return std::make_unique<Tfrmcadcargo>(pai); },
+    };
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+const QColor kAmareloClaro(255, 255, 223);
+}
+
+Tfrmligacargo::Tfrmligacargo(QWidget* parent) : Janela(parent)
+{
+    setObjectName("frmligacargo");
+    setWindowTitle("Associa Cargo-Função a Membro");
+    resize(639, 161);
+
+    // Created in tab order.
+    Edit1 = cria<QLineEdit>(this, "Edit1", "0");
+    QPalette p = Edit1->palette();
+    p.setColor(QPalette::Base, kAmareloClaro);
+    Edit1->setPalette(p);
+    naoRecebeFoco(Edit1);
+    BitBtn1 = cria<QPushButton>(this, "BitBtn1", "&Gravar");
+    BitBtn2 = cria<QPushButton>(this, "BitBtn2", "&Sair");
+    for (QPushButton* b : {BitBtn1, BitBtn2})
+        b->setAutoDefault(false);
+    Edit10 = cria<QLineEdit>(this, "Edit10");
+    forcaMaiusculo(Edit10);
+    Edit11 = cria<QLineEdit>(this, "Edit11");
+    Edit11->setReadOnly(true);
+    Edit11->setFocusPolicy(Qt::NoFocus);
+    cdmembro = cria<QLineEdit>(this, "cdmembro", "0");
+    cdmembro->hide();
+    cdmembro->setFocusPolicy(Qt::NoFocus);
+
+    auto* raiz = new QVBoxLayout(this);
+    auto* grade = new QGridLayout;
+    raiz->addLayout(grade);
+    auto rotulo = [this](const QString& texto, QWidget* dono) {
+        auto* r = new QLabel(texto, this);
+        r->setBuddy(dono);
+        return r;
+    };
+    grade->addWidget(rotulo("Código", Edit1), 0, 0);
+    grade->addWidget(Edit1, 0, 1);
+    grade->addWidget(rotulo("Cód.Cargo", Edit10), 1, 0);
+    grade->addWidget(rotulo("Descrição Função - Cargo", Edit11), 1, 1);
+    grade->addWidget(Edit10, 2, 0);
+    grade->addWidget(Edit11, 2, 1);
+    grade->setColumnStretch(1, 1);
+    raiz->addStretch();
+    auto* botoes = new QHBoxLayout;
+    raiz->addLayout(botoes);
+    botoes->addStretch();
+    botoes->addWidget(BitBtn1);
+    botoes->addWidget(BitBtn2);
+
+    campoCodigoCargo = new CampoCodigo(Edit10, Edit11, campoCargo());
+    liga(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    liga(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void Tfrmligacargo::FormActivate()
+{
+    setWindowTitle("Associa Cargo-Função a Membro");
+    Edit10->setFocus();
+}
+
+// The code is not looked up again here: leaving the field already did.
+void Tfrmligacargo::BitBtn1Click()
+{
+    if (Edit10->text().isEmpty()) {
+        aviso("Atenção", "Campo Obrigatório");
+        Edit10->setFocus();
+        return;
+    }
+    Consulta& exemysql = data10->exemysql;
+    exemysql.setSql("INSERT INTO membro_funcao (codigo, membro, cargo) VALUES (NULL," + aspas(cdmembro->text()) + ","
+                    + aspas(Edit10->text()) + ")");
+    exemysql.execSql();
+    accept();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "forms/campo_codigo.h"
+#include "forms/janela_edicao.h"
+#include "forms/janela_lista.h"
+#include "forms/janela_procura.h"
+#include "widgets/janela.h"
+
+#include <QLineEdit>
+
+class QComboBox;
+class QPushButton;
+
+/// The positions and functions register ("Cargos e Funções").
+const Cadastro& cadastroCargo();
+
+class Tfrmcadcargo : public JanelaEdicao {
+    Q_OBJECT
+public:
+    explicit Tfrmcadcargo(QWidget* parent = nullptr);
+    void mostrar() override;
+
+    QLineEdit* Edit1;     ///< "Código"
+    QComboBox* ComboBox1; ///< "Ativo"
+    QLineEdit* Edit4;     ///< "Descrição"
+
+protected:
+    void limpaCampos() override;
+    QWidget* campoInicial() const override { return Edit4; }
+    QString sqlInclusao() const override;
+    QString sqlAlteracao() const override;
+    QString chaveCodigo() const override;
+};
+
+class Tfrmcargo : public JanelaLista {
+    Q_OBJECT
+public:
+    explicit Tfrmcargo(Tfrmcadcargo* cad, QWidget* parent = nullptr) : JanelaLista(cadastroCargo(), cad, parent) {}
+};
+
+class Tfrmloccargo : public JanelaProcura {
+    Q_OBJECT
+public:
+    explicit Tfrmloccargo(QWidget* parent = nullptr) : JanelaProcura(cadastroCargo(), parent) {}
+};
+
+/// A position code field ("Cadastrar Cargo-Função", "Localizar Cargo-Função").
+ConfigCampoCodigo campoCargo();
+
+/// Links one position to one member: the caller sets cdmembro, the window
+/// adds a row of membro_funcao. The same position may be linked twice.
+class Tfrmligacargo : public Janela {
+    Q_OBJECT
+public:
+    explicit Tfrmligacargo(QWidget* parent = nullptr);
+
+    /// "&Gravar".
+    void BitBtn1Click();
+
+    QLineEdit* Edit1;      ///< "Código", always "0"
+    QPushButton* BitBtn1;  ///< "&Gravar"
+    QPushButton* BitBtn2;  ///< "&Sair"
+    QLineEdit* Edit10;     ///< "Cód.Cargo"
+    QLineEdit* Edit11;     ///< "Descrição Função - Cargo"
+    QLineEdit* cdmembro;   ///< the member's code (hidden), set by the caller
+    CampoCodigo* campoCodigoCargo;
+
+protected:
+    void FormActivate() override;
+};

@@ -1,0 +1,557 @@
+#include "secretaria/membro.h"
+
+#include <vector>
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "data/data10.h"
+#include "data/interacao.h"
+#include "data/sessao.h"
+#include "data/sql.h"
+#include "data/texto.h"
+#include "secretaria/campo_data.h"
+#include "secretaria/cargo.h"
+#include "secretaria/familia.h"
+#include "secretaria/foto.h"
+#include "secretaria/profissao.h"
+#include "widgets/campos.h"
+#include "widgets/dialogos.h"
+#include "widgets/grade.h"
+#include "widgets/guarda.h"
+
+namespace {
+
+const QColor kAmareloClaro(255, 255, 223);
+const QString kMascaraTelefone = QStringLiteral("(99)9999-9999");
+const QString kObrigatorio = QStringLiteral("Campo Obrigatório!");
+const QString kAtencao = QStringLiteral("Atenção");
+const QString kTipoMembro = QStringLiteral("1");
+
+enum Modo { Inclusao = 1, Alteracao = 2, InclusaoRetorno = 3 };
+enum Aba { AbaGeral, AbaFoto, AbaEscola, AbaObservacoes, AbaCargos };
+
+QComboBox* lista(QWidget* pai, const QString& nome, const QStringList& itens)
+{
+    auto* c = cria<QComboBox>(pai, nome);
+    c->addItems(itens);
+    return c;
+}
+
+QLineEdit* texto(QWidget* pai, const QString& nome)
+{
+    auto* e = cria<QLineEdit>(pai, nome);
+    forcaMaiusculo(e);
+    return e;
+}
+
+QLineEdit* nomeAoLado(QWidget* pai, const QString& nome)
+{
+    auto* e = cria<QLineEdit>(pai, nome);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+QLineEdit* telefone(QWidget* pai, const QString& nome)
+{
+    auto* e = cria<QLineEdit>(pai, nome);
+    e->setInputMask(kMascaraTelefone);
+    return e;
+}
+
+/// Places a field under its label in a grid of label/field row pairs.
+void poe(QGridLayout* grade, int linha, int coluna, const QString& rotulo, QWidget* campo, int largura = 1)
+{
+    auto* r = new QLabel(rotulo, campo->parentWidget());
+    r->setBuddy(campo);
+    grade->addWidget(r, 2 * linha, coluna, 1, largura);
+    grade->addWidget(campo, 2 * linha + 1, coluna, 1, largura);
+}
+
+// The Sabbath School class register plugs its lookup and edit windows into
+// this field; until then the pop-up shows the items without an action.
+ConfigCampoCodigo campoClasse()
+{
+    return {
+        .tabela = "classe",
+        .textoCadastrar = "Cadastrar Classe ES",
+        .textoLocalizar = "Localizar Classe ES",
+    };
+}
+
+void completaMenu(CampoCodigo* campo, const ConfigCampoCodigo& config)
+{
+    QMenu* menu = campo->menu();
+    if (!campo->acaoCadastrar()) {
+        QAction* a = new QAction(config.textoCadastrar, menu);
+        a->setShortcut(QKeySequence(Qt::Key_Insert));
+        menu->insertAction(campo->acaoSair(), a);
+    }
+    if (!campo->acaoLocalizar()) {
+        QAction* a = new QAction(config.textoLocalizar, menu);
+        a->setShortcut(QKeySequence(Qt::Key_F2));
+        menu->insertAction(campo->acaoSair(), a);
+    }
+}
+
+} // namespace
+
+const Cadastro& cadastroMembro()
+{
+    static const Cadastro membros{
+        .entidade = "membro",
+        .tabela = "membro",
+        .titulo = "Membro",
+        .legenda = "Membros",
+        .inicio = "select a.Codigo,a.nome,a.celular,a.comercial,a.email,a.ativo, b.descricao,b.telefone "
+                  " from membro a left join familia b on a.familia=b.codigo",
+        .colunaIgreja = "a.igreja",
+        .colunaAtivo = "a.ativo",
+        .buscas = {{"por NOME", "(a.nome", "a.nome"},
+                   {"por FAMÍLIA", "(b.descricao", "b.descricao,a.nome"},
+                   {"por CÓDIGO", "(a.codigo", "a.codigo"}},
+        .colunas = {{"Codigo", "Código"},
+                    {"nome", "Nome"},
+                    {"descricao", "Família"},
+                    {"telefone", "Fone Res."},
+                    {"celular", "Fone Cel."},
+                    {"comercial", "Fone Com."}},
+        .perguntaExcluir = "Deseja excluir o Membro?",
+        .inclusao = "Inclusão de Membro",
+        .alteracao = "Alteração de Membro",
+        .procura = {.titulo = "Membro"},
+        .tamanhoEdicao = {731, 501},
+    };
+    return membros;
+}
+
+QString sqlPresencasMembro(const QString& codigo)
+{
+    return "select a.presenca, b.datamov from lista_es a left join chamada_es b on a.chamada=b.codigo where ( (a.aluno="
+        + aspas(codigo) + ")) order by b.datamov desc limit 0,10";
+}
+
+QString sqlCargosMembro(const QString& codigo)
+{
+    return "select a.codigo, b.descricao from membro_funcao a left join cargo b on a.cargo=b.codigo where ( (a.membro="
+        + aspas(codigo) + ")) order by b.descricao";
+}
+
+// ---------------------------------------------------------------------------
+// Edit window
+
+Tfrmcadmembro::Tfrmcadmembro(QWidget* parent) : JanelaEdicao(cadastroMembro(), parent)
+{
+    PageControl1 = cria<QTabWidget>(this, "PageControl1");
+    grade()->addWidget(PageControl1, 0, 0);
+
+    // Tab "Geral".
+    auto* geral = new QWidget;
+    PageControl1->addTab(geral, "Geral");
+    auto* g = new QGridLayout(geral);
+    Edit1 = texto(geral, "Edit1");
+    QPalette p = Edit1->palette();
+    p.setColor(QPalette::Base, kAmareloClaro);
+    Edit1->setPalette(p);
+    naoRecebeFoco(Edit1);
+    eativo = lista(geral, "eativo", {"SIM", "NÃO"});
+    Edit3 = texto(geral, "Edit3");
+    Edit4 = texto(geral, "Edit4");
+    dtnasc = cria<CampoData>(geral, "dtnasc");
+    ComboBox1 = lista(geral, "ComboBox1", {"MASCULINO", "FEMININO"});
+    ComboBox3 = lista(geral, "ComboBox3", {"SOLTEIRO", "CASADO", "VIUVO", "DIVORCIADO"});
+    ComboBox2 = lista(geral, "ComboBox2", {"SIM", "NÃO"});
+    Edit5 = texto(geral, "Edit5");
+    Edit6 = nomeAoLado(geral, "Edit6");
+    MaskEdit1 = telefone(geral, "MaskEdit1");
+    MaskEdit2 = telefone(geral, "MaskEdit2");
+    Edit9 = cria<QLineEdit>(geral, "Edit9");
+    forcaMinusculo(Edit9);
+    Edit8 = texto(geral, "Edit8");
+    Edit7 = nomeAoLado(geral, "Edit7");
+    ComboBox6 = lista(geral, "ComboBox6", {"SIM", "NÃO"});
+    dtbat = cria<CampoData>(geral, "dtbat");
+    Edit2 = texto(geral, "Edit2");
+    poe(g, 0, 0, "Código", Edit1);
+    poe(g, 0, 1, "Ativo", eativo);
+    poe(g, 0, 2, "Código Campo", Edit3);
+    poe(g, 1, 0, "Nome", Edit4, 4);
+    poe(g, 2, 0, "Data Nasc.", dtnasc);
+    poe(g, 2, 1, "Sexo", ComboBox1);
+    poe(g, 2, 2, "Estado Civil", ComboBox3);
+    poe(g, 2, 3, "Pai ou Mãe", ComboBox2);
+    poe(g, 3, 0, "Cód.Familia", Edit5);
+    poe(g, 3, 1, "Familia", Edit6, 3);
+    poe(g, 4, 0, "Tel.Celular", MaskEdit1);
+    poe(g, 4, 1, "Tel.Comercial", MaskEdit2);
+    poe(g, 4, 2, "E-Mail", Edit9, 2);
+    poe(g, 5, 0, "Cód.Profissão", Edit8);
+    poe(g, 5, 1, "Profissão", Edit7, 3);
+    poe(g, 6, 0, "Batizado", ComboBox6);
+    poe(g, 6, 1, "Data Batismo", dtbat);
+    poe(g, 6, 2, "Carta", Edit2, 2);
+    g->setRowStretch(14, 1);
+
+    // Tab "Foto".
+    auto* foto = new QWidget;
+    PageControl1->addTab(foto, "Foto");
+    auto* f = new QVBoxLayout(foto);
+    BitBtn3 = cria<QPushButton>(foto, "BitBtn3", "Capturar");
+    BitBtn3->setAutoDefault(false);
+    auto* linhaFoto = new QHBoxLayout;
+    linhaFoto->addWidget(BitBtn3);
+    linhaFoto->addStretch();
+    f->addLayout(linhaFoto);
+    ScrollBox1 = cria<QScrollArea>(foto, "ScrollBox1");
+    Image1 = cria<QuadroFoto>(ScrollBox1, "Image1");
+    ScrollBox1->setWidget(Image1);
+    ScrollBox1->setWidgetResizable(false);
+    f->addWidget(ScrollBox1, 1);
+
+    // Tab "Escola Sabatina".
+    auto* escola = new QWidget;
+    PageControl1->addTab(escola, "Escola Sabatina");
+    auto* e = new QGridLayout(escola);
+    Edit10 = texto(escola, "Edit10");
+    Edit11 = nomeAoLado(escola, "Edit11");
+    DBGrid1 = cria<GradeConsulta>(escola, "DBGrid1", &data10->mypresente,
+                                  std::vector<ColunaGrade>{{"datamov", "Código"}, {"presenca", "Presença "}});
+    poe(e, 0, 0, "Cód.Classe", Edit10);
+    poe(e, 0, 1, "Classe de Escola Sabatina", Edit11, 3);
+    poe(e, 1, 0, "Assiduidade (Últimas 10 ES)", DBGrid1, 2);
+    e->setRowStretch(3, 1);
+    e->setColumnStretch(3, 1);
+
+    // Tab "Observações".
+    auto* observacoes = new QWidget;
+    PageControl1->addTab(observacoes, "Observações");
+    auto* o = new QVBoxLayout(observacoes);
+    Memo1 = cria<QPlainTextEdit>(observacoes, "Memo1");
+    o->addWidget(Memo1);
+
+    // Tab "Cargos e Funções".
+    auto* cargos = new QWidget;
+    PageControl1->addTab(cargos, "Cargos e Funções");
+    auto* c = new QGridLayout(cargos);
+    ComboBox4 = lista(cargos, "ComboBox4", {"SIM", "NÃO"});
+    DBGrid2 = cria<GradeConsulta>(cargos, "DBGrid2", &data10->myfuncao,
+                                  std::vector<ColunaGrade>{{"codigo", "Código"}, {"descricao", "Cargo - Função"}});
+    BitBtn5 = cria<QPushButton>(cargos, "BitBtn5", "&Incluir");
+    BitBtn6 = cria<QPushButton>(cargos, "BitBtn6", "&Excluir");
+    for (QPushButton* b : {BitBtn5, BitBtn6})
+        b->setAutoDefault(false);
+    poe(c, 0, 0, "Min. Visitação - Instrutor", ComboBox4);
+    c->addWidget(DBGrid2, 2, 0, 1, 3);
+    auto* botoesCargo = new QVBoxLayout;
+    botoesCargo->addWidget(BitBtn5);
+    botoesCargo->addWidget(BitBtn6);
+    botoesCargo->addStretch();
+    c->addLayout(botoesCargo, 2, 3);
+    c->setColumnStretch(2, 1);
+
+    // Tab order: the tabs' fields in turn, then "&Gravar" and "&Sair".
+    const std::vector<QWidget*> ordem = {Edit1, eativo, Edit3, Edit4, dtnasc, ComboBox1, ComboBox3, ComboBox2,
+                                         Edit5, MaskEdit1, MaskEdit2, Edit9, Edit8, ComboBox6, dtbat, Edit2,
+                                         BitBtn3, Edit10, DBGrid1, Memo1, ComboBox4, DBGrid2, BitBtn5, BitBtn6,
+                                         BitBtn1, BitBtn2};
+    for (size_t i = 1; i < ordem.size(); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
+
+    campoCodigoFamilia = new CampoCodigo(Edit5, Edit6, campoFamilia());
+    campoCodigoProfissao = new CampoCodigo(Edit8, Edit7, campoProfissao());
+    const ConfigCampoCodigo classe = campoClasse();
+    campoCodigoClasse = new CampoCodigo(Edit10, Edit11, classe);
+    completaMenu(campoCodigoClasse, classe);
+
+    liga(PageControl1, &QTabWidget::currentChanged, this, [this](int indice) { PageControl1Change(indice); });
+    liga(BitBtn3, &QPushButton::clicked, this, [this] { CapturarClick(); });
+    liga(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+    liga(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
+}
+
+void Tfrmcadmembro::FormActivate()
+{
+    PageControl1->setCurrentIndex(AbaGeral);
+    JanelaEdicao::FormActivate();
+}
+
+void Tfrmcadmembro::retratoBranco()
+{
+    Image1->limpa();
+    const QString arquivo = arquivoRetratoBranco();
+    if (QFile::exists(arquivo))
+        Image1->carregaArquivo(arquivo);
+}
+
+void Tfrmcadmembro::limpaCampos()
+{
+    BitBtn1->setEnabled(true);
+    Edit1->setText("0");
+    for (QLineEdit* e : {Edit3, Edit4, Edit5, Edit6, Edit9, Edit8, Edit7, Edit2, Edit10, Edit11})
+        e->clear();
+    for (QLineEdit* e : {static_cast<QLineEdit*>(dtnasc), static_cast<QLineEdit*>(dtbat), MaskEdit1, MaskEdit2})
+        e->clear();
+    eativo->setCurrentIndex(0);
+    ComboBox1->setCurrentIndex(0);
+    ComboBox3->setCurrentIndex(0);
+    ComboBox2->setCurrentIndex(0);
+    ComboBox6->setCurrentIndex(0);
+    ComboBox4->setCurrentIndex(1);
+    Memo1->clear();
+    // The lists of the previous member must not stay on screen.
+    data10->mypresente.close();
+    data10->myfuncao.close();
+    retratoBranco();
+}
+
+void Tfrmcadmembro::mostrar()
+{
+    const Consulta& mymostra = data10->mymostra;
+    const QString codigo = mymostra.texto("codigo");
+    Edit1->setText(codigo);
+    carregaPorLetra(eativo, mymostra.texto("ativo"));
+    Edit3->setText(mymostra.texto("anp"));
+    Edit4->setText(mymostra.texto("nome"));
+    dtnasc->setText(mymostra.texto("nascimento"));
+    carregaPorTexto(ComboBox1, mymostra.texto("sexo"));
+    carregaPorTexto(ComboBox3, mymostra.texto("estadocivil"));
+    carregaPorTexto(ComboBox2, mymostra.texto("genitor"));
+    Edit5->setText(mymostra.texto("familia"));
+    defineTextoMascara(MaskEdit1, mymostra.texto("celular"));
+    defineTextoMascara(MaskEdit2, mymostra.texto("comercial"));
+    Edit9->setText(mymostra.texto("email"));
+    Edit8->setText(mymostra.texto("profissao"));
+    carregaPorTexto(ComboBox6, mymostra.texto("batizado"));
+    dtbat->setText(mymostra.texto("databatismo"));
+    Edit2->setText(mymostra.texto("carta"));
+    Edit10->setText(mymostra.texto("classe"));
+    Memo1->setPlainText(apara(mymostra.texto("observacoes")));
+    const int instrutor = ComboBox4->findText(mymostra.texto("instrutor"), Qt::MatchExactly);
+    ComboBox4->setCurrentIndex(instrutor >= 0 ? instrutor : 1);
+
+    // The names beside the codes are read without the church condition.
+    auto nome = [](const QString& tabela, const QString& c) {
+        return data10->pegadados(tabela, "descricao", "codigo=" + aspas(c), "0", "T");
+    };
+    Edit6->setText(nome("familia", Edit5->text()));
+    Edit7->setText(nome("profissao", Edit8->text()));
+    Edit11->setText(nome("classe", Edit10->text()));
+
+    Consulta& myfoto = data10->myfoto;
+    myfoto.close();
+    myfoto.setSql("select codigo,imagem from fotos where ((cod_tipo=" + aspas(codigo) + ") and (tipo=" + aspas(kTipoMembro)
+                  + ")) limit 0,1");
+    myfoto.open();
+    if (myfoto.recordCount() == 1)
+        ExibeFoto(myfoto, "imagem", Image1);
+    else
+        retratoBranco();
+    myfoto.close();
+}
+
+QString Tfrmcadmembro::sqlInclusao() const
+{
+    return "INSERT INTO membro (codigo, ativo, instrutor, igreja ,nome, nascimento, familia, estadocivil, celular, "
+           "comercial, email, profissao, batizado, databatismo, carta, observacoes, sexo, genitor, anp, classe, dataid, "
+           "horaid, id) VALUES (NULL,"
+        + valoresSql({letraSimNao(eativo), ComboBox4->currentText(), sessao().codigreja, Edit4->text(),
+                      datasql(dtnasc->text()), Edit5->text(), ComboBox3->currentText(), textoMascara(MaskEdit1),
+                      textoMascara(MaskEdit2), Edit9->text(), Edit8->text(), ComboBox6->currentText(),
+                      datasql(dtbat->text()), Edit2->text(), apara(Memo1->toPlainText()), ComboBox1->currentText(),
+                      ComboBox2->currentText(), Edit3->text(), Edit10->text()})
+        + "," + valoresAuditoria() + ")";
+}
+
+QString Tfrmcadmembro::sqlAlteracao() const
+{
+    const std::vector<std::pair<const char*, QString>> colunas = {
+        {"ativo", letraSimNao(eativo)},
+        {"instrutor", ComboBox4->currentText()},
+        {"nome", Edit4->text()},
+        {"nascimento", datasql(dtnasc->text())},
+        {"familia", Edit5->text()},
+        {"estadocivil", ComboBox3->currentText()},
+        {"celular", textoMascara(MaskEdit1)},
+        {"comercial", textoMascara(MaskEdit2)},
+        {"email", Edit9->text()},
+        {"profissao", Edit8->text()},
+        {"batizado", ComboBox6->currentText()},
+        {"databatismo", datasql(dtbat->text())},
+        {"carta", Edit2->text()},
+        {"observacoes", apara(Memo1->toPlainText())},
+        {"sexo", ComboBox1->currentText()},
+        {"genitor", ComboBox2->currentText()},
+        {"classe", Edit10->text()},
+        {"anp", Edit3->text()},
+    };
+    QString sql = "UPDATE membro SET ";
+    for (size_t i = 0; i < colunas.size(); ++i) {
+        if (i > 0)
+            sql += ',';
+        sql += QString::fromLatin1(colunas[i].first) + '=' + aspas(colunas[i].second);
+    }
+    return sql + " where codigo=" + aspas(Edit1->text());
+}
+
+QString Tfrmcadmembro::chaveCodigo() const { return "nome=" + Edit4->text(); }
+
+void Tfrmcadmembro::BitBtn1Click() { grava(false); }
+
+void Tfrmcadmembro::grava(bool pelosCargos)
+{
+    // "&Gravar" is usable again on every way out, also after a save that
+    // keeps the window open.
+    const Desabilita desabilitado(BitBtn1);
+    data10->c_agora();
+    for (QLineEdit* exigido : {Edit4, Edit5})
+        if (exigido->text().isEmpty()) {
+            aviso(kAtencao, kObrigatorio);
+            PageControl1->setCurrentIndex(AbaGeral);
+            exigido->setFocus();
+            return;
+        }
+
+    Consulta& exemysql = data10->exemysql;
+    if (tag() == Alteracao) {
+        gravaFoto(Edit1->text());
+        exemysql.setSql(sqlAlteracao());
+        exemysql.execSql();
+        accept();
+        return;
+    }
+
+    const QString codigo = apara(Edit1->text());
+    if (codigo.isEmpty() || codigo == QLatin1String("0")) {
+        exemysql.setSql(sqlInclusao());
+        exemysql.execSql();
+        const QString novo = data10->pegacodigo("membro", "codigo", chaveCodigo(), adataID->text(), ahoraID->text(),
+                                                sessao().codusuario);
+        codcad->setText(novo);
+        Edit1->setText(novo);
+        // Without its code the photo would belong to nobody.
+        if (!novo.isEmpty())
+            gravaFotoMembro("fotos", "0", novo, kTipoMembro, Image1);
+    } else {
+        // Inserted already through the positions tab: what was changed since
+        // goes in as an update rather than being dropped.
+        gravaFoto(codigo);
+        exemysql.setSql(sqlAlteracao());
+        exemysql.execSql();
+    }
+    if (pelosCargos)
+        return;
+    if (tag() == Inclusao) {
+        limpar();
+        Edit1->setFocus();
+    } else {
+        accept();
+    }
+}
+
+void Tfrmcadmembro::gravaFoto(const QString& codigo)
+{
+    Consulta& myfoto = data10->myfoto;
+    myfoto.close();
+    myfoto.setSql("select codigo from fotos where ((cod_tipo=" + aspas(codigo) + ") and (tipo=" + aspas(kTipoMembro)
+                  + ")) limit 0,1");
+    myfoto.open();
+    const QString linha = myfoto.isEmpty() ? QStringLiteral("0") : myfoto.texto("codigo");
+    myfoto.close();
+    gravaFotoMembro("fotos", linha, codigo, kTipoMembro, Image1);
+}
+
+void Tfrmcadmembro::PageControl1Change(int indice)
+{
+    if (indice == AbaEscola)
+        listaPresencas();
+    else if (indice == AbaCargos)
+        listaCargos();
+}
+
+void Tfrmcadmembro::listaPresencas()
+{
+    Consulta& mypresente = data10->mypresente;
+    mypresente.close();
+    mypresente.setSql(sqlPresencasMembro(Edit1->text()));
+    mypresente.open();
+}
+
+void Tfrmcadmembro::listaCargos()
+{
+    Consulta& myfuncao = data10->myfuncao;
+    myfuncao.close();
+    myfuncao.setSql(sqlCargosMembro(Edit1->text()));
+    myfuncao.open();
+}
+
+void Tfrmcadmembro::BitBtn5Click()
+{
+    const QString codigo = apara(Edit1->text());
+    if (codigo.isEmpty() || codigo == QLatin1String("0")) {
+        if (!pergunta(kAtencao, "O Cadastro deve ser Gravado antes da inclusão\rDeseja Gravar Agora?"))
+            return;
+        grava(true);
+        const QString novo = apara(Edit1->text());
+        if (novo.isEmpty() || novo == QLatin1String("0"))
+            return;
+    }
+    Tfrmligacargo ligacao(this);
+    ligacao.cdmembro->setText(Edit1->text());
+    executaModal(&ligacao);
+    listaCargos();
+}
+
+void Tfrmcadmembro::BitBtn6Click()
+{
+    Consulta& myfuncao = data10->myfuncao;
+    if (myfuncao.isEmpty())
+        return;
+    if (!pergunta(kAtencao, "Deseja Cargo-Função do Membro?"))
+        return;
+    Consulta& exemysql = data10->exemysql;
+    exemysql.setSql("delete from membro_funcao where codigo=" + aspas(myfuncao.texto("codigo")));
+    exemysql.execSql();
+    listaCargos();
+}
+
+// The webcam capture hands its picture to Image1 here; the photo reaches the
+// database when the member is saved.
+void Tfrmcadmembro::CapturarClick() {}
+
+// ---------------------------------------------------------------------------
+// Browse window
+
+Tfrmmembro::Tfrmmembro(Tfrmcadmembro* cad, QWidget* parent) : JanelaLista(cadastroMembro(), cad, parent)
+{
+    adicionaMenuGrade("Inativar Membro", QKeySequence(Qt::Key_F4), [this] { InativarMembroClick(); });
+    adicionaMenuGrade("Exportar Fotos");
+    adicionaMenuGrade("Sair");
+}
+
+void Tfrmmembro::InativarMembroClick()
+{
+    Consulta& lista = consulta();
+    const QString nome = lista.isEmpty() ? QString() : lista.texto("nome");
+    if (!pergunta(kAtencao, "Deseja Inativar o Membro?\r" + nome))
+        return;
+    if (lista.isEmpty())
+        return;
+    Consulta& exemysql = data10->exemysql;
+    exemysql.setSql("UPDATE membro SET ativo=" + aspas("N") + " where codigo=" + aspas(lista.texto("codigo")));
+    exemysql.execSql();
+    atualizaLista();
+}
