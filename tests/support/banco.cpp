@@ -15,8 +15,11 @@ namespace {
 MYSQL* lado()
 {
     static MYSQL* m = nullptr;
-    if (m)
+    // A test that stopped and restarted the server gets a fresh connection.
+    if (m && mysql_ping(m) == 0)
         return m;
+    if (m)
+        mysql_close(m);
     m = mysql_init(nullptr);
     mysql_options(m, MYSQL_SET_CHARSET_NAME, "utf8mb4");
     mysql_options(m, MYSQL_INIT_COMMAND, "SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'");
