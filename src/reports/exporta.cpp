@@ -456,14 +456,23 @@ public:
     }
 
 private:
-    /// Spreadsheet columns: the distinct left edges of the texts, near ones merged.
+    /// Spreadsheet columns: the distinct left edges of the texts, near ones
+    /// merged. The rows and column heads decide them; the page header's texts
+    /// (title, church, time stamp) fall into the column at their left, so they
+    /// do not cut a name column in two. A report without body texts (counts
+    /// laid out in its header) takes its columns from the header.
     void colunas()
     {
         std::vector<std::pair<double, double>> bordas; // left edge, width
-        for (size_t p = 0; p < m_paginas.paginas.size(); ++p)
-            for (const Item& item : m_paginas.paginas[p].itens)
-                if (item.tipo == Item::Tipo::Texto && itemDoFluxo(item, p))
-                    bordas.emplace_back(item.area.left(), item.area.width());
+        for (const bool soCorpo : {true, false}) {
+            for (size_t p = 0; p < m_paginas.paginas.size(); ++p)
+                for (const Item& item : m_paginas.paginas[p].itens)
+                    if (item.tipo == Item::Tipo::Texto && itemDoFluxo(item, p)
+                        && (!soCorpo || (item.banda != TipoBanda::CabecalhoPagina && item.banda != TipoBanda::Titulo)))
+                        bordas.emplace_back(item.area.left(), item.area.width());
+            if (!bordas.empty())
+                break;
+        }
         std::sort(bordas.begin(), bordas.end());
         for (const auto& [esquerda, largura] : bordas) {
             if (m_colunas.empty() || esquerda - m_colunas.back() > toleranciaColuna) {

@@ -22,6 +22,7 @@ public:
     explicit VisualizaRelatorio(const Paginas& paginas, QWidget* parent = nullptr);
     ~VisualizaRelatorio() override;
 
+    const Paginas& paginas() const noexcept { return m_paginas; }
     /// The page shown, from 1.
     int pagina() const noexcept { return m_pagina; }
     void mostraPagina(int numero);
