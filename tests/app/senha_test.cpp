@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -237,6 +238,18 @@ TEST_F(Login, LostConnectionEndsTheProgramOnMouseMove)
     EXPECT_EQ(roteiro().caixas.front().titulo, QStringLiteral("Seu programa será finalizado!"));
     EXPECT_EQ(roteiro().caixas.front().texto, QStringLiteral("Falha de conexão com o Servidor"));
     EXPECT_TRUE(programaEncerrado());
+}
+
+} // namespace
+
+namespace {
+
+TEST(Portugues, QtOwnButtonsAndDatesSpeakPortuguese)
+{
+    QMessageBox caixa(QMessageBox::Question, QStringLiteral("Atenção"), QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(caixa.button(QMessageBox::Yes)->text(), QStringLiteral("&Sim"));
+    EXPECT_EQ(caixa.button(QMessageBox::No)->text(), QStringLiteral("&Não"));
+    EXPECT_EQ(QLocale().toString(QDate(2013, 4, 1), QStringLiteral("dddd, d 'de' MMMM")), QStringLiteral("segunda-feira, 1 de abril"));
 }
 
 } // namespace
