@@ -4,27 +4,30 @@
 #include "app/mudasenha.h"
 #include "app/nivel.h"
 #include "app/principal.h"
+#include "app/usuario.h"
 #include "forms/abertura.h"
 #include "platform/calculadora.h"
 #include "secretaria/profissao.h"
+#include "secretaria/secretaria.h"
 
 void Tfrmprincipal::ligaAcoes()
 {
     // Secretaria
+    ligaItem(QStringLiteral("0.0"), [this] { abreMembros(this); });
+    ligaItem(QStringLiteral("0.1"), [this] { abreFamilias(this); });
+    ligaItem(QStringLiteral("0.2"), [this] { abreCargos(this); });
     ligaItem(QStringLiteral("0.3"), [this] { abreCadastro<Tfrmprofissao, Tfrmcadprofissao>(this); });
+    ligaItem(QStringLiteral("0.4.0"), [this] { abreRelatorioMembros(this); });
     ligaItem(QStringLiteral("0.6"), [this] { sair(); });
 
     // Utilitários
     ligaItem(QStringLiteral("6.0"), [] { abreCalculadora(); });
     ligaItem(QStringLiteral("6.1"), [this] { abreJanela<Tfrmcalendario>(this); });
-    ligaItem(QStringLiteral("6.4"), [this] { abreJanela<Tfrmmudasenha>(this); });
+    ligaItem(QStringLiteral("6.4"), [this] { abreMudaSenha(this); });
 
     // Supervisor
-    ligaItem(QStringLiteral("7.2"), [this] {
-        Tfrmcadnivel cad(MainMenu1, this);
-        Tfrmnivel lista(&cad, this);
-        executaModal(&lista);
-    });
+    ligaItem(QStringLiteral("7.0"), [this] { abreUsuarios(this); });
+    ligaItem(QStringLiteral("7.2"), [this] { abreNiveis(this, MainMenu1); });
     ligaItem(QStringLiteral("7.3"), [] { corrige(); });
     ligaItem(QStringLiteral("7.4"), [this] { corrige02([this](const QString& t) { escrevePainel(0, t); }); });
 }

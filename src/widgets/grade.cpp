@@ -1,5 +1,7 @@
 #include "widgets/grade.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -36,6 +38,7 @@ GradeConsulta::GradeConsulta(Consulta* consulta, std::vector<ColunaGrade> coluna
     connect(m_modelo, &QAbstractItemModel::modelReset, this, [this, seguirConsulta] {
         if (Consulta* c = m_modelo->consulta())
             seguirConsulta(c->recNo());
+        ajustaLarguras();
     });
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& atual) {
         if (m_sincronizando || !atual.isValid())
@@ -45,6 +48,24 @@ GradeConsulta::GradeConsulta(Consulta* consulta, std::vector<ColunaGrade> coluna
             c->setRecNo(atual.row());
         m_sincronizando = false;
     });
+}
+
+void GradeConsulta::ajustaLarguras()
+{
+    // Columns without a width of their own fit the first rows the grid shows,
+    // once; after that the user's widths stay.
+    if (m_larguraFeita || m_modelo->rowCount() == 0)
+        return;
+    m_larguraFeita = true;
+    constexpr int kMinima = 50, kMaxima = 320;
+    const auto& cols = m_modelo->colunas();
+    for (size_t i = 0; i < cols.size(); ++i) {
+        if (cols[i].largura > 0)
+            continue;
+        const int c = static_cast<int>(i);
+        resizeColumnToContents(c);
+        setColumnWidth(c, std::clamp(columnWidth(c) + 8, kMinima, kMaxima));
+    }
 }
 
 QString GradeConsulta::campo(int coluna) const

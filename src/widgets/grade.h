@@ -34,6 +34,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
 
 private:
+    void ajustaLarguras();
     ModeloConsulta* m_modelo;
+    bool m_larguraFeita = false;
     bool m_sincronizando = false;
 };
