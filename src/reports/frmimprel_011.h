@@ -15,7 +15,6 @@ public:
     rel::Texto* total = nullptr;
 };
 
-/// The printed age from the server's value (years with the months and days
-/// as a fraction): the whole years, empty for no value or one above 200 (a
-/// member without a date of birth).
+/// The printed age from the server's value: whole years (a fraction is cut,
+/// never rounded up), empty for no value or one above 200 (no real date of birth).
 QString textoIdade(const QString& valor);

@@ -1,0 +1,442 @@
+// The members register: edit window in its three modes, positions tab,
+// photo, attendance tab, and the browse window's inactivation and delete.
+#include <QAction>
+#include <QBuffer>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <string>
+
+#include "apoio.h"
+#include "secretaria/campo_data.h"
+#include "secretaria/cargo.h"
+#include "secretaria/foto.h"
+#include "secretaria/membro.h"
+#include "support/fixture.h"
+#include "widgets/campos.h"
+#include "widgets/dialogos.h"
+
+using apoio::enviados;
+using apoio::ultimo;
+using namespace std::string_literals;
+
+namespace {
+
+const QString kPastaRetrato = QStringLiteral(REDILON_FONTE "/assets");
+
+QByteArray jpeg(int largura, int altura, const QColor& cor)
+{
+    QImage imagem(largura, altura, QImage::Format_RGB32);
+    imagem.fill(cor);
+    QByteArray bytes;
+    QBuffer destino(&bytes);
+    destino.open(QIODevice::WriteOnly);
+    imagem.save(&destino, "JPEG", 95);
+    return bytes;
+}
+
+bool parecida(QColor a, QColor b) { return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 40; }
+
+QString hexFoto(const QString& condicao) { return banco::valor("select hex(imagem) from fotos where " + condicao); }
+
+int quantos(const QString& tabela) { return banco::valor("select count(*) from " + tabela).toInt(); }
+
+class Membros : public TesteBanco {
+protected:
+    void SetUp() override
+    {
+        TesteBanco::SetUp();
+        definePastaPrograma(kPastaRetrato);
+        banco::insere("familia", {{"codigo", "1"}, {"igreja", "1"}, {"descricao", "FAMÍLIA SOUZA"}});
+        banco::insere("familia", {{"codigo", "9"}, {"igreja", "2"}, {"descricao", "FAMÍLIA ALVES"}});
+        banco::insere("profissao", {{"codigo", "2"}, {"igreja", "1"}, {"descricao", "ENFERMEIRO"}});
+        banco::insere("cargo", {{"codigo", "2"}, {"igreja", "1"}, {"descricao", "DIÁCONO"}});
+        banco::insere("classe", {{"codigo", "3"}, {"igreja", "1"}, {"descricao", "CLASSE 02"}});
+        data10->mysqldata.registro().clear();
+    }
+
+    static void membro(const QString& codigo, const QString& nome, const QString& ativo = "S")
+    {
+        banco::insere("membro", {{"codigo", codigo}, {"igreja", "1"}, {"nome", nome}, {"familia", "1"}, {"ativo", ativo}});
+    }
+
+    /// Shows the edit window in mode 2 on a member, running script while it is open.
+    static void altera(const QString& codigo, const tela::Script& script)
+    {
+        Consulta& mymostra = data10->mymostra;
+        mymostra.close();
+        mymostra.setSql("select * from membro where codigo='" + codigo + "'");
+        mymostra.open();
+        Tfrmcadmembro cad;
+        cad.setTag(2);
+        tela::quandoAbrir("frmcadmembro", script);
+        executaModal(&cad);
+    }
+
+    /// The browse window with its edit window, shown.
+    struct Telas {
+        Tfrmcadmembro cad;
+        Tfrmmembro lista{&cad};
+        Telas()
+        {
+            lista.show();
+            tela::processa();
+        }
+    };
+};
+
+Tfrmcadmembro* janela(QDialog* d) { return static_cast<Tfrmcadmembro*>(d); }
+
+// ---------------------------------------------------------------------------
+// Saving
+
+TEST_F(Membros, NameAndFamilyAreRequiredInThatOrder)
+{
+    Tfrmcadmembro cad;
+    tela::quandoAbrir("frmcadmembro", [](QDialog* d) {
+        auto* m = janela(d);
+        apoio::ativa(m);
+        m->PageControl1->setCurrentIndex(4);
+        m->BitBtn1->click();
+        ASSERT_EQ(roteiro().caixas.size(), 1u);
+        EXPECT_EQ(roteiro().caixas[0].titulo, "Atenção");
+        EXPECT_EQ(roteiro().caixas[0].texto, "Campo Obrigatório!");
+        EXPECT_EQ(m->PageControl1->currentIndex(), 0);
+        EXPECT_EQ(m->focusWidget(), m->Edit4);
+        EXPECT_TRUE(m->BitBtn1->isEnabled());
+
+        tela::digita(m->Edit4, "ANA");
+        m->PageControl1->setCurrentIndex(3);
+        m->BitBtn1->click();
+        EXPECT_EQ(roteiro().textos(), std::vector<QString>({"Campo Obrigatório!", "Campo Obrigatório!"}));
+        EXPECT_EQ(m->PageControl1->currentIndex(), 0);
+        EXPECT_EQ(m->focusWidget(), m->Edit5);
+        EXPECT_TRUE(m->BitBtn1->isEnabled());
+    });
+    executaModal(&cad);
+    EXPECT_TRUE(enviados("exemysql").isEmpty());
+    EXPECT_EQ(quantos("membro"), 0);
+}
+
+TEST_F(Membros, InsertInModeOneWritesEveryFieldStoresTheBlankPortraitAndClears)
+{
+    Telas t;
+    tela::quandoAbrir("frmcadmembro", [](QDialog* d) {
+        auto* m = janela(d);
+        EXPECT_EQ(m->windowTitle(), "Inclusão de Membro");
+        EXPECT_EQ(m->PageControl1->currentIndex(), 0);
+        EXPECT_FALSE(m->Image1->vazia()) << "the blank portrait";
+        tela::digita(m->Edit3, "100231");
+        tela::digita(m->Edit4, "joão da silva");
+        tela::digita(m->dtnasc, "20051980");
+        m->ComboBox3->setCurrentIndex(1);
+        m->Edit5->setText("1");
+        apoio::sai(m->Edit5, m->MaskEdit1);
+        EXPECT_EQ(m->Edit6->text(), "FAMÍLIA SOUZA");
+        m->MaskEdit1->setCursorPosition(0);
+        tela::digita(m->MaskEdit1, "4499123401");
+        tela::digita(m->Edit9, "Joao@Igreja.ORG");
+        m->Edit8->setText("2");
+        apoio::sai(m->Edit8, m->Edit2);
+        EXPECT_EQ(m->Edit7->text(), "ENFERMEIRO");
+        tela::digita(m->Edit2, "RECEBIDO POR BATISMO");
+        m->Memo1->setPlainText("  primeira linha\nsegunda  \n");
+        m->BitBtn1->click();
+
+        EXPECT_TRUE(m->isVisible()) << "mode 1 stays open for the next member";
+        EXPECT_EQ(m->Edit1->text(), "0");
+        EXPECT_EQ(m->Edit4->text(), "");
+        EXPECT_EQ(m->Edit6->text(), "");
+        EXPECT_EQ(m->dtnasc->text(), "//");
+        EXPECT_EQ(m->ComboBox3->currentText(), "SOLTEIRO");
+        EXPECT_EQ(textoMascara(m->MaskEdit1), "(  )    -    ");
+        EXPECT_EQ(m->Memo1->toPlainText(), "");
+        EXPECT_TRUE(m->BitBtn1->isEnabled());
+        EXPECT_FALSE(m->Image1->vazia());
+    });
+    t.lista.incluir->click();
+    const QStringList escritos = enviados("exemysql");
+    ASSERT_EQ(escritos.size(), 1);
+    EXPECT_EQ(escritos[0].toStdString(),
+              "INSERT INTO membro (codigo, ativo, instrutor, igreja ,nome, nascimento, familia, estadocivil, celular, "
+              "comercial, email, profissao, batizado, databatismo, carta, observacoes, sexo, genitor, anp, classe, "
+              "dataid, horaid, id) VALUES (NULL,'S','NÃO','1','JOÃO DA SILVA','1980-05-20','1','CASADO',"
+              "'(44)9912-3401','(  )    -    ','joao@igreja.org','2','SIM','0000-00-00','RECEBIDO POR BATISMO',"
+              "'primeira linha\nsegunda','MASCULINO','SIM','100231','','2013-04-01','14:05:09','3')"s);
+    EXPECT_EQ(banco::linhas("select codigo, celular, comercial, email, observacoes from membro"),
+              QStringList({"1|(44)9912-3401|(  )    -    |joao@igreja.org|primeira linha\nsegunda"}));
+    QFile retrato(kPastaRetrato + "/limpo.jpg");
+    ASSERT_TRUE(retrato.open(QIODevice::ReadOnly));
+    EXPECT_EQ(hexFoto("cod_tipo=1 and tipo=1"), retrato.readAll().toHex().toUpper());
+    EXPECT_EQ(quantos("fotos"), 1);
+    EXPECT_EQ(t.lista.windowTitle(), "Membros = 1");
+}
+
+TEST_F(Membros, InsertInModeThreeHandsBackTheCodeAndWithoutAPictureStoresNoPhoto)
+{
+    QTemporaryDir vazia;
+    definePastaPrograma(vazia.path());
+    Tfrmcadmembro cad;
+    cad.setTag(3);
+    tela::quandoAbrir("frmcadmembro", [](QDialog* d) {
+        auto* m = janela(d);
+        EXPECT_TRUE(m->Image1->vazia());
+        tela::digita(m->Edit4, "PEDRO");
+        m->Edit5->setText("1");
+        m->BitBtn1->click();
+        EXPECT_FALSE(m->isVisible());
+    });
+    executaModal(&cad);
+    EXPECT_EQ(cad.codcad->text(), "1");
+    EXPECT_EQ(ultimo("myucodigo"), "select codigo from membro where((nome='PEDRO') and (id='3') and "
+                                   "(dataid='2013-04-01') and (horaid='14:05:09')) order by codigo DESC LIMIT 0,1");
+    EXPECT_EQ(quantos("membro"), 1);
+    EXPECT_EQ(quantos("fotos"), 0);
+}
+
+TEST_F(Membros, ChangeLoadsListsByExactTextAndWritesTheFullColumnList)
+{
+    banco::insere("membro", {{"codigo", "5"}, {"igreja", "1"}, {"ativo", "S"}, {"instrutor", "SIM"}, {"nome", "MARIA"},
+                             {"nascimento", "1962-11-05"}, {"familia", "9"}, {"estadocivil", "VIUVO"},
+                             {"celular", "(44)9923-4504"}, {"comercial", "(  )    -    "}, {"email", "maria@x.org"},
+                             {"profissao", "2"}, {"batizado", "SIM"}, {"databatismo", "1980-02-23"}, {"carta", "CARTA"},
+                             {"observacoes", "  nota  "}, {"sexo", "OUTRO"}, {"genitor", "SIM"}, {"anp", "100240"},
+                             {"classe", "3"}, {"dataid", "2012-01-01"}, {"horaid", "10:00:00"}, {"id", "7"}});
+    Telas t;
+    tela::quandoAbrir("frmcadmembro", [](QDialog* d) {
+        auto* m = janela(d);
+        EXPECT_EQ(m->windowTitle(), "Alteração de Membro");
+        EXPECT_EQ(m->Edit1->text(), "5");
+        EXPECT_EQ(m->eativo->currentText(), "SIM");
+        EXPECT_EQ(m->ComboBox1->currentIndex(), -1) << "a stored sex matching no item";
+        EXPECT_EQ(m->ComboBox3->currentText(), "VIUVO");
+        EXPECT_EQ(m->ComboBox4->currentText(), "SIM");
+        EXPECT_EQ(m->dtnasc->text(), "05/11/1962");
+        EXPECT_EQ(m->dtbat->text(), "23/02/1980");
+        EXPECT_EQ(m->Edit6->text(), "FAMÍLIA ALVES") << "names beside the codes ignore the church";
+        EXPECT_EQ(m->Edit7->text(), "ENFERMEIRO");
+        EXPECT_EQ(m->Edit11->text(), "CLASSE 02");
+        EXPECT_EQ(textoMascara(m->MaskEdit1), "(44)9923-4504");
+        EXPECT_EQ(textoMascara(m->MaskEdit2), "(  )    -    ");
+        EXPECT_EQ(m->Memo1->toPlainText(), "nota");
+        m->BitBtn1->click();
+        EXPECT_FALSE(m->isVisible());
+    });
+    t.lista.editar->click();
+    EXPECT_EQ(ultimo("mymostra"), "select * from membro where codigo='5'");
+    EXPECT_EQ(ultimo("exemysql"),
+              "UPDATE membro SET ativo='S',instrutor='SIM',nome='MARIA',nascimento='1962-11-05',familia='9',"
+              "estadocivil='VIUVO',celular='(44)9923-4504',comercial='(  )    -    ',email='maria@x.org',"
+              "profissao='2',batizado='SIM',databatismo='1980-02-23',carta='CARTA',observacoes='nota',sexo='',"
+              "genitor='SIM',classe='3',anp='100240' where codigo='5'");
+    EXPECT_EQ(banco::linhas("select sexo, observacoes, dataid, horaid, id from membro"),
+              QStringList({"|nota|2012-01-01|10:00:00|7"}));
+    EXPECT_EQ(quantos("fotos where cod_tipo=5 and tipo=1"), 1) << "a member without a photo gets the blank portrait";
+}
+
+TEST_F(Membros, PhotoIsShownOnLoadAndReplacedOnSave)
+{
+    membro("5", "MARIA");
+    const QByteArray azul = jpeg(20, 30, Qt::blue);
+    banco::executa("INSERT INTO fotos (codigo, cod_tipo, tipo, imagem) VALUES (3, 5, 2, 0x"
+                   + jpeg(8, 8, Qt::green).toHex() + "), (4, 5, 1, 0x" + azul.toHex() + ")");
+    QByteArray vermelha;
+    altera("5", [&vermelha, &azul](QDialog* d) {
+        auto* m = janela(d);
+        ASSERT_EQ(m->Image1->imagem().size(), QSize(20, 30)) << "the member's photo, not another kind's";
+        EXPECT_TRUE(parecida(m->Image1->imagem().pixelColor(10, 15), Qt::blue));
+        EXPECT_EQ(m->Image1->bytes(), azul);
+        QImage nova(30, 40, QImage::Format_RGB32);
+        nova.fill(Qt::red);
+        m->Image1->defineImagem(nova);
+        vermelha = m->Image1->bytes();
+        m->BitBtn1->click();
+    });
+    EXPECT_EQ(ultimo("myfoto"), "select codigo from fotos where ((cod_tipo='5') and (tipo='1')) limit 0,1");
+    EXPECT_TRUE(ultimo("myimgfoto").startsWith("UPDATE fotos SET imagem=0x"));
+    EXPECT_TRUE(ultimo("myimgfoto").endsWith(" where codigo='4'"));
+    EXPECT_EQ(banco::linhas("select codigo, tipo from fotos order by codigo"), QStringList({"3|2", "4|1"}));
+    EXPECT_EQ(hexFoto("codigo=4"), vermelha.toHex().toUpper());
+
+    altera("5", [](QDialog* d) {
+        auto* m = janela(d);
+        ASSERT_EQ(m->Image1->imagem().size(), QSize(30, 40));
+        EXPECT_TRUE(parecida(m->Image1->imagem().pixelColor(15, 20), Qt::red));
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Positions and attendance tabs
+
+TEST_F(Membros, IncludingAPositionSavesANewMemberOnceAndLaterChangesAreNotLost)
+{
+    Telas t;
+    tela::quandoAbrir("frmcadmembro", [](QDialog* d) {
+        auto* m = janela(d);
+        tela::digita(m->Edit4, "ANA");
+        m->Edit5->setText("1");
+        m->PageControl1->setCurrentIndex(4);
+        EXPECT_EQ(ultimo("myfuncao"), "select a.codigo, b.descricao from membro_funcao a left join cargo b on "
+                                      "a.cargo=b.codigo where ( (a.membro='0')) order by b.descricao");
+
+        roteiro().responde(false);
+        m->BitBtn5->click();
+        ASSERT_EQ(roteiro().caixas.size(), 1u);
+        EXPECT_EQ(roteiro().caixas[0].texto, "O Cadastro deve ser Gravado antes da inclusão\rDeseja Gravar Agora?");
+        EXPECT_EQ(quantos("membro"), 0);
+        EXPECT_EQ(tela::janelasAbertas(), QStringList({"frmcadmembro"}));
+
+        for (int vez = 0; vez < 2; ++vez)
+            tela::quandoAbrir("frmligacargo", [](QDialog* l) {
+                auto* liga = static_cast<Tfrmligacargo*>(l);
+                EXPECT_EQ(liga->cdmembro->text(), "1");
+                liga->Edit10->setText("2");
+                liga->BitBtn1->click();
+            });
+        m->BitBtn5->click();
+        EXPECT_EQ(quantos("membro"), 1);
+        EXPECT_TRUE(m->isVisible());
+        EXPECT_EQ(m->Edit1->text(), "1");
+        EXPECT_EQ(m->codcad->text(), "1");
+        EXPECT_TRUE(m->BitBtn1->isEnabled());
+        EXPECT_EQ(apoio::colunaGrade(m->DBGrid2, 1), "DIÁCONO");
+
+        // A member with a code links at once; the same position twice is allowed.
+        m->BitBtn5->click();
+        EXPECT_EQ(roteiro().caixas.size(), 2u);
+        EXPECT_EQ(apoio::colunaGrade(m->DBGrid2, 1), "DIÁCONO|DIÁCONO");
+
+        m->PageControl1->setCurrentIndex(0);
+        tela::digita(m->Edit9, "ana@x.org");
+        m->BitBtn1->click();
+        EXPECT_TRUE(m->isVisible());
+        EXPECT_EQ(m->Edit1->text(), "0");
+    });
+    t.lista.incluir->click();
+    EXPECT_EQ(tela::janelasAbertas(), QStringList({"frmcadmembro", "frmligacargo", "frmligacargo"}));
+    int insercoes = 0;
+    for (const QString& sql : enviados("exemysql"))
+        insercoes += sql.startsWith("INSERT INTO membro ") ? 1 : 0;
+    EXPECT_EQ(insercoes, 1);
+    EXPECT_EQ(banco::linhas("select codigo, nome, email from membro"), QStringList({"1|ANA|ana@x.org"}));
+    EXPECT_EQ(banco::linhas("select membro, cargo from membro_funcao"), QStringList({"1|2", "1|2"}));
+    EXPECT_EQ(quantos("fotos"), 1);
+    EXPECT_EQ(t.lista.windowTitle(), "Membros = 1");
+}
+
+TEST_F(Membros, PositionRemovedFromTheTabAndFromTheRegisterKeepsTheOther)
+{
+    membro("5", "MARIA");
+    banco::insere("cargo", {{"codigo", "6"}, {"igreja", "1"}, {"descricao", "ANCIÃO"}});
+    banco::executa("INSERT INTO membro_funcao (codigo, membro, cargo) VALUES (1, 5, 2), (2, 5, 6), (3, 8, 2)");
+    banco::executa("DELETE FROM cargo WHERE codigo=6");
+    altera("5", [](QDialog* d) {
+        auto* m = janela(d);
+        m->PageControl1->setCurrentIndex(4);
+        EXPECT_EQ(apoio::colunaGrade(m->DBGrid2, 1), "|DIÁCONO") << "a deleted position is listed without a name";
+        data10->myfuncao.setRecNo(1);
+        roteiro().responde(false);
+        m->BitBtn6->click();
+        EXPECT_EQ(quantos("membro_funcao"), 3);
+        m->BitBtn6->click();
+        EXPECT_EQ(roteiro().textos(), std::vector<QString>(2, "Deseja Cargo-Função do Membro?"));
+        EXPECT_EQ(ultimo("exemysql"), "delete from membro_funcao where codigo='1'");
+        EXPECT_EQ(apoio::colunaGrade(m->DBGrid2, 0), "2");
+        m->BitBtn2->click();
+    });
+    EXPECT_EQ(banco::linhas("select codigo from membro_funcao order by codigo"), QStringList({"2", "3"}));
+}
+
+TEST_F(Membros, AttendanceTabListsTheLastTenRollCallsNewestFirst)
+{
+    membro("5", "MARIA");
+    for (int i = 0; i < 11; ++i) {
+        const QString data = QDate(2013, 1, 5).addDays(7 * i).toString("yyyy-MM-dd");
+        banco::insere("chamada_es", {{"codigo", QString::number(i + 1)}, {"datamov", data}, {"igreja", "1"}});
+        banco::insere("lista_es", {{"aluno", "5"}, {"chamada", QString::number(i + 1)}, {"presenca", i % 2 ? "F" : "P"}});
+    }
+    banco::insere("lista_es", {{"aluno", "6"}, {"chamada", "11"}, {"presenca", "P"}});
+    altera("5", [](QDialog* d) {
+        auto* m = janela(d);
+        m->PageControl1->setCurrentIndex(2);
+        EXPECT_EQ(ultimo("mypresente"), "select a.presenca, b.datamov from lista_es a left join chamada_es b on "
+                                        "a.chamada=b.codigo where ( (a.aluno='5')) order by b.datamov desc limit 0,10");
+        const QStringList datas = apoio::colunaGrade(m->DBGrid1, 0).split('|');
+        ASSERT_EQ(datas.size(), 10);
+        EXPECT_EQ(datas.first(), "16/03/2013");
+        EXPECT_EQ(datas.last(), "12/01/2013");
+        EXPECT_TRUE(apoio::colunaGrade(m->DBGrid1, 1).startsWith("P|F|P"));
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Browse window
+
+TEST_F(Membros, InactivationAsksWithTheNameAndTodosListsBoth)
+{
+    membro("1", "ANA");
+    membro("2", "BRUNO");
+    Telas t;
+    ASSERT_EQ(apoio::colunaGrade(t.lista.DBGrid1, 1), "ANA|BRUNO");
+    auto* menu = t.lista.findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    QStringList itens;
+    for (const QAction* a : menu->actions())
+        itens << a->text() + a->shortcut().toString();
+    EXPECT_EQ(itens, QStringList({"Inativar MembroF4", "Exportar Fotos", "Sair"}));
+    data10->mytudo.setRecNo(1);
+    apoio::ativa(&t.lista);
+    t.lista.DBGrid1->setFocus();
+    roteiro().responde(false);
+    tela::tecla(t.lista.DBGrid1, Qt::Key_F4);
+    ASSERT_EQ(roteiro().caixas.size(), 1u);
+    EXPECT_EQ(roteiro().caixas[0].titulo, "Atenção");
+    EXPECT_EQ(roteiro().caixas[0].texto, "Deseja Inativar o Membro?\rBRUNO");
+    EXPECT_TRUE(enviados("exemysql").isEmpty());
+
+    tela::tecla(t.lista.DBGrid1, Qt::Key_F4);
+    EXPECT_EQ(enviados("exemysql"), QStringList({"UPDATE membro SET ativo='N' where codigo='2'"}));
+    EXPECT_EQ(apoio::colunaGrade(t.lista.DBGrid1, 1), "ANA");
+    EXPECT_EQ(t.lista.windowTitle(), "Membros = 1");
+
+    t.lista.a3->click();
+    t.lista.BitBtn1->click();
+    EXPECT_EQ(apoio::colunaGrade(t.lista.DBGrid1, 1), "ANA|BRUNO");
+    t.lista.a2->click();
+    t.lista.BitBtn1->click();
+    EXPECT_EQ(apoio::colunaGrade(t.lista.DBGrid1, 1), "BRUNO");
+
+    // Nothing listed: the question is still asked and nothing changes.
+    tela::digita(t.lista.Edit2, "NINGUÉM");
+    t.lista.BitBtn1->click();
+    data10->mysqldata.registro().clear();
+    apoio::ativa(&t.lista);
+    tela::tecla(t.lista.DBGrid1, Qt::Key_F4);
+    EXPECT_EQ(roteiro().textos().back(), "Deseja Inativar o Membro?\r");
+    EXPECT_TRUE(enviados("exemysql").isEmpty());
+}
+
+TEST_F(Membros, DeletingAMemberLeavesItsPositionsAndPhoto)
+{
+    membro("1", "ANA");
+    banco::executa("INSERT INTO membro_funcao (membro, cargo) VALUES (1, 2)");
+    banco::executa("INSERT INTO fotos (cod_tipo, tipo, imagem) VALUES (1, 1, 0x" + jpeg(4, 4, Qt::gray).toHex() + ")");
+    Telas t;
+    t.lista.excluir->click();
+    EXPECT_EQ(roteiro().textos(), std::vector<QString>({"Deseja excluir o Membro?"}));
+    EXPECT_EQ(enviados("exemysql"), QStringList({"delete from membro where codigo='1'"}));
+    EXPECT_EQ(quantos("membro"), 0);
+    EXPECT_EQ(quantos("membro_funcao"), 1);
+    EXPECT_EQ(quantos("fotos"), 1);
+    EXPECT_EQ(t.lista.windowTitle(), "Membros = 0");
+}
+
+} // namespace
