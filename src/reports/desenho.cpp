@@ -1,7 +1,9 @@
 #include "reports/desenho.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QPrintDialog>
@@ -50,6 +52,10 @@ void desenhaPagina(QPainter& pintor, const Pagina& pagina)
     pintor.setRenderHint(QPainter::Antialiasing, false);
     pintor.setRenderHint(QPainter::TextAntialiasing, true);
     pintor.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    const int dispositivo = pintor.device() ? pintor.device()->devType() : 0;
+    const bool tela =
+        dispositivo == QInternal::Widget || dispositivo == QInternal::Pixmap || dispositivo == QInternal::Image;
+    const double escala = std::abs(pintor.worldTransform().m11());
     for (const Item& item : pagina.itens) {
         switch (item.tipo) {
         case Item::Tipo::Texto:
@@ -58,6 +64,12 @@ void desenhaPagina(QPainter& pintor, const Pagina& pagina)
         case Item::Tipo::Linha: {
             QPen caneta(item.cor);
             caneta.setWidthF(item.espessura);
+            // On screen a thin rule scaled by a fraction would come out one or
+            // two pixels wide by where it falls; there it is one pixel, always.
+            if (tela && item.espessura * escala < 1.5) {
+                caneta.setWidth(1);
+                caneta.setCosmetic(true);
+            }
             caneta.setCapStyle(Qt::FlatCap);
             pintor.setPen(caneta);
             pintor.drawLine(item.area.topLeft(), item.area.bottomRight());
