@@ -2,8 +2,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <QAction>
+#include <QLabel>
+
 #include "app/manutencao.h"
 #include "app/mudasenha.h"
+#include "entrada.h"
 #include "support/fixture.h"
 #include "widgets/dialogos.h"
 
@@ -52,6 +56,27 @@ TEST_F(MudaSenha, ChecksInOrderAndWritesOnlyOnSuccess)
     EXPECT_EQ(banco::valor("select senha from nupass where codigo=3"), "NOVA");
 }
 
+TEST_F(MudaSenha, NewPasswordCountsFromTheNextLogin)
+{
+    entrada::preparaLogin();
+    ASSERT_TRUE(entrada::entra("SECRETARIA", "ABC", [](Tfrmprincipal* p) {
+        tela::quandoAbrir("frmmudasenha", [](QDialog* d) {
+            auto* j = static_cast<Tfrmmudasenha*>(d);
+            EXPECT_EQ(j->Edit1->text(), "SECRETARIA");
+            tela::digita(j->Edit2, "abc");
+            tela::digita(j->Edit3, "nova");
+            tela::digita(j->Edit4, "nova");
+            j->BitBtn1->click();
+        });
+        p->item("6.4")->trigger();
+    }));
+    EXPECT_EQ(roteiro().textos(), std::vector<QString>{"Senha Alterada com Sucesso!"});
+    roteiro().limpa();
+    EXPECT_FALSE(entrada::entra("SECRETARIA", "ABC"));
+    EXPECT_EQ(roteiro().textos(), std::vector<QString>{"Usuário ou Senha Incorreta"});
+    EXPECT_TRUE(entrada::entra("SECRETARIA", "NOVA"));
+}
+
 class Manutencao : public TesteBanco {};
 
 TEST_F(Manutencao, CorrigeRecountsPresentPeopleOfQuarterSix)
@@ -78,6 +103,17 @@ TEST_F(Manutencao, Corrige02LinksSabbathsAndCountsTheRest)
         EXPECT_EQ(roteiro().textos(), std::vector<QString>{"Sabados Encontrados = 1\rSabados Criados = 1\r"});
     }
     EXPECT_EQ(totais, QStringList({"Total = 1", "Total = 2", "Total = 1", "Total = 2"}));
+}
+
+TEST_F(Manutencao, Corrige02FromTheMenuLeavesTheLastTotalInTheStatusBar)
+{
+    banco::executa("INSERT INTO chamada_aponta (codigo, datamov) VALUES (1,'2013-04-06'),(2,'2013-04-13'),(3,'2013-04-20')");
+    Tfrmprincipal p;
+    p.show();
+    tela::processa();
+    p.item("7.4")->trigger();
+    EXPECT_EQ(p.painel[0]->text(), "Total = 3");
+    EXPECT_EQ(roteiro().textos(), std::vector<QString>{"Sabados Encontrados = 0\rSabados Criados = 3\r"});
 }
 
 } // namespace

@@ -1,0 +1,223 @@
+// Access levels: the levels window, the tick tree of the main menu and what a
+// saved level shows at the next login.
+#include <QAction>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "app/nivel.h"
+#include "entrada.h"
+#include "support/fixture.h"
+#include "widgets/dialogos.h"
+#include "widgets/grade.h"
+
+namespace {
+
+QStringList enviados(const QString& consulta)
+{
+    QStringList r;
+    for (const auto& e : data10->mysqldata.registro())
+        if (e.consulta == consulta)
+            r << e.sql;
+    return r;
+}
+
+/// The paths of the ticked nodes, in tree order.
+QStringList marcados(const Tfrmcadnivel& cad)
+{
+    QStringList r;
+    for (QTreeWidgetItem* no : cad.nos())
+        if (no->checkState(0) == Qt::Checked)
+            r << Tfrmcadnivel::caminho(no);
+    return r;
+}
+
+QTreeWidgetItem* no(const Tfrmcadnivel& cad, const QString& caminho)
+{
+    for (QTreeWidgetItem* n : cad.nos())
+        if (Tfrmcadnivel::caminho(n) == caminho)
+            return n;
+    ADD_FAILURE() << "sem nó " << caminho.toStdString();
+    return nullptr;
+}
+
+/// A double click with the mouse on the node's text, in the order the system sends it.
+void duploClique(Tfrmcadnivel& cad, const QString& caminho)
+{
+    QTreeWidgetItem* n = no(cad, caminho);
+    ASSERT_NE(n, nullptr);
+    cad.nivel->scrollToItem(n);
+    QWidget* area = cad.nivel->viewport();
+    const QPoint ponto = cad.nivel->visualItemRect(n).center();
+    QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, ponto);
+    QTest::mouseDClick(area, Qt::LeftButton, Qt::NoModifier, ponto);
+    QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, ponto);
+}
+
+class Niveis : public TesteBanco {
+protected:
+    void SetUp() override
+    {
+        TesteBanco::SetUp();
+        entrada::preparaLogin();
+        banco::executa("INSERT INTO nivel (codigo, igreja, descricao, nivel) VALUES (1, 1, 'SUPERVISOR', ''),"
+                       " (2, 1, 'SECRETARIA', '0*0.4*0.4.0*6.4*'), (3, 2, 'RECEPÇÃO', '1*1.0*');"
+                       "INSERT INTO nupass (codigo, igreja, ativo, nome, senha, nivel) VALUES (1, 1, 'S', 'SUPERVISOR', 'ABC', 1)");
+        montaMenu(&menu);
+    }
+
+    /// A user of church 1 with the level named descricao; returns the paths shown after signing in.
+    QStringList entraComNivel(const QString& descricao)
+    {
+        const QString codigo = banco::valor("select codigo from nivel where descricao='" + descricao + "'");
+        banco::executa("INSERT INTO nupass (igreja, ativo, nome, senha, nivel) VALUES (1, 'S', 'USUARIO', 'X', " + codigo + ")");
+        QStringList vistos;
+        EXPECT_TRUE(entrada::entra("USUARIO", "X", [&](Tfrmprincipal* p) { vistos = entrada::liberados(p->MainMenu1); }));
+        return vistos;
+    }
+
+    QMenuBar menu;
+};
+
+TEST_F(Niveis, NewLevelSavedUntouchedGrantsTheWholeMenuAtTheNextLogin)
+{
+    QStringList arvore;
+    ASSERT_TRUE(entrada::entra("SUPERVISOR", "ABC", [&](Tfrmprincipal* p) {
+        tela::quandoAbrir("frmnivel", [](QDialog* d) { static_cast<Tfrmnivel*>(d)->incluir->click(); });
+        tela::quandoAbrir("frmcadnivel", [&](QDialog* d) {
+            auto* cad = static_cast<Tfrmcadnivel*>(d);
+            EXPECT_EQ(cad->windowTitle(), "Inclusão de Nível");
+            EXPECT_EQ(cad->Edit2->text(), "0");
+            for (QTreeWidgetItem* n : cad->nos())
+                arvore << n->text(0);
+            tela::digita(cad->Edit3, "geral");
+            cad->BitBtn1->click();
+        });
+        p->item("7.2")->trigger();
+    }));
+    // The tree is the main menu, captions without "&", separators named.
+    ASSERT_EQ(arvore.size(), entrada::todosCaminhos().size());
+    EXPECT_EQ(arvore.mid(0, 3), QStringList({"0 - Secretaria", "0.0 - Membros", "0.1 - Familia"}));
+    EXPECT_EQ(arvore.at(entrada::todosCaminhos().indexOf("0.5")), "0.5 - - (Divisor de Menu)");
+    EXPECT_EQ(arvore.at(entrada::todosCaminhos().indexOf("3.14.4.1")), "3.14.4.1 - Materiais Disponíveis");
+
+    QString esperado;
+    for (const QString& c : entrada::todosCaminhos())
+        esperado.prepend(c + "*");
+    EXPECT_EQ(banco::linhas("select igreja, descricao, nivel from nivel where codigo=4"), QStringList({"1|GERAL|" + esperado}));
+    EXPECT_EQ(entraComNivel("GERAL"), entrada::todosCaminhos());
+}
+
+TEST_F(Niveis, LevelTickingOnlyTheMembersReportShowsItAndItsMenus)
+{
+    Tfrmcadnivel cad(&menu);
+    cad.tag = 1;
+    tela::quandoAbrir("frmcadnivel", [](QDialog* d) {
+        auto* c = static_cast<Tfrmcadnivel*>(d);
+        c->desmarcar->click();
+        EXPECT_TRUE(marcados(*c).isEmpty());
+        no(*c, "0.4.0")->setCheckState(0, Qt::Checked);
+        tela::digita(c->Edit3, "RELATORIO");
+        c->BitBtn1->click();
+    });
+    executaModal(&cad);
+    EXPECT_EQ(banco::valor("select nivel from nivel where descricao='RELATORIO'"), "0.4.0*");
+    EXPECT_EQ(entraComNivel("RELATORIO"), QStringList({"0", "0.4", "0.4.0"}));
+}
+
+TEST_F(Niveis, ChangingLoadsTheTicksAndDoubleClickGivesTheWholeMenuTheNodeState)
+{
+    Tfrmcadnivel cad(&menu);
+    Tfrmnivel lista(&cad);
+    lista.show();
+    tela::processa();
+    tela::digita(lista.Edit1, "SEC");
+    ASSERT_EQ(data10->mytudo.texto("descricao"), "SECRETARIA");
+    data10->mysqldata.registro().clear();
+    tela::quandoAbrir("frmcadnivel", [](QDialog* d) {
+        auto* c = static_cast<Tfrmcadnivel*>(d);
+        EXPECT_EQ(c->windowTitle(), "Alteração de Nível");
+        EXPECT_EQ(c->Edit2->text(), "2");
+        EXPECT_EQ(c->Edit3->text(), "SECRETARIA");
+        EXPECT_EQ(marcados(*c).join(' '), "0 0.4 0.4.0 6.4");
+        c->expande->click();
+        // A ticked node ticks its whole top-level menu; an unticked one clears it.
+        duploClique(*c, "6.4");
+        duploClique(*c, "0.1");
+        EXPECT_EQ(marcados(*c).join(' '), "6 6.0 6.1 6.2 6.3 6.4");
+        c->BitBtn1->click();
+    });
+    lista.editar->click();
+    EXPECT_EQ(enviados("exemysql"),
+              QStringList({"UPDATE nivel SET descricao='SECRETARIA',nivel='6.4*6.3*6.2*6.1*6.0*6*' where codigo='2'"}));
+    EXPECT_EQ(lista.windowTitle(), "Níveis de Acesso = 2");
+    EXPECT_EQ(data10->mytudo.texto("codigo"), "2") << "the edited level stays the current row";
+}
+
+TEST_F(Niveis, ListShowsTheChurchLevelsAndLevelOneAndGuardsDeletion)
+{
+    struct Caso {
+        const char* igreja;
+        QStringList codigos;
+    } casos[] = {{"1", {"1", "2"}}, {"2", {"1", "3"}}};
+    for (const Caso& c : casos) {
+        sessao().codigreja = c.igreja;
+        Tfrmcadnivel cad(&menu);
+        Tfrmnivel lista(&cad);
+        lista.show();
+        tela::processa();
+        EXPECT_EQ(banco::linhas(data10->mytudo.sql()), banco::linhas("select * from nivel where codigo in (" + c.codigos.join(',') + ")"));
+        EXPECT_EQ(lista.windowTitle(), "Níveis de Acesso = 2");
+        // Including keeps the list to the same levels.
+        tela::quandoAbrir("frmcadnivel", [](QDialog* d) { static_cast<Tfrmcadnivel*>(d)->BitBtn2->click(); });
+        lista.incluir->click();
+        EXPECT_EQ(lista.DBGrid1->modelo()->rowCount(), 2) << c.igreja;
+    }
+
+    sessao().codigreja = "1";
+    Tfrmcadnivel cad(&menu);
+    Tfrmnivel lista(&cad);
+    lista.show();
+    tela::processa();
+    roteiro().limpa();
+    lista.excluir->click(); // level 1 is the first row
+    EXPECT_EQ(roteiro().textos(), std::vector<QString>{"Nível Código = 1 NÃO pode ser Excluído"});
+    EXPECT_EQ(roteiro().caixas.at(0).titulo, "Atenção");
+
+    data10->mytudo.locate("codigo", "2", false, false);
+    roteiro().limpa();
+    roteiro().responde(false);
+    lista.excluir->click();
+    EXPECT_EQ(roteiro().caixas.at(0).tipo, Roteiro::Tipo::OkCancela);
+    EXPECT_EQ(roteiro().caixas.at(0).titulo, "ATENÇÃO!!!");
+    EXPECT_EQ(roteiro().caixas.at(0).texto, "Confirma Exclusão?");
+    EXPECT_EQ(banco::valor("select count(*) from nivel"), "3");
+    data10->mysqldata.registro().clear();
+    lista.excluir->click();
+    EXPECT_EQ(enviados("exemysql"), QStringList({"delete from nivel where codigo=2"}));
+    EXPECT_EQ(lista.windowTitle(), "Níveis de Acesso = 1");
+}
+
+TEST_F(Niveis, SavingWithoutADescriptionKeepsTheWindowOpenAndWritesNothing)
+{
+    Tfrmcadnivel cad(&menu);
+    cad.tag = 1;
+    bool aberta = false;
+    tela::quandoAbrir("frmcadnivel", [&](QDialog* d) {
+        auto* c = static_cast<Tfrmcadnivel*>(d);
+        c->BitBtn1->click();
+        aberta = c->isVisible();
+        EXPECT_EQ(c->focusWidget(), c->Edit3);
+    });
+    executaModal(&cad);
+    EXPECT_TRUE(aberta);
+    ASSERT_EQ(roteiro().caixas.size(), 1u);
+    EXPECT_EQ(roteiro().caixas[0].titulo, "ATENÇÃO!!!");
+    EXPECT_EQ(roteiro().caixas[0].texto, "Campo Obrigatório!");
+    EXPECT_EQ(banco::valor("select count(*) from nivel"), "3");
+}
+
+} // namespace
