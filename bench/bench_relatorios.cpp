@@ -40,19 +40,19 @@ double mede(const std::function<void()>& f)
 /// A members list as the report forms build them.
 class Lista : public RelatorioBase {
 public:
-    Lista() : RelatorioBase(formularioRelatorio(11))
+    Lista()
+        : RelatorioBase(formularioRelatorio(11))
     {
         const QFont negrito = rel::fonteTexto(12, true);
         rel::Banda& colunas = bandaCabecalhoColunas(20);
         colunas.bordas = rel::borda::Topo | rel::borda::Base;
-        const char* titulos[] = {"Código", "Nome", "Família", "Data Nasc.", "Cidade"};
-        const double larguras[] = {60, 330, 250, 90, 200};
-        const char* campos[] = {"codigo", "nome", "familia", "nascimento", "cidade"};
+        const char* titulos[] = { "Código", "Nome", "Família", "Data Nasc.", "Cidade" };
+        const double larguras[] = { 60, 330, 250, 90, 200 };
+        const char* campos[] = { "codigo", "nome", "familia", "nascimento", "cidade" };
 
         rel::Grupo& grupo = this->grupo(QStringLiteral("classe"));
-        grupo.cabecalho(24).rotulo(0, 4, 400, QString(), negrito).antesImprimir = [this](QString& t) {
-            t = QStringLiteral("Classe: ") + valor(QStringLiteral("classe"));
-        };
+        grupo.cabecalho(24).rotulo(0, 4, 400, QString(), negrito).antesImprimir
+            = [this](QString& t) { t = QStringLiteral("Classe: ") + valor(QStringLiteral("classe")); };
         rel::Banda& detalhe = bandaDetalhe(19);
         detalhe.bordas = rel::borda::Base;
         double x = 0;
@@ -71,24 +71,22 @@ public:
             ++m_total;
         };
         rel::Banda& rodapeGrupo = grupo.rodape(22);
-        rodapeGrupo.rotulo(0, 3, 300, QStringLiteral("Alunos"), negrito).antesImprimir = [this](QString& t) {
-            t += QStringLiteral(" = ") + QString::number(contador);
-        };
+        rodapeGrupo.rotulo(0, 3, 300, QStringLiteral("Alunos"), negrito).antesImprimir
+            = [this](QString& t) { t += QStringLiteral(" = ") + QString::number(contador); };
         rodapeGrupo.depoisImprimir = [this] { contador = 0; };
         rel::Banda& sumario = bandaSumario(24);
         sumario.noPeDaPagina = true;
-        sumario.rotulo(0, 4, 300, QStringLiteral("Total de Membros"), negrito).antesImprimir = [this](QString& t) {
-            t += QStringLiteral(" = ") + QString::number(m_total);
-        };
+        sumario.rotulo(0, 4, 300, QStringLiteral("Total de Membros"), negrito).antesImprimir
+            = [this](QString& t) { t += QStringLiteral(" = ") + QString::number(m_total); };
         antesImprimir = [this] { m_total = 0; };
 
         auto fonte = std::make_unique<rel::FonteMemoria>(
-            QStringList{"classe", "codigo", "nome", "familia", "nascimento", "cidade"});
+            QStringList { "classe", "codigo", "nome", "familia", "nascimento", "cidade" });
         for (int i = 0; i < kLinhas; ++i)
-            fonte->adiciona({QStringLiteral("%1").arg(i / kPorGrupo + 1, 2, 10, QLatin1Char('0')),
-                             QString::number(i + 1), QStringLiteral("Maria da Conceição Pereira %1").arg(i),
-                             QStringLiteral("Família Pereira dos Santos"), QStringLiteral("12/05/1980"),
-                             QStringLiteral("SÃO JOSÉ DOS CAMPOS")});
+            fonte->adiciona({ QStringLiteral("%1").arg(i / kPorGrupo + 1, 2, 10, QLatin1Char('0')),
+                QString::number(i + 1), QStringLiteral("Maria da Conceição Pereira %1").arg(i),
+                QStringLiteral("Família Pereira dos Santos"), QStringLiteral("12/05/1980"),
+                QStringLiteral("SÃO JOSÉ DOS CAMPOS") });
         defineFonte(std::move(fonte));
         preencheCabecalho();
     }
@@ -108,8 +106,8 @@ int main(int argc, char** argv)
     std::vector<double> preparo;
     for (int i = 0; i < kRodadas; ++i)
         preparo.push_back(mede([&] { lista.prepara(); }));
-    std::printf("relatorio %d linhas, %d grupos, %d paginas\n", kLinhas, kLinhas / kPorGrupo,
-                lista.paginas().quantidade());
+    std::printf(
+        "relatorio %d linhas, %d grupos, %d paginas\n", kLinhas, kLinhas / kPorGrupo, lista.paginas().quantidade());
     std::printf("%-44s  %8.1f ms  (mediana de %d)\n", "preparacao das paginas", mediana(preparo), kRodadas);
 
     for (const rel::FormatoArquivo& f : rel::formatosArquivo()) {
@@ -123,7 +121,7 @@ int main(int argc, char** argv)
             }));
         const QString rotulo = QStringLiteral("exportacao ") + f.extensao.toUpper();
         std::printf("%-44s  %8.1f ms  (mediana de %d, %lld KB)\n", qPrintable(rotulo), mediana(tempos), rodadas,
-                    static_cast<long long>(QFileInfo(arquivo).size() / 1024));
+            static_cast<long long>(QFileInfo(arquivo).size() / 1024));
     }
     return 0;
 }

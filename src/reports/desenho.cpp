@@ -25,7 +25,7 @@ void desenhaTexto(QPainter& pintor, const Item& item)
         pintor.translate(item.area.bottomLeft());
         pintor.rotate(-90);
         pintor.drawText(QRectF(0, 0, item.area.height(), item.area.width()),
-                        static_cast<int>(item.alinhamento) | Qt::TextSingleLine, item.texto);
+            static_cast<int>(item.alinhamento) | Qt::TextSingleLine, item.texto);
         pintor.restore();
         return;
     }
@@ -38,8 +38,8 @@ void desenhaTexto(QPainter& pintor, const Item& item)
     const double altura = alturaLinha(item.fonte);
     const QStringList linhas = item.texto.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < linhas.size(); ++i) {
-        const QRectF faixa(item.area.left(), item.area.top() + static_cast<double>(i) * altura, item.area.width(),
-                           altura);
+        const QRectF faixa(
+            item.area.left(), item.area.top() + static_cast<double>(i) * altura, item.area.width(), altura);
         pintor.drawText(faixa, static_cast<int>(horizontal | Qt::AlignTop) | Qt::TextSingleLine, linhas[i]);
     }
 }
@@ -53,8 +53,8 @@ void desenhaPagina(QPainter& pintor, const Pagina& pagina)
     pintor.setRenderHint(QPainter::TextAntialiasing, true);
     pintor.setRenderHint(QPainter::SmoothPixmapTransform, true);
     const int dispositivo = pintor.device() ? pintor.device()->devType() : 0;
-    const bool tela =
-        dispositivo == QInternal::Widget || dispositivo == QInternal::Pixmap || dispositivo == QInternal::Image;
+    const bool tela
+        = dispositivo == QInternal::Widget || dispositivo == QInternal::Pixmap || dispositivo == QInternal::Image;
     const double escala = std::abs(pintor.worldTransform().m11());
     for (const Item& item : pagina.itens) {
         switch (item.tipo) {

@@ -99,7 +99,10 @@ QString alinhamentoCss(Qt::Alignment alinhamento)
     return QStringLiteral("left");
 }
 
-QString corCss(const QColor& cor) { return cor.name(QColor::HexRgb); }
+QString corCss(const QColor& cor)
+{
+    return cor.name(QColor::HexRgb);
+}
 
 } // namespace
 
@@ -136,7 +139,8 @@ QByteArray paginasEmHtml(const Paginas& paginas)
                 }
                 if (item.cor != Qt::black)
                     posicao += QStringLiteral("color:%1;").arg(corCss(item.cor));
-                corpo += QStringLiteral("<div class=\"t %1\" style=\"%2\">%3</div>\n").arg(classe(item), posicao, texto);
+                corpo
+                    += QStringLiteral("<div class=\"t %1\" style=\"%2\">%3</div>\n").arg(classe(item), posicao, texto);
                 break;
             }
             case Item::Tipo::Linha: {
@@ -144,18 +148,23 @@ QByteArray paginasEmHtml(const Paginas& paginas)
                 const double altura = std::abs(a.height());
                 const QString cor = corCss(item.cor);
                 if (altura < 0.5)
-                    corpo += QStringLiteral("<div class=\"l\" style=\"left:%1px;top:%2px;width:%3px;border-top:%4px solid %5\"></div>\n")
-                                 .arg(px(std::min(a.left(), a.right())), px(a.top()), px(largura), px(item.espessura), cor);
+                    corpo += QStringLiteral(
+                        "<div class=\"l\" style=\"left:%1px;top:%2px;width:%3px;border-top:%4px solid %5\"></div>\n")
+                                 .arg(px(std::min(a.left(), a.right())), px(a.top()), px(largura), px(item.espessura),
+                                     cor);
                 else if (largura < 0.5)
-                    corpo += QStringLiteral("<div class=\"l\" style=\"left:%1px;top:%2px;height:%3px;border-left:%4px solid %5\"></div>\n")
-                                 .arg(px(a.left()), px(std::min(a.top(), a.bottom())), px(altura), px(item.espessura), cor);
+                    corpo += QStringLiteral(
+                        "<div class=\"l\" style=\"left:%1px;top:%2px;height:%3px;border-left:%4px solid %5\"></div>\n")
+                                 .arg(px(a.left()), px(std::min(a.top(), a.bottom())), px(altura), px(item.espessura),
+                                     cor);
                 break;
             }
             case Item::Tipo::Imagem: {
                 QString& dados = imagens[item.imagem.cacheKey()];
                 if (dados.isEmpty())
                     dados = QString::fromLatin1(pngDe(item.imagem).toBase64());
-                corpo += QStringLiteral("<img class=\"i\" alt=\"\" style=\"left:%1px;top:%2px;width:%3px;height:%4px\" src=\"data:image/png;base64,%5\">\n")
+                corpo += QStringLiteral("<img class=\"i\" alt=\"\" style=\"left:%1px;top:%2px;width:%3px;height:%4px\" "
+                                        "src=\"data:image/png;base64,%5\">\n")
                              .arg(px(a.left()), px(a.top()), px(a.width()), px(a.height()), dados);
                 break;
             }
@@ -169,22 +178,22 @@ QByteArray paginasEmHtml(const Paginas& paginas)
         estilos += QStringLiteral("div.%1 { %2 text-align: %3; }\n")
                        .arg(nome, estiloFonte(fonteTexto(std::get<1>(chave), std::get<0>(chave))), std::get<2>(chave));
 
-    const QString html =
-        QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" \"http://www.w3.org/TR/html4/strict.dtd\">\n"
-                       "<html lang=\"pt-BR\">\n<head>\n"
-                       "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n"
-                       "<title>%1</title>\n<style type=\"text/css\">\n"
-                       "body { background: #808080; margin: 0; padding: 8px 0; }\n"
-                       "div.pagina { position: relative; width: %2px; height: %3px; margin: 0 auto 8px auto;"
-                       " background: #ffffff; overflow: hidden; page-break-after: always; }\n"
-                       "div.t { position: absolute; white-space: pre; overflow: hidden; color: #000000; }\n"
-                       "div.l, img.i { position: absolute; }\n"
-                       "div.l { height: 0; width: 0; }\n"
-                       "%4"
-                       "@media print { body { background: #ffffff; padding: 0; } div.pagina { margin: 0; } }\n"
-                       "</style>\n</head>\n<body>\n%5</body>\n</html>\n")
-            .arg(paginas.titulo.toHtmlEscaped(), px(paginas.tamanho.width()), px(paginas.tamanho.height()), estilos,
-                 corpo);
+    const QString html = QStringLiteral(
+        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" \"http://www.w3.org/TR/html4/strict.dtd\">\n"
+        "<html lang=\"pt-BR\">\n<head>\n"
+        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n"
+        "<title>%1</title>\n<style type=\"text/css\">\n"
+        "body { background: #808080; margin: 0; padding: 8px 0; }\n"
+        "div.pagina { position: relative; width: %2px; height: %3px; margin: 0 auto 8px auto;"
+        " background: #ffffff; overflow: hidden; page-break-after: always; }\n"
+        "div.t { position: absolute; white-space: pre; overflow: hidden; color: #000000; }\n"
+        "div.l, img.i { position: absolute; }\n"
+        "div.l { height: 0; width: 0; }\n"
+        "%4"
+        "@media print { body { background: #ffffff; padding: 0; } div.pagina { margin: 0; } }\n"
+        "</style>\n</head>\n<body>\n%5</body>\n</html>\n")
+                             .arg(paginas.titulo.toHtmlEscaped(), px(paginas.tamanho.width()),
+                                 px(paginas.tamanho.height()), estilos, corpo);
     return html.toUtf8();
 }
 
@@ -215,13 +224,16 @@ QByteArray textoRtf(const QString& texto)
     return saida;
 }
 
-int twips(double valor) { return static_cast<int>(std::lround(valor * twipsPorPonto)); }
+int twips(double valor)
+{
+    return static_cast<int>(std::lround(valor * twipsPorPonto));
+}
 
 QByteArray imagemRtf(const QImage& imagem, const QRectF& area)
 {
-    return "{\\pict\\pngblip\\picw" + QByteArray::number(imagem.width()) + "\\pich" + QByteArray::number(imagem.height())
-         + "\\picwgoal" + QByteArray::number(twips(area.width())) + "\\pichgoal" + QByteArray::number(twips(area.height()))
-         + ' ' + pngDe(imagem).toHex() + '}';
+    return "{\\pict\\pngblip\\picw" + QByteArray::number(imagem.width()) + "\\pich"
+        + QByteArray::number(imagem.height()) + "\\picwgoal" + QByteArray::number(twips(area.width())) + "\\pichgoal"
+        + QByteArray::number(twips(area.height())) + ' ' + pngDe(imagem).toHex() + '}';
 }
 
 } // namespace
@@ -237,7 +249,7 @@ QByteArray paginasEmRtf(const Paginas& paginas)
                      "{\\colortbl;\\red0\\green0\\blue0;}\n";
     rtf += "{\\info{\\title " + textoRtf(paginas.titulo) + "}}\n";
     rtf += "\\paperw" + QByteArray::number(twips(paginas.tamanho.width())) + "\\paperh"
-         + QByteArray::number(twips(paginas.tamanho.height()));
+        + QByteArray::number(twips(paginas.tamanho.height()));
     const QByteArray margem = QByteArray::number(twips(margemPagina));
     rtf += "\\margl" + margem + "\\margr" + margem + "\\margt" + margem + "\\margb" + margem;
     if (paginas.orientacao == QPageLayout::Landscape)
@@ -257,7 +269,8 @@ QByteArray paginasEmRtf(const Paginas& paginas)
                 rtf += "\\pard\\plain\\sl-" + QByteArray::number(twips(vao)) + "\\slmult0\\fs2\\par\n";
             fimAnterior = linha.base;
 
-            QByteArray definicao = "\\trowd\\trgaph0\\trleft0\\trrh" + QByteArray::number(twips(linha.base - linha.topo));
+            QByteArray definicao
+                = "\\trowd\\trgaph0\\trleft0\\trrh" + QByteArray::number(twips(linha.base - linha.topo));
             QByteArray celulas;
             double cursor = esquerda;
             for (const Item* item : linha.itens) {
@@ -310,14 +323,15 @@ QString paginasEmTexto(const Paginas& paginas)
         std::vector<QString> linhasPagina;
         int proxima = 0;
         for (const LinhaLeitura& linha :
-             linhasDeLeitura(pagina, [](const Item& item) { return item.tipo == Item::Tipo::Texto; })) {
-            const int primeira =
-                std::max(proxima, static_cast<int>(std::lround((linha.topo - margemPagina) / alturaLinhaTexto)));
+            linhasDeLeitura(pagina, [](const Item& item) { return item.tipo == Item::Tipo::Texto; })) {
+            const int primeira
+                = std::max(proxima, static_cast<int>(std::lround((linha.topo - margemPagina) / alturaLinhaTexto)));
             int altura = 1;
             for (const Item* item : linha.itens) {
                 const QStringList partes = item->texto.split(QLatin1Char('\n'));
                 altura = std::max(altura, static_cast<int>(partes.size()));
-                const int inicio = std::max(0, static_cast<int>(std::lround((item->area.left() - margemPagina) / larguraCaractere)));
+                const int inicio
+                    = std::max(0, static_cast<int>(std::lround((item->area.left() - margemPagina) / larguraCaractere)));
                 const int largura = std::max(1, static_cast<int>(std::lround(item->area.width() / larguraCaractere)));
                 for (qsizetype i = 0; i < partes.size(); ++i) {
                     const QString& parte = partes[i];
@@ -396,7 +410,10 @@ bool exportaPdf(const Paginas& paginas, const QString& arquivo, QString* erro)
 
 class Planilha {
 public:
-    explicit Planilha(const Paginas& paginas) : m_paginas(paginas) {}
+    explicit Planilha(const Paginas& paginas)
+        : m_paginas(paginas)
+    {
+    }
 
     bool grava(const QString& arquivo, QString* erro)
     {
@@ -415,13 +432,12 @@ public:
         lxw_worksheet* folha = workbook_add_worksheet(livro, "Relatório");
         for (size_t c = 0; c < m_colunas.size(); ++c)
             worksheet_set_column(folha, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
-                                 std::max(2.0, m_larguras[c] / pixelsPorCaractereExcel), nullptr);
+                std::max(2.0, m_larguras[c] / pixelsPorCaractereExcel), nullptr);
 
         lxw_row_t linhaPlanilha = 0;
         for (size_t p = 0; p < m_paginas.paginas.size(); ++p) {
-            const auto linhas = linhasDeLeitura(m_paginas.paginas[p], [p](const Item& item) {
-                return item.tipo == Item::Tipo::Texto && itemDoFluxo(item, p);
-            });
+            const auto linhas = linhasDeLeitura(m_paginas.paginas[p],
+                [p](const Item& item) { return item.tipo == Item::Tipo::Texto && itemDoFluxo(item, p); });
             for (const LinhaLeitura& linha : linhas) {
                 std::map<size_t, std::pair<QString, const Item*>> celulas;
                 for (const Item* item : linha.itens) {
@@ -434,7 +450,7 @@ public:
                 }
                 for (const auto& [c, celula] : celulas)
                     worksheet_write_string(folha, linhaPlanilha, static_cast<lxw_col_t>(c),
-                                           celula.first.toUtf8().constData(), formato(*celula.second));
+                        celula.first.toUtf8().constData(), formato(*celula.second));
                 ++linhaPlanilha;
             }
         }
@@ -464,7 +480,7 @@ private:
     void colunas()
     {
         std::vector<std::pair<double, double>> bordas; // left edge, width
-        for (const bool soCorpo : {true, false}) {
+        for (const bool soCorpo : { true, false }) {
             for (size_t p = 0; p < m_paginas.paginas.size(); ++p)
                 for (const Item& item : m_paginas.paginas[p].itens)
                     if (item.tipo == Item::Tipo::Texto && itemDoFluxo(item, p)
@@ -527,12 +543,12 @@ private:
 
 const std::vector<FormatoArquivo>& formatosArquivo()
 {
-    static const std::vector<FormatoArquivo> formatos{
-        {Formato::Rtf, QStringLiteral("Formato RichText"), QStringLiteral("rtf")},
-        {Formato::Html, QStringLiteral("Página da Web"), QStringLiteral("html")},
-        {Formato::Pdf, QStringLiteral("Documento PDF"), QStringLiteral("pdf")},
-        {Formato::Xlsx, QStringLiteral("Planilha Excel"), QStringLiteral("xlsx")},
-        {Formato::Texto, QStringLiteral("Impressão em Modo Texto"), QStringLiteral("txt")},
+    static const std::vector<FormatoArquivo> formatos {
+        { Formato::Rtf, QStringLiteral("Formato RichText"), QStringLiteral("rtf") },
+        { Formato::Html, QStringLiteral("Página da Web"), QStringLiteral("html") },
+        { Formato::Pdf, QStringLiteral("Documento PDF"), QStringLiteral("pdf") },
+        { Formato::Xlsx, QStringLiteral("Planilha Excel"), QStringLiteral("xlsx") },
+        { Formato::Texto, QStringLiteral("Impressão em Modo Texto"), QStringLiteral("txt") },
     };
     return formatos;
 }

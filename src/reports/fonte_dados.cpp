@@ -4,7 +4,10 @@
 
 namespace rel {
 
-QByteArray FonteDados::bytes(int linha, int coluna) const { return texto(linha, coluna).toUtf8(); }
+QByteArray FonteDados::bytes(int linha, int coluna) const
+{
+    return texto(linha, coluna).toUtf8();
+}
 
 int FonteDados::indiceColuna(const QString& nome) const
 {
@@ -22,11 +25,20 @@ QString FonteDados::valor(int linha, const QString& coluna) const
     return texto(linha, c);
 }
 
-FonteMemoria::FonteMemoria(QStringList nomes) : m_nomes(std::move(nomes)) {}
+FonteMemoria::FonteMemoria(QStringList nomes)
+    : m_nomes(std::move(nomes))
+{
+}
 
-void FonteMemoria::adiciona(const QStringList& linha) { m_linhas.push_back(linha); }
+void FonteMemoria::adiciona(const QStringList& linha)
+{
+    m_linhas.push_back(linha);
+}
 
-QString FonteMemoria::nomeColuna(int coluna) const { return m_nomes.value(coluna); }
+QString FonteMemoria::nomeColuna(int coluna) const
+{
+    return m_nomes.value(coluna);
+}
 
 QString FonteMemoria::texto(int linha, int coluna) const
 {
@@ -35,11 +47,26 @@ QString FonteMemoria::texto(int linha, int coluna) const
     return m_linhas[static_cast<size_t>(linha)].value(coluna);
 }
 
-int FonteConsulta::linhas() const { return m_consulta.isOpen() ? m_consulta.recordCount() : 0; }
-int FonteConsulta::colunas() const { return m_consulta.isOpen() ? m_consulta.fieldCount() : 0; }
-QString FonteConsulta::nomeColuna(int coluna) const { return m_consulta.fieldName(coluna); }
-QString FonteConsulta::texto(int linha, int coluna) const { return m_consulta.textoEm(linha, coluna); }
-QByteArray FonteConsulta::bytes(int linha, int coluna) const { return m_consulta.bytesEm(linha, coluna); }
+int FonteConsulta::linhas() const
+{
+    return m_consulta.isOpen() ? m_consulta.recordCount() : 0;
+}
+int FonteConsulta::colunas() const
+{
+    return m_consulta.isOpen() ? m_consulta.fieldCount() : 0;
+}
+QString FonteConsulta::nomeColuna(int coluna) const
+{
+    return m_consulta.fieldName(coluna);
+}
+QString FonteConsulta::texto(int linha, int coluna) const
+{
+    return m_consulta.textoEm(linha, coluna);
+}
+QByteArray FonteConsulta::bytes(int linha, int coluna) const
+{
+    return m_consulta.bytesEm(linha, coluna);
+}
 int FonteConsulta::indiceColuna(const QString& nome) const
 {
     int c = m_consulta.fieldIndex(nome);

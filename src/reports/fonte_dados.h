@@ -46,7 +46,10 @@ private:
 /// A query of the data module, read as it stands when the report is prepared.
 class FonteConsulta final : public FonteDados {
 public:
-    explicit FonteConsulta(const Consulta& consulta) : m_consulta(consulta) {}
+    explicit FonteConsulta(const Consulta& consulta)
+        : m_consulta(consulta)
+    {
+    }
 
     int linhas() const override;
     int colunas() const override;

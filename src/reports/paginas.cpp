@@ -31,7 +31,10 @@ const Item* Pagina::elemento(const QString& nome) const
     return nullptr;
 }
 
-double alturaLinha(const QFont& fonte) { return QFontMetricsF(fonte).height(); }
+double alturaLinha(const QFont& fonte)
+{
+    return QFontMetricsF(fonte).height();
+}
 
 std::vector<LinhaLeitura> linhasDeLeitura(const Pagina& pagina, const std::function<bool(const Item&)>& aceita)
 {
@@ -39,9 +42,8 @@ std::vector<LinhaLeitura> linhasDeLeitura(const Pagina& pagina, const std::funct
     for (const Item& item : pagina.itens)
         if (item.tipo != Item::Tipo::Linha && (!aceita || aceita(item)))
             itens.push_back(&item);
-    std::stable_sort(itens.begin(), itens.end(), [](const Item* a, const Item* b) {
-        return a->area.top() < b->area.top();
-    });
+    std::stable_sort(
+        itens.begin(), itens.end(), [](const Item* a, const Item* b) { return a->area.top() < b->area.top(); });
 
     std::vector<LinhaLeitura> linhas;
     for (const Item* item : itens) {
@@ -56,12 +58,11 @@ std::vector<LinhaLeitura> linhasDeLeitura(const Pagina& pagina, const std::funct
                 continue;
             }
         }
-        linhas.push_back({item->area.top(), item->area.bottom(), {item}});
+        linhas.push_back({ item->area.top(), item->area.bottom(), { item } });
     }
     for (LinhaLeitura& linha : linhas)
-        std::stable_sort(linha.itens.begin(), linha.itens.end(), [](const Item* a, const Item* b) {
-            return a->area.left() < b->area.left();
-        });
+        std::stable_sort(linha.itens.begin(), linha.itens.end(),
+            [](const Item* a, const Item* b) { return a->area.left() < b->area.left(); });
     return linhas;
 }
 

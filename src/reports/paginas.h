@@ -64,7 +64,7 @@ struct Pagina {
 };
 
 struct Paginas {
-    QSizeF tamanho{794, 1123};
+    QSizeF tamanho { 794, 1123 };
     QPageLayout::Orientation orientacao = QPageLayout::Portrait;
     /// Document name for the printer queue and the exported files.
     QString titulo;
@@ -86,7 +86,6 @@ struct LinhaLeitura {
 
 /// Gathers the accepted texts and pictures of a page into lines of reading,
 /// top to bottom. Used by the exports that have no free positioning.
-std::vector<LinhaLeitura> linhasDeLeitura(const Pagina& pagina,
-                                          const std::function<bool(const Item&)>& aceita = {});
+std::vector<LinhaLeitura> linhasDeLeitura(const Pagina& pagina, const std::function<bool(const Item&)>& aceita = {});
 
 } // namespace rel

@@ -14,7 +14,7 @@ namespace rel {
 
 namespace {
 
-constexpr QSizeF a4Retrato{794, 1123};
+constexpr QSizeF a4Retrato { 794, 1123 };
 /// How long a preparation may run before it shows its progress.
 constexpr qint64 esperaProgressoMs = 500;
 /// Rows between two looks at the clock and the event queue.
@@ -26,14 +26,17 @@ bool bandaDeCorpo(TipoBanda tipo)
         || tipo == TipoBanda::Sumario;
 }
 
-double alturaDe(const QFont& fonte) { return std::ceil(alturaLinha(fonte)); }
+double alturaDe(const QFont& fonte)
+{
+    return std::ceil(alturaLinha(fonte));
+}
 
 } // namespace
 
 QFont fonteTexto(double pixels, bool negrito)
 {
     QFont fonte(QStringLiteral("Liberation Sans"));
-    fonte.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    fonte.setFamilies({ QStringLiteral("Liberation Sans"), QStringLiteral("Arial") });
     fonte.setPixelSize(static_cast<int>(std::lround(pixels)));
     fonte.setBold(negrito);
     // Unhinted metrics are the same on screen, printer and PDF, so a text that
@@ -168,7 +171,8 @@ Banda& Grupo::rodape(double altura)
 /// and, once the work has taken a moment, a progress window the user can cancel.
 class Relatorio::Progresso {
 public:
-    Progresso(bool ativo, int total) : m_total(total)
+    Progresso(bool ativo, int total)
+        : m_total(total)
     {
         m_ativo = ativo && qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
         m_relogio.start();
@@ -181,8 +185,7 @@ public:
             return true;
         if (!m_janela && m_relogio.elapsed() >= esperaProgressoMs) {
             m_janela = std::make_unique<QProgressDialog>(QStringLiteral("Preparando o relatório..."),
-                                                         QStringLiteral("Cancelar"), 0, m_total,
-                                                         QApplication::activeWindow());
+                QStringLiteral("Cancelar"), 0, m_total, QApplication::activeWindow());
             m_janela->setWindowTitle(QStringLiteral("Aguarde"));
             // Nothing else may be clicked while the pages are half made.
             m_janela->setWindowModality(Qt::ApplicationModal);
@@ -216,7 +219,10 @@ struct Relatorio::Pronto {
     QImage imagem;
 };
 
-Relatorio::Relatorio(QPageLayout::Orientation orientacao) : m_orientacao(orientacao) {}
+Relatorio::Relatorio(QPageLayout::Orientation orientacao)
+    : m_orientacao(orientacao)
+{
+}
 
 Relatorio::~Relatorio() = default;
 
@@ -225,7 +231,10 @@ QSizeF Relatorio::tamanhoPagina() const
     return m_orientacao == QPageLayout::Landscape ? a4Retrato.transposed() : a4Retrato;
 }
 
-double Relatorio::larguraBanda() const { return tamanhoPagina().width() - 2 * margemPagina; }
+double Relatorio::larguraBanda() const
+{
+    return tamanhoPagina().width() - 2 * margemPagina;
+}
 
 std::vector<std::unique_ptr<Banda>>& Relatorio::bandas(TipoBanda tipo)
 {
@@ -239,12 +248,30 @@ Banda& Relatorio::adicionaBanda(TipoBanda tipo, double altura)
     return *lista.back();
 }
 
-Banda& Relatorio::bandaCabecalhoPagina(double altura) { return adicionaBanda(TipoBanda::CabecalhoPagina, altura); }
-Banda& Relatorio::bandaTitulo(double altura) { return adicionaBanda(TipoBanda::Titulo, altura); }
-Banda& Relatorio::bandaCabecalhoColunas(double altura) { return adicionaBanda(TipoBanda::CabecalhoColunas, altura); }
-Banda& Relatorio::bandaDetalhe(double altura) { return adicionaBanda(TipoBanda::Detalhe, altura); }
-Banda& Relatorio::bandaSumario(double altura) { return adicionaBanda(TipoBanda::Sumario, altura); }
-Banda& Relatorio::bandaRodapePagina(double altura) { return adicionaBanda(TipoBanda::RodapePagina, altura); }
+Banda& Relatorio::bandaCabecalhoPagina(double altura)
+{
+    return adicionaBanda(TipoBanda::CabecalhoPagina, altura);
+}
+Banda& Relatorio::bandaTitulo(double altura)
+{
+    return adicionaBanda(TipoBanda::Titulo, altura);
+}
+Banda& Relatorio::bandaCabecalhoColunas(double altura)
+{
+    return adicionaBanda(TipoBanda::CabecalhoColunas, altura);
+}
+Banda& Relatorio::bandaDetalhe(double altura)
+{
+    return adicionaBanda(TipoBanda::Detalhe, altura);
+}
+Banda& Relatorio::bandaSumario(double altura)
+{
+    return adicionaBanda(TipoBanda::Sumario, altura);
+}
+Banda& Relatorio::bandaRodapePagina(double altura)
+{
+    return adicionaBanda(TipoBanda::RodapePagina, altura);
+}
 
 Grupo& Relatorio::grupo(const QString& coluna)
 {
@@ -306,7 +333,7 @@ void Relatorio::resolveColunas()
         const int c = m_fonte->indiceColuna(coluna);
         if (c < 0)
             qWarning("Relatório \"%s\": a coluna \"%s\" não existe nos dados", qUtf8Printable(nomeDocumento),
-                     qUtf8Printable(coluna));
+                qUtf8Printable(coluna));
         return c;
     };
     paraCadaBanda([&](const Banda& banda) {
@@ -338,9 +365,9 @@ bool Relatorio::prepara()
             r.m_preparando = false;
             r.m_linha = -1;
         }
-    } fim{*this};
+    } fim { *this };
 
-    m_paginas = Paginas{};
+    m_paginas = Paginas {};
     m_paginas.tamanho = tamanhoPagina();
     m_paginas.orientacao = m_orientacao;
     m_paginas.titulo = nomeDocumento;
@@ -534,8 +561,7 @@ void Relatorio::imprimeBanda(Banda& banda)
         if (m_y + altura > m_limite && m_corpoNaPagina)
             novaPagina();
         // Taller than a whole page: the wrapped texts go on over the next pages.
-        while (m_y + altura > m_limite && divideBanda(banda, prontos, altura)) {
-        }
+        while (m_y + altura > m_limite && divideBanda(banda, prontos, altura)) { }
     }
 
     emiteBanda(banda, prontos, altura);
@@ -556,8 +582,8 @@ bool Relatorio::divideBanda(const Banda& banda, std::vector<Pronto>& prontos, do
         const Elemento& e = *pronto.elemento;
         if (pronto.multiLinha && !pronto.linhas.isEmpty()) {
             const double linha = alturaLinha(static_cast<const Texto&>(e).fonte);
-            const auto cabem = static_cast<qsizetype>(
-                std::clamp(std::floor((espaco - e.area.top()) / linha), 0.0, static_cast<double>(pronto.linhas.size())));
+            const auto cabem = static_cast<qsizetype>(std::clamp(
+                std::floor((espaco - e.area.top()) / linha), 0.0, static_cast<double>(pronto.linhas.size())));
             if (cabem == pronto.linhas.size()) {
                 agora.push_back(std::move(pronto));
                 continue;
@@ -612,8 +638,8 @@ void Relatorio::emiteBanda(const Banda& banda, const std::vector<Pronto>& pronto
             QString texto = pronto.texto;
             if (pronto.multiLinha) {
                 texto = pronto.linhas.join(QLatin1Char('\n'));
-                area.setHeight(std::max(area.height(),
-                                        std::ceil(static_cast<double>(pronto.linhas.size()) * alturaLinha(t.fonte))));
+                area.setHeight(std::max(
+                    area.height(), std::ceil(static_cast<double>(pronto.linhas.size()) * alturaLinha(t.fonte))));
             }
             if (!texto.isEmpty()) {
                 Item item;

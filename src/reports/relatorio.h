@@ -62,7 +62,10 @@ public:
     bool visivel = true;
 
 protected:
-    explicit Elemento(Tipo tipo) : m_tipo(tipo) {}
+    explicit Elemento(Tipo tipo)
+        : m_tipo(tipo)
+    {
+    }
 
 private:
     friend class Relatorio;
@@ -73,7 +76,10 @@ private:
 /// A label, a data-bound text or a multi-line memo.
 class Texto final : public Elemento {
 public:
-    Texto() : Elemento(Tipo::Texto) {}
+    Texto()
+        : Elemento(Tipo::Texto)
+    {
+    }
 
     /// Design text; ignored when the element reads a column.
     QString texto;
@@ -93,7 +99,10 @@ public:
 
 class Linha final : public Elemento {
 public:
-    Linha() : Elemento(Tipo::Linha) {}
+    Linha()
+        : Elemento(Tipo::Linha)
+    {
+    }
 
     double espessura = 1.0;
     QColor cor = Qt::black;
@@ -102,7 +111,10 @@ public:
 /// A picture: a fixed one, or the bytes of a column decoded at each row.
 class Imagem final : public Elemento {
 public:
-    Imagem() : Elemento(Tipo::Imagem) {}
+    Imagem()
+        : Elemento(Tipo::Imagem)
+    {
+    }
 
     QImage imagem;
     QString coluna;
@@ -113,7 +125,11 @@ public:
 
 class Banda {
 public:
-    Banda(TipoBanda tipo, double alturaDesenho) : altura(alturaDesenho), m_tipo(tipo) {}
+    Banda(TipoBanda tipo, double alturaDesenho)
+        : altura(alturaDesenho)
+        , m_tipo(tipo)
+    {
+    }
     Banda(const Banda&) = delete;
     Banda& operator=(const Banda&) = delete;
 
@@ -136,8 +152,7 @@ public:
     /// A static multi-line text that grows the band.
     Texto& memo(double x, double y, double largura, const QString& texto, const QFont& fonte = fonteTexto());
     /// A data-bound multi-line text that grows the band.
-    Texto& campoMemo(double x, double y, double largura, const QString& coluna,
-                     const QFont& fonte = fonteTexto());
+    Texto& campoMemo(double x, double y, double largura, const QString& coluna, const QFont& fonte = fonteTexto());
     Linha& linha(double x1, double y1, double x2, double y2);
     /// A picture at its own size.
     Imagem& imagem(double x, double y, const QImage& imagem);
@@ -158,7 +173,10 @@ private:
 /// Rows with the same value in a column, with bands before and after them.
 class Grupo {
 public:
-    explicit Grupo(QString colunaQuebra) : coluna(std::move(colunaQuebra)) {}
+    explicit Grupo(QString colunaQuebra)
+        : coluna(std::move(colunaQuebra))
+    {
+    }
     Grupo(const Grupo&) = delete;
     Grupo& operator=(const Grupo&) = delete;
 
@@ -232,7 +250,7 @@ public:
 
 protected:
     /// Runs at the start of every preparation, before antesImprimir.
-    virtual void inicioPreparacao() {}
+    virtual void inicioPreparacao() { }
 
 private:
     class Progresso;

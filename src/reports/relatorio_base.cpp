@@ -55,20 +55,20 @@ const std::array<FormularioRelatorio, 12>& formulariosRelatorio()
     using C = ConsultaRelatorio;
     constexpr auto retrato = QPageLayout::Portrait;
     constexpr auto paisagem = QPageLayout::Landscape;
-    static const std::array<FormularioRelatorio, 12> formularios{{
-        {1, QStringLiteral("Relatório de Visitantes"), C::Mytudo, retrato, 77},
-        {2, QStringLiteral("Relatório de Alunos por Classe ES"), C::Mytudo, retrato, 77},
-        {3, QStringLiteral("Relatório de Duplas Missionárias"), C::Myimp, retrato, 77},
-        {4, QStringLiteral("Relatório de Pequenos Grupos"), C::Myimp, retrato, 77},
-        {5, QStringLiteral("Relatório de Classes Bíblicas"), C::Myimp, retrato, 77},
-        {6, QStringLiteral("Relatório de Estoque de Materiais"), C::Myimp, retrato, 77},
-        {7, QStringLiteral("Materiais Disponíveis"), C::Myimp, retrato, 77},
-        {8, QStringLiteral("Chamada e Apontamentos"), C::Mytudo, retrato, 72},
-        {9, QStringLiteral("Relatório de Solicitações"), C::Myimp, paisagem, 77},
-        {10, QStringLiteral("Relatório de Membros não Matriculados"), C::Myimp, retrato, 77},
-        {11, QStringLiteral("Relatório de Membros Cadastrados"), C::Myimp, paisagem, 77},
-        {12, QStringLiteral("Resumo de Apontamentos"), C::Myimp, retrato, 107},
-    }};
+    static const std::array<FormularioRelatorio, 12> formularios { {
+        { 1, QStringLiteral("Relatório de Visitantes"), C::Mytudo, retrato, 77 },
+        { 2, QStringLiteral("Relatório de Alunos por Classe ES"), C::Mytudo, retrato, 77 },
+        { 3, QStringLiteral("Relatório de Duplas Missionárias"), C::Myimp, retrato, 77 },
+        { 4, QStringLiteral("Relatório de Pequenos Grupos"), C::Myimp, retrato, 77 },
+        { 5, QStringLiteral("Relatório de Classes Bíblicas"), C::Myimp, retrato, 77 },
+        { 6, QStringLiteral("Relatório de Estoque de Materiais"), C::Myimp, retrato, 77 },
+        { 7, QStringLiteral("Materiais Disponíveis"), C::Myimp, retrato, 77 },
+        { 8, QStringLiteral("Chamada e Apontamentos"), C::Mytudo, retrato, 72 },
+        { 9, QStringLiteral("Relatório de Solicitações"), C::Myimp, paisagem, 77 },
+        { 10, QStringLiteral("Relatório de Membros não Matriculados"), C::Myimp, retrato, 77 },
+        { 11, QStringLiteral("Relatório de Membros Cadastrados"), C::Myimp, paisagem, 77 },
+        { 12, QStringLiteral("Resumo de Apontamentos"), C::Myimp, retrato, 107 },
+    } };
     return formularios;
 }
 
@@ -81,10 +81,13 @@ const FormularioRelatorio& formularioRelatorio(int numero)
 QString carimboImpressao(const QDateTime& momento)
 {
     return QStringLiteral("Impresso em ") + momento.date().toString(QStringLiteral("dd/MM/yy")) + QStringLiteral(" às ")
-         + momento.time().toString(QStringLiteral("HH:mm"));
+        + momento.time().toString(QStringLiteral("HH:mm"));
 }
 
-QString carimboImpressao() { return carimboImpressao(relogio::agora()); }
+QString carimboImpressao()
+{
+    return carimboImpressao(relogio::agora());
+}
 
 QString textoPagina(int numero)
 {
@@ -101,7 +104,8 @@ QImage imagemCabecalho()
 }
 
 RelatorioBase::RelatorioBase(const FormularioRelatorio& formulario)
-    : rel::Relatorio(formulario.orientacao), m_formulario(formulario)
+    : rel::Relatorio(formulario.orientacao)
+    , m_formulario(formulario)
 {
     nomeDocumento = formulario.titulo;
     const double largura = larguraBanda();
@@ -110,13 +114,13 @@ RelatorioBase::RelatorioBase(const FormularioRelatorio& formulario)
     RLImage1 = &cabecalho->imagem(0, 0, imagemCabecalho());
     RLImage1->nome = QStringLiteral("RLImage1");
     const double larguraTitulo = largura - larguraCarimbo - esquerdaTitulo - 8;
-    titulo = &cabecalho->rotulo(esquerdaTitulo, 9, larguraTitulo, QStringLiteral("Titulo do Relatório"),
-                                rel::fonteTexto(15, true));
+    titulo = &cabecalho->rotulo(
+        esquerdaTitulo, 9, larguraTitulo, QStringLiteral("Titulo do Relatório"), rel::fonteTexto(15, true));
     titulo->nome = QStringLiteral("titulo");
     empresa = &cabecalho->rotulo(esquerdaTitulo, 31, larguraTitulo, QStringLiteral("Sua Igreja"));
     empresa->nome = QStringLiteral("empresa");
     adataimp = &cabecalho->rotulo(largura - larguraCarimbo, 8, larguraCarimbo,
-                                  QStringLiteral("Impresso em 10/10/2010 às 14:30"), rel::fonteTexto(11, true));
+        QStringLiteral("Impresso em 10/10/2010 às 14:30"), rel::fonteTexto(11, true));
     adataimp->nome = QStringLiteral("adataimp");
     adataimp->alinhamento = Qt::AlignRight | Qt::AlignTop;
 
@@ -145,9 +149,15 @@ void RelatorioBase::preencheCabecalho(const QString& textoTitulo)
     empresa->texto = sessao().nomeigreja;
 }
 
-void RelatorioBase::preencheCabecalho() { preencheCabecalho(m_formulario.titulo); }
+void RelatorioBase::preencheCabecalho()
+{
+    preencheCabecalho(m_formulario.titulo);
+}
 
-void RelatorioBase::inicioPreparacao() { contador = 0; }
+void RelatorioBase::inicioPreparacao()
+{
+    contador = 0;
+}
 
 void RelatorioBase::visualiza(QWidget* pai)
 {

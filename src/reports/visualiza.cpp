@@ -35,8 +35,14 @@ struct OpcaoZoom {
 };
 
 constexpr OpcaoZoom opcoesZoom[] = {
-    {"Largura da página", 0}, {"Página inteira", -1}, {"50%", 0.5},  {"75%", 0.75},
-    {"100%", 1.0},            {"125%", 1.25},         {"150%", 1.5}, {"200%", 2.0},
+    { "Largura da página", 0 },
+    { "Página inteira", -1 },
+    { "50%", 0.5 },
+    { "75%", 0.75 },
+    { "100%", 1.0 },
+    { "125%", 1.25 },
+    { "150%", 1.5 },
+    { "200%", 2.0 },
 };
 
 /// Runs a button's work so that no exception reaches Qt's own code.
@@ -56,7 +62,10 @@ template <class F> void protegido(F&& f) noexcept
 /// One page drawn at the preview's scale.
 class FolhaPagina final : public QWidget {
 public:
-    explicit FolhaPagina(QWidget* parent) : QWidget(parent) {}
+    explicit FolhaPagina(QWidget* parent)
+        : QWidget(parent)
+    {
+    }
 
     void mostra(const Pagina* pagina, QSizeF tamanho, double escala)
     {
@@ -89,7 +98,8 @@ private:
 };
 
 VisualizaRelatorio::VisualizaRelatorio(const Paginas& paginas, QWidget* parent)
-    : QDialog(parent), m_paginas(paginas)
+    : QDialog(parent)
+    , m_paginas(paginas)
 {
     setObjectName(QStringLiteral("VisualizaRelatorio"));
     setWindowTitle(paginas.titulo.isEmpty() ? QStringLiteral("Visualização do Relatório")
@@ -182,10 +192,22 @@ void VisualizaRelatorio::mostraPagina(int numero)
     m_rolagem->verticalScrollBar()->setValue(0);
 }
 
-void VisualizaRelatorio::primeira() { mostraPagina(1); }
-void VisualizaRelatorio::anterior() { mostraPagina(m_pagina - 1); }
-void VisualizaRelatorio::proxima() { mostraPagina(m_pagina + 1); }
-void VisualizaRelatorio::ultima() { mostraPagina(m_paginas.quantidade()); }
+void VisualizaRelatorio::primeira()
+{
+    mostraPagina(1);
+}
+void VisualizaRelatorio::anterior()
+{
+    mostraPagina(m_pagina - 1);
+}
+void VisualizaRelatorio::proxima()
+{
+    mostraPagina(m_pagina + 1);
+}
+void VisualizaRelatorio::ultima()
+{
+    mostraPagina(m_paginas.quantidade());
+}
 
 void VisualizaRelatorio::imprimir()
 {
@@ -202,14 +224,14 @@ void VisualizaRelatorio::salvar()
         for (const QChar proibido : QStringLiteral("/\\:*?\"<>|"))
             sugestao.replace(proibido, QLatin1Char('_'));
         QString filtro;
-        QString arquivo = interacao().salvarArquivo(QStringLiteral("Salvar"), sugestao + QStringLiteral(".pdf"),
-                                                    filtrosArquivo(), &filtro);
+        QString arquivo = interacao().salvarArquivo(
+            QStringLiteral("Salvar"), sugestao + QStringLiteral(".pdf"), filtrosArquivo(), &filtro);
         if (arquivo.isEmpty())
             return;
         const auto formato = formatoEscolhido(filtro, arquivo);
         if (!formato) {
             interacao().informa(QStringLiteral("Atenção"),
-                                QStringLiteral("Escolha um dos formatos oferecidos para salvar o relatório."));
+                QStringLiteral("Escolha um dos formatos oferecidos para salvar o relatório."));
             return;
         }
         if (QFileInfo(arquivo).suffix().isEmpty())
@@ -219,7 +241,7 @@ void VisualizaRelatorio::salvar()
         QString erro;
         if (!exporta(m_paginas, *formato, arquivo, &erro))
             interacao().informa(QStringLiteral("Atenção"),
-                                QStringLiteral("Não foi possível gravar o arquivo \"%1\".\n%2").arg(arquivo, erro));
+                QStringLiteral("Não foi possível gravar o arquivo \"%1\".\n%2").arg(arquivo, erro));
     });
 }
 

@@ -15,7 +15,7 @@ namespace {
 using rel::Item;
 using rel::TipoBanda;
 
-constexpr double kTopoCorpo = 38 + 77;     // below the frame's header band
+constexpr double kTopoCorpo = 38 + 77; // below the frame's header band
 constexpr double kFimCorpo = 1123 - 38 - 32; // above the frame's footer band
 
 std::unique_ptr<rel::FonteMemoria> fonte(const QStringList& colunas, const std::vector<QStringList>& linhas)
@@ -31,8 +31,8 @@ std::unique_ptr<rel::FonteMemoria> pessoas(int n)
 {
     std::vector<QStringList> linhas;
     for (int i = 1; i <= n; ++i)
-        linhas.push_back({QStringLiteral("Pessoa %1").arg(i)});
-    return fonte({QStringLiteral("nome")}, linhas);
+        linhas.push_back({ QStringLiteral("Pessoa %1").arg(i) });
+    return fonte({ QStringLiteral("nome") }, linhas);
 }
 
 /// Texts printed by the body bands of a page, in order.
@@ -111,8 +111,8 @@ TEST_F(Relatorios, MolduraEmTodasAsPaginasComNumeroDeTresDigitos)
         bool linhaRodape = false;
         for (const Item& item : pagina.itens)
             linhaRodape = linhaRodape
-                       || (item.tipo == Item::Tipo::Linha && item.banda == TipoBanda::RodapePagina
-                           && item.area == QRectF(QPointF(38, kFimCorpo), QPointF(38 + 718, kFimCorpo)));
+                || (item.tipo == Item::Tipo::Linha && item.banda == TipoBanda::RodapePagina
+                    && item.area == QRectF(QPointF(38, kFimCorpo), QPointF(38 + 718, kFimCorpo)));
         EXPECT_TRUE(linhaRodape);
 
         for (const Item& item : pagina.itens)
@@ -132,14 +132,15 @@ TEST_F(Relatorios, CarimboDeImpressao)
 {
     EXPECT_EQ(carimboImpressao(), QStringLiteral("Impresso em 03/01/26 às 09:05"));
     EXPECT_EQ(carimboImpressao(QDateTime(QDate(2010, 10, 10), QTime(14, 30, 59))),
-              QStringLiteral("Impresso em 10/10/10 às 14:30"));
+        QStringLiteral("Impresso em 10/10/10 às 14:30"));
     EXPECT_EQ(carimboImpressao(QDateTime(QDate(2009, 12, 31), QTime(23, 59))),
-              QStringLiteral("Impresso em 31/12/09 às 23:59"));
+        QStringLiteral("Impresso em 31/12/09 às 23:59"));
 }
 
 /// A report that counts its rows the way the report forms do.
 struct Contagem {
-    explicit Contagem(std::unique_ptr<rel::FonteMemoria> linhas, bool noPe = false) : r(formularioRelatorio(10))
+    explicit Contagem(std::unique_ptr<rel::FonteMemoria> linhas, bool noPe = false)
+        : r(formularioRelatorio(10))
     {
         rel::Banda& detalhe = r.bandaDetalhe(20);
         detalhe.campo(0, 0, 300, QStringLiteral("nome")).antesImprimir = [this](QString&) { ++r.contador; };
@@ -175,7 +176,8 @@ TEST_F(Relatorios, ConsultaVaziaDaMolduraEContagemZero)
     ASSERT_TRUE(c.r.prepara());
     ASSERT_EQ(c.r.paginas().quantidade(), 1);
     const rel::Pagina& pagina = c.r.paginas().paginas[0];
-    EXPECT_EQ(pagina.elemento(QStringLiteral("titulo"))->texto, QStringLiteral("Relatório de Membros não Matriculados"));
+    EXPECT_EQ(
+        pagina.elemento(QStringLiteral("titulo"))->texto, QStringLiteral("Relatório de Membros não Matriculados"));
     EXPECT_NE(pagina.elemento(QStringLiteral("RLImage1")), nullptr);
     EXPECT_EQ(pagina.elemento(QStringLiteral("numeroPagina"))->texto, QStringLiteral("Página 001"));
     EXPECT_EQ(primeiroDaBanda(pagina, TipoBanda::Detalhe), nullptr);
@@ -198,40 +200,33 @@ TEST_F(Relatorios, SumarioNoPeDaUltimaPagina)
 
 /// Pupils grouped by class, numbered within each class, a count per class.
 struct Turmas {
-    explicit Turmas(bool novaPagina) : r(formularioRelatorio(2))
+    explicit Turmas(bool novaPagina)
+        : r(formularioRelatorio(2))
     {
         rel::Grupo& grupo = r.grupo(QStringLiteral("classe"));
         grupo.novaPagina = novaPagina;
-        grupo.cabecalho(24).rotulo(0, 4, 300, QString()).antesImprimir = [this](QString& t) {
-            t = QStringLiteral("Classe ") + r.valor(QStringLiteral("classe"));
-        };
+        grupo.cabecalho(24).rotulo(0, 4, 300, QString()).antesImprimir
+            = [this](QString& t) { t = QStringLiteral("Classe ") + r.valor(QStringLiteral("classe")); };
         rel::Banda& detalhe = r.bandaDetalhe(20);
-        detalhe.campo(0, 0, 30, QStringLiteral("codigo")).antesImprimir = [this](QString& t) {
-            t = QString::number(r.contador + 1);
-        };
+        detalhe.campo(0, 0, 30, QStringLiteral("codigo")).antesImprimir
+            = [this](QString& t) { t = QString::number(r.contador + 1); };
         detalhe.campo(40, 0, 300, QStringLiteral("nome"));
         detalhe.depoisImprimir = [this] { ++r.contador; };
         rel::Banda& rodape = grupo.rodape(20);
-        rodape.rotulo(0, 0, 300, QStringLiteral("Alunos")).antesImprimir = [this](QString& t) {
-            t += QStringLiteral(" = ") + QString::number(r.contador);
-        };
+        rodape.rotulo(0, 0, 300, QStringLiteral("Alunos")).antesImprimir
+            = [this](QString& t) { t += QStringLiteral(" = ") + QString::number(r.contador); };
         rodape.depoisImprimir = [this] { r.contador = 0; };
-        r.defineFonte(fonte({QStringLiteral("classe"), QStringLiteral("codigo"), QStringLiteral("nome")},
-                            {{"1", "17", "Ana"},
-                             {"1", "4", "Bia"},
-                             {"1", "9", "Caio"},
-                             {"2", "2", "Davi"},
-                             {"2", "8", "Eva"},
-                             {"3", "5", "Fábio"}}));
+        r.defineFonte(fonte({ QStringLiteral("classe"), QStringLiteral("codigo"), QStringLiteral("nome") },
+            { { "1", "17", "Ana" }, { "1", "4", "Bia" }, { "1", "9", "Caio" }, { "2", "2", "Davi" },
+                { "2", "8", "Eva" }, { "3", "5", "Fábio" } }));
     }
     RelatorioBase r;
 };
 
 TEST_F(Relatorios, GruposComESemNovaPagina)
 {
-    const QStringList esperado{"Classe 1", "1", "Ana", "2", "Bia", "3", "Caio", "Alunos = 3",
-                               "Classe 2", "1", "Davi", "2", "Eva", "Alunos = 2",
-                               "Classe 3", "1", "Fábio", "Alunos = 1"};
+    const QStringList esperado { "Classe 1", "1", "Ana", "2", "Bia", "3", "Caio", "Alunos = 3", "Classe 2", "1", "Davi",
+        "2", "Eva", "Alunos = 2", "Classe 3", "1", "Fábio", "Alunos = 1" };
     {
         SCOPED_TRACE("sem nova página");
         Turmas t(false);
@@ -250,8 +245,7 @@ TEST_F(Relatorios, GruposComESemNovaPagina)
             const rel::Pagina& pagina = p.paginas[static_cast<size_t>(n)];
             EXPECT_EQ(corpo(pagina).front(), QStringLiteral("Classe %1").arg(n + 1));
             EXPECT_EQ(primeiroDaBanda(pagina, TipoBanda::CabecalhoGrupo)->area.top(), kTopoCorpo + 4);
-            EXPECT_EQ(pagina.elemento(QStringLiteral("numeroPagina"))->texto,
-                      QStringLiteral("Página 00%1").arg(n + 1));
+            EXPECT_EQ(pagina.elemento(QStringLiteral("numeroPagina"))->texto, QStringLiteral("Página 00%1").arg(n + 1));
         }
     }
 }
@@ -262,15 +256,14 @@ TEST_F(Relatorios, GrupoInternoQuebraQuandoOExternoMuda)
     r.grupo(QStringLiteral("igreja")).cabecalho(20).campo(0, 0, 200, QStringLiteral("igreja"));
     rel::Grupo& classe = r.grupo(QStringLiteral("classe"));
     classe.cabecalho(20).campo(20, 0, 200, QStringLiteral("classe"));
-    classe.rodape(20).rotulo(20, 0, 200, QString()).antesImprimir = [&r](QString& t) {
-        t = QStringLiteral("fim ") + r.valor(QStringLiteral("classe"));
-    };
+    classe.rodape(20).rotulo(20, 0, 200, QString()).antesImprimir
+        = [&r](QString& t) { t = QStringLiteral("fim ") + r.valor(QStringLiteral("classe")); };
     r.bandaDetalhe(20).campo(40, 0, 200, QStringLiteral("nome"));
-    r.defineFonte(fonte({QStringLiteral("igreja"), QStringLiteral("classe"), QStringLiteral("nome")},
-                        {{"A", "1", "Ana"}, {"A", "1", "Bia"}, {"B", "1", "Caio"}, {"B", "2", "Davi"}}));
+    r.defineFonte(fonte({ QStringLiteral("igreja"), QStringLiteral("classe"), QStringLiteral("nome") },
+        { { "A", "1", "Ana" }, { "A", "1", "Bia" }, { "B", "1", "Caio" }, { "B", "2", "Davi" } }));
     ASSERT_TRUE(r.prepara());
-    EXPECT_EQ(corpo(r.paginas()), (QStringList{"A", "1", "Ana", "Bia", "fim 1", "B", "1", "Caio", "fim 1", "2", "Davi",
-                                               "fim 2"}));
+    EXPECT_EQ(corpo(r.paginas()),
+        (QStringList { "A", "1", "Ana", "Bia", "fim 1", "B", "1", "Caio", "fim 1", "2", "Davi", "fim 2" }));
 }
 
 TEST_F(Relatorios, CabecalhoDeGrupoNaoFicaSozinhoNoPeDaPagina)
@@ -281,18 +274,19 @@ TEST_F(Relatorios, CabecalhoDeGrupoNaoFicaSozinhoNoPeDaPagina)
     r.bandaDetalhe(20).campo(40, 0, 200, QStringLiteral("nome"));
     std::vector<QStringList> linhas;
     for (int i = 0; i < 42; ++i)
-        linhas.push_back({"1", QStringLiteral("Aluno %1").arg(i)});
-    linhas.push_back({"2", "Zeca"});
-    r.defineFonte(fonte({QStringLiteral("classe"), QStringLiteral("nome")}, linhas));
+        linhas.push_back({ "1", QStringLiteral("Aluno %1").arg(i) });
+    linhas.push_back({ "2", "Zeca" });
+    r.defineFonte(fonte({ QStringLiteral("classe"), QStringLiteral("nome") }, linhas));
     ASSERT_TRUE(r.prepara());
     ASSERT_EQ(r.paginas().quantidade(), 2);
-    EXPECT_EQ(corpo(r.paginas().paginas[1]), (QStringList{"2", "Zeca"}));
+    EXPECT_EQ(corpo(r.paginas().paginas[1]), (QStringList { "2", "Zeca" }));
 }
 
 /// A detail band with a memo beside a one-line field, framed by a rule that
 /// follows the band's height and a line along its bottom.
 struct Memorando {
-    explicit Memorando(const std::vector<QStringList>& linhas) : r(formularioRelatorio(9))
+    explicit Memorando(const std::vector<QStringList>& linhas)
+        : r(formularioRelatorio(9))
     {
         rel::Banda& d = r.bandaDetalhe(20);
         d.bordas = rel::borda::Base;
@@ -301,7 +295,7 @@ struct Memorando {
         regra.esticaComBanda = true;
         regra.nome = QStringLiteral("regra");
         d.campoMemo(70, 2, 200, QStringLiteral("obs")).nome = QStringLiteral("obs");
-        r.defineFonte(fonte({QStringLiteral("codigo"), QStringLiteral("obs")}, linhas));
+        r.defineFonte(fonte({ QStringLiteral("codigo"), QStringLiteral("obs") }, linhas));
     }
     RelatorioBase r;
 };
@@ -321,7 +315,7 @@ TEST_F(Relatorios, MemorandoFazABandaCrescerEEmpurraAProxima)
 {
     const QString longo = QStringLiteral("Visitar a família na quarta-feira à tarde, levar as lições e o "
                                          "convite para o batismo do próximo sábado na igreja central");
-    Memorando m({{"1", "curto"}, {"2", longo}, {"3", "curto"}});
+    Memorando m({ { "1", "curto" }, { "2", longo }, { "3", "curto" } });
     ASSERT_TRUE(m.r.prepara());
     const auto obs = itensDe(m.r.paginas(), QStringLiteral("obs"));
     const auto regras = itensDe(m.r.paginas(), QStringLiteral("regra"));
@@ -339,8 +333,9 @@ TEST_F(Relatorios, MemorandoFazABandaCrescerEEmpurraAProxima)
     EXPECT_EQ(regras[1].second->area.bottom(), topo3);
     bool base = false;
     for (const Item& item : m.r.paginas().paginas[0].itens)
-        base = base || (item.tipo == Item::Tipo::Linha && item.nome.isEmpty() && item.banda == TipoBanda::Detalhe
-                        && item.area.top() == topo3 && item.area.height() == 0);
+        base = base
+            || (item.tipo == Item::Tipo::Linha && item.nome.isEmpty() && item.banda == TipoBanda::Detalhe
+                && item.area.top() == topo3 && item.area.height() == 0);
     EXPECT_TRUE(base);
 }
 
@@ -349,8 +344,8 @@ TEST_F(Relatorios, BandaQueCresceVaiInteiraParaAProximaPagina)
     // Landscape body: 794 - 76 - 77 - 32 = 609 pixels; 29 rows of 20 leave 29.
     std::vector<QStringList> linhas;
     for (int i = 0; i < 29; ++i)
-        linhas.push_back({QString::number(i), QStringLiteral("linha")});
-    linhas.push_back({"99", "um\ndois\ntrês\nquatro"});
+        linhas.push_back({ QString::number(i), QStringLiteral("linha") });
+    linhas.push_back({ "99", "um\ndois\ntrês\nquatro" });
     Memorando m(linhas);
     ASSERT_TRUE(m.r.prepara());
     ASSERT_EQ(m.r.paginas().quantidade(), 2);
@@ -367,7 +362,7 @@ TEST_F(Relatorios, BandaMaiorQueUmaPaginaContinuaNasSeguintes)
     QStringList partes;
     for (int i = 1; i <= 120; ++i)
         partes << QStringLiteral("linha %1").arg(i);
-    Memorando m({{"1", "antes"}, {"2", partes.join(QLatin1Char('\n'))}, {"3", "depois"}});
+    Memorando m({ { "1", "antes" }, { "2", partes.join(QLatin1Char('\n')) }, { "3", "depois" } });
     ASSERT_TRUE(m.r.prepara());
     const rel::Paginas& p = m.r.paginas();
     ASSERT_GE(p.quantidade(), 3);
@@ -377,7 +372,7 @@ TEST_F(Relatorios, BandaMaiorQueUmaPaginaContinuaNasSeguintes)
         EXPECT_LE(item->area.bottom(), 794 - 38 - 32) << "página " << pagina + 1;
         lidas << item->texto.split(QLatin1Char('\n'));
     }
-    EXPECT_EQ(lidas, QStringList{"antes"} + partes + QStringList{"depois"});
+    EXPECT_EQ(lidas, QStringList { "antes" } + partes + QStringList { "depois" });
     // The rule follows every part; the field beside the memo prints once.
     std::vector<int> memos(static_cast<size_t>(p.quantidade())), regras(memos.size());
     for (const auto& item : itensDe(p, QStringLiteral("obs")))
@@ -398,7 +393,8 @@ TEST_F(Relatorios, LarguraDaBandaPelaOrientacao)
         QSizeF pagina;
         double largura;
     };
-    for (const Caso& c : {Caso{3, {794, 1123}, 718}, Caso{9, {1123, 794}, 1047}, Caso{11, {1123, 794}, 1047}}) {
+    for (const Caso& c :
+        { Caso { 3, { 794, 1123 }, 718 }, Caso { 9, { 1123, 794 }, 1047 }, Caso { 11, { 1123, 794 }, 1047 } }) {
         SCOPED_TRACE(c.formulario);
         RelatorioBase r(formularioRelatorio(c.formulario));
         r.bandaCabecalhoColunas(20).bordas = rel::borda::Topo;
@@ -407,8 +403,7 @@ TEST_F(Relatorios, LarguraDaBandaPelaOrientacao)
         const rel::Paginas& p = r.paginas();
         EXPECT_EQ(r.larguraBanda(), c.largura);
         EXPECT_EQ(p.tamanho, c.pagina);
-        EXPECT_EQ(p.orientacao,
-                  c.pagina.width() > c.pagina.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+        EXPECT_EQ(p.orientacao, c.pagina.width() > c.pagina.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
         const Item* linha = primeiroDaBanda(p.paginas[0], TipoBanda::CabecalhoColunas);
         ASSERT_NE(linha, nullptr);
         EXPECT_EQ(linha->area, QRectF(QPointF(38, kTopoCorpo), QPointF(38 + c.largura, kTopoCorpo)));

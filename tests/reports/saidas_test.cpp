@@ -27,7 +27,8 @@ const QString kNomeEstranho = QStringLiteral("Conceição & Irmãos <{x}>");
 
 /// A report of two pages: column heads, 60 people, a total.
 struct Amostra {
-    Amostra() : r(formularioRelatorio(3))
+    Amostra()
+        : r(formularioRelatorio(3))
     {
         rel::Banda& cabecalho = r.bandaCabecalhoColunas(20);
         cabecalho.bordas = rel::borda::Base;
@@ -40,15 +41,17 @@ struct Amostra {
         detalhe.campo(60, 2, 300, QStringLiteral("nome"));
         detalhe.campo(370, 2, 200, QStringLiteral("cidade"));
         detalhe.depoisImprimir = [this] { ++r.contador; };
-        r.bandaSumario(24).rotulo(0, 4, 300, QStringLiteral("Total de Pessoas"), rel::fonteTexto(13, true))
-            .antesImprimir = [this](QString& t) { t += QStringLiteral(" = ") + QString::number(r.contador); };
+        r.bandaSumario(24)
+            .rotulo(0, 4, 300, QStringLiteral("Total de Pessoas"), rel::fonteTexto(13, true))
+            .antesImprimir
+            = [this](QString& t) { t += QStringLiteral(" = ") + QString::number(r.contador); };
 
         auto fonte = std::make_unique<rel::FonteMemoria>(
-            QStringList{QStringLiteral("codigo"), QStringLiteral("nome"), QStringLiteral("cidade")});
-        fonte->adiciona({QStringLiteral("0001"), kNomeEstranho, QStringLiteral("SÃO PAULO")});
+            QStringList { QStringLiteral("codigo"), QStringLiteral("nome"), QStringLiteral("cidade") });
+        fonte->adiciona({ QStringLiteral("0001"), kNomeEstranho, QStringLiteral("SÃO PAULO") });
         for (int i = 2; i <= 60; ++i)
-            fonte->adiciona({QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("Pessoa %1").arg(i),
-                             QStringLiteral("CAMPINAS")});
+            fonte->adiciona({ QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("Pessoa %1").arg(i),
+                QStringLiteral("CAMPINAS") });
         r.defineFonte(std::move(fonte));
         sessao().nomeigreja = QStringLiteral("IGREJA CENTRAL");
         r.preencheCabecalho();
@@ -73,12 +76,13 @@ QByteArray roda(const QString& programa, const QStringList& argumentos)
 
 QString textoDoPdf(const QString& arquivo)
 {
-    return QString::fromUtf8(roda(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")}));
+    return QString::fromUtf8(
+        roda(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), arquivo, QStringLiteral("-") }));
 }
 
 int paginasDoPdf(const QString& arquivo)
 {
-    const QString info = QString::fromUtf8(roda(QStringLiteral("pdfinfo"), {arquivo}));
+    const QString info = QString::fromUtf8(roda(QStringLiteral("pdfinfo"), { arquivo }));
     for (const QString& linha : info.split(QLatin1Char('\n')))
         if (linha.startsWith(QLatin1String("Pages:")))
             return linha.mid(6).trimmed().toInt();
@@ -88,9 +92,10 @@ int paginasDoPdf(const QString& arquivo)
 /// The cells of the first sheet of a workbook: row number → column letters → text.
 std::map<int, std::map<QString, QString>> celulas(const QString& arquivo)
 {
-    roda(QStringLiteral("unzip"), {QStringLiteral("-tq"), arquivo});
+    roda(QStringLiteral("unzip"), { QStringLiteral("-tq"), arquivo });
     QStringList compartilhados;
-    QXmlStreamReader ss(roda(QStringLiteral("unzip"), {QStringLiteral("-p"), arquivo, QStringLiteral("xl/sharedStrings.xml")}));
+    QXmlStreamReader ss(
+        roda(QStringLiteral("unzip"), { QStringLiteral("-p"), arquivo, QStringLiteral("xl/sharedStrings.xml") }));
     while (!ss.atEnd())
         if (ss.readNext() == QXmlStreamReader::StartElement && ss.name() == QLatin1String("si"))
             compartilhados << QString();
@@ -99,7 +104,8 @@ std::map<int, std::map<QString, QString>> celulas(const QString& arquivo)
     EXPECT_FALSE(ss.hasError()) << ss.errorString().toStdString();
 
     std::map<int, std::map<QString, QString>> r;
-    QXmlStreamReader x(roda(QStringLiteral("unzip"), {QStringLiteral("-p"), arquivo, QStringLiteral("xl/worksheets/sheet1.xml")}));
+    QXmlStreamReader x(
+        roda(QStringLiteral("unzip"), { QStringLiteral("-p"), arquivo, QStringLiteral("xl/worksheets/sheet1.xml") }));
     QString ref;
     bool compartilhado = false;
     while (!x.atEnd()) {
@@ -152,13 +158,14 @@ TEST_F(Saidas, PdfComTextoSelecionavel)
     ASSERT_TRUE(rel::exporta(amostra.prepara(), rel::Formato::Pdf, pdf, &erro)) << erro.toStdString();
     EXPECT_EQ(paginasDoPdf(pdf), 2);
     const QString texto = textoDoPdf(pdf);
-    for (const QString& esperado : {QStringLiteral("Relatório de Duplas Missionárias"), QStringLiteral("IGREJA CENTRAL"),
-                                    QStringLiteral("Impresso em 03/01/26 às 09:05"), kNomeEstranho,
-                                    QStringLiteral("Pessoa 60"), QStringLiteral("Total de Pessoas = 60"),
-                                    QStringLiteral("Página 001"), QStringLiteral("Página 002")})
+    for (const QString& esperado :
+        { QStringLiteral("Relatório de Duplas Missionárias"), QStringLiteral("IGREJA CENTRAL"),
+            QStringLiteral("Impresso em 03/01/26 às 09:05"), kNomeEstranho, QStringLiteral("Pessoa 60"),
+            QStringLiteral("Total de Pessoas = 60"), QStringLiteral("Página 001"), QStringLiteral("Página 002") })
         EXPECT_TRUE(texto.contains(esperado)) << esperado.toStdString();
     // The PDF page is A4 portrait.
-    EXPECT_TRUE(QString::fromUtf8(roda(QStringLiteral("pdfinfo"), {pdf})).contains(QLatin1String("595 x 842 pts (A4)")));
+    EXPECT_TRUE(
+        QString::fromUtf8(roda(QStringLiteral("pdfinfo"), { pdf })).contains(QLatin1String("595 x 842 pts (A4)")));
 }
 
 TEST_F(Saidas, PlanilhaComLinhasEColunasDoRelatorio)
@@ -192,13 +199,14 @@ TEST_F(Saidas, PlanilhaComLinhasEColunasDoRelatorio)
     EXPECT_NE(colunaNome, colunaCidade);
     for (const auto& [linha, valores] : planilha) {
         auto nome = valores.find(colunaNome);
-        if (nome == valores.end() || !(nome->second.startsWith(QLatin1String("Pessoa")) || nome->second == kNomeEstranho))
+        if (nome == valores.end()
+            || !(nome->second.startsWith(QLatin1String("Pessoa")) || nome->second == kNomeEstranho))
             continue;
         ++pessoas;
         const QString codigo = valores.count(colunaCodigo) ? valores.at(colunaCodigo) : QString();
         EXPECT_EQ(codigo.toInt() == 1, nome->second == kNomeEstranho) << linha;
         EXPECT_EQ(nome->second == kNomeEstranho ? QStringLiteral("SÃO PAULO") : QStringLiteral("CAMPINAS"),
-                  valores.count(colunaCidade) ? valores.at(colunaCidade) : QString());
+            valores.count(colunaCidade) ? valores.at(colunaCidade) : QString());
     }
     EXPECT_EQ(pessoas, 60);
 }
@@ -245,8 +253,8 @@ TEST_F(Saidas, ModoTextoEmPaginasDeCaracteres)
     ASSERT_EQ(paginas.size(), 2);
     EXPECT_TRUE(paginas[0].contains(QStringLiteral("Página 001")));
     EXPECT_TRUE(paginas[1].contains(QStringLiteral("Página 002")));
-    const QRegularExpression linha(QStringLiteral("^ *0001 +Conceição & Irmãos <\\{x\\}> +SÃO PAULO$"),
-                                   QRegularExpression::MultilineOption);
+    const QRegularExpression linha(
+        QStringLiteral("^ *0001 +Conceição & Irmãos <\\{x\\}> +SÃO PAULO$"), QRegularExpression::MultilineOption);
     EXPECT_TRUE(linha.match(paginas[0]).hasMatch()) << paginas[0].toStdString();
 }
 
@@ -318,12 +326,12 @@ TEST_F(Saidas, SalvarDaVisualizacaoNoFormatoEscolhido)
         QByteArray marca; // something the file of that format holds
     };
     const Caso casos[] = {
-        {"a", "Documento PDF (*.pdf)", "a.pdf", "%PDF-"},
-        {"b", "Planilha Excel (*.xlsx)", "b.xlsx", "PK"},
-        {"c.rtf", "Formato RichText (*.rtf)", "c.rtf", "{\\rtf1"},
-        {"d.htm", "", "d.htm", "<!DOCTYPE"},
-        {"e.txt", "Impressão em Modo Texto (*.txt)", "e.txt", "Total de Pessoas = 60"},
-        {"f.doc", "", "", ""},
+        { "a", "Documento PDF (*.pdf)", "a.pdf", "%PDF-" },
+        { "b", "Planilha Excel (*.xlsx)", "b.xlsx", "PK" },
+        { "c.rtf", "Formato RichText (*.rtf)", "c.rtf", "{\\rtf1" },
+        { "d.htm", "", "d.htm", "<!DOCTYPE" },
+        { "e.txt", "Impressão em Modo Texto (*.txt)", "e.txt", "Total de Pessoas = 60" },
+        { "f.doc", "", "", "" },
     };
     rel::VisualizaRelatorio janela(amostra.prepara());
     for (const Caso& c : casos) {
@@ -332,9 +340,10 @@ TEST_F(Saidas, SalvarDaVisualizacaoNoFormatoEscolhido)
         roteiro().escolheArquivo(arquivo(c.arquivo), c.filtro);
         tela::acha<QPushButton>(&janela, QStringLiteral("btnSalvar"))->click();
         if (c.gravado.isEmpty()) {
-            EXPECT_EQ(QDir(pasta.path()).entryList({QStringLiteral("f*")}, QDir::Files), QStringList{});
+            EXPECT_EQ(QDir(pasta.path()).entryList({ QStringLiteral("f*") }, QDir::Files), QStringList {});
             ASSERT_EQ(roteiro().textos().size(), 2u); // the save dialog, then the warning
-            EXPECT_EQ(roteiro().textos()[1], QStringLiteral("Escolha um dos formatos oferecidos para salvar o relatório."));
+            EXPECT_EQ(
+                roteiro().textos()[1], QStringLiteral("Escolha um dos formatos oferecidos para salvar o relatório."));
         } else {
             EXPECT_TRUE(conteudo(arquivo(c.gravado)).contains(c.marca));
             EXPECT_TRUE(roteiro().erros().empty());
@@ -372,7 +381,7 @@ TEST_F(Saidas, ImpressaoDiretaSemVisualizacao)
 
     respondeImpressora(pdf);
     EXPECT_EQ(amostra.r.imprimeDireto(), rel::ResultadoImpressao::Impresso);
-    EXPECT_EQ(tela::janelasAbertas(), (QStringList{"QPrintDialog", "QPrintDialog"}));
+    EXPECT_EQ(tela::janelasAbertas(), (QStringList { "QPrintDialog", "QPrintDialog" }));
     EXPECT_EQ(paginasDoPdf(pdf), 2);
     const QString texto = textoDoPdf(pdf);
     EXPECT_TRUE(texto.contains(kNomeEstranho));
@@ -388,19 +397,19 @@ TEST_F(Saidas, ImprimirDaVisualizacao)
         tela::acha<QPushButton>(d, QStringLiteral("btnFechar"))->click();
     });
     amostra.r.visualiza();
-    EXPECT_EQ(tela::janelasAbertas(), (QStringList{"VisualizaRelatorio", "QPrintDialog"}));
+    EXPECT_EQ(tela::janelasAbertas(), (QStringList { "VisualizaRelatorio", "QPrintDialog" }));
     EXPECT_EQ(paginasDoPdf(pdf), 2);
     EXPECT_TRUE(textoDoPdf(pdf).contains(QLatin1String("Total de Pessoas = 60")));
 }
 
 // ---------------------------------------------------------------- with the data module
 
-class SequenciaDeChamada : public TesteBanco {};
+class SequenciaDeChamada : public TesteBanco { };
 
 TEST_F(SequenciaDeChamada, CadaFormularioImprimeASuaConsulta)
 {
-    banco::insere("profissao", {{"codigo", "1"}, {"descricao", "PEDREIRO"}, {"igreja", "1"}});
-    banco::insere("profissao", {{"codigo", "2"}, {"descricao", "ENFERMEIRA"}, {"igreja", "1"}});
+    banco::insere("profissao", { { "codigo", "1" }, { "descricao", "PEDREIRO" }, { "igreja", "1" } });
+    banco::insere("profissao", { { "codigo", "2" }, { "descricao", "ENFERMEIRA" }, { "igreja", "1" } });
     data10->myimp.close();
     data10->myimp.setSql(QStringLiteral("select 'myimp' as marca, descricao from profissao order by descricao"));
     data10->myimp.open();
@@ -415,18 +424,18 @@ TEST_F(SequenciaDeChamada, CadaFormularioImprimeASuaConsulta)
         bool paisagem;
     };
     const Caso casos[] = {
-        {1, "Relatório de Visitantes", "mytudo", false},
-        {2, "Relatório de Alunos por Classe ES", "mytudo", false},
-        {3, "Relatório de Duplas Missionárias", "myimp", false},
-        {4, "Relatório de Pequenos Grupos", "myimp", false},
-        {5, "Relatório de Classes Bíblicas", "myimp", false},
-        {6, "Relatório de Estoque de Materiais", "myimp", false},
-        {7, "Materiais Disponíveis", "myimp", false},
-        {8, "Chamada e Apontamentos", "mytudo", false},
-        {9, "Relatório de Solicitações", "myimp", true},
-        {10, "Relatório de Membros não Matriculados", "myimp", false},
-        {11, "Relatório de Membros Cadastrados", "myimp", true},
-        {12, "Resumo de Apontamentos", "myimp", false},
+        { 1, "Relatório de Visitantes", "mytudo", false },
+        { 2, "Relatório de Alunos por Classe ES", "mytudo", false },
+        { 3, "Relatório de Duplas Missionárias", "myimp", false },
+        { 4, "Relatório de Pequenos Grupos", "myimp", false },
+        { 5, "Relatório de Classes Bíblicas", "myimp", false },
+        { 6, "Relatório de Estoque de Materiais", "myimp", false },
+        { 7, "Materiais Disponíveis", "myimp", false },
+        { 8, "Chamada e Apontamentos", "mytudo", false },
+        { 9, "Relatório de Solicitações", "myimp", true },
+        { 10, "Relatório de Membros não Matriculados", "myimp", false },
+        { 11, "Relatório de Membros Cadastrados", "myimp", true },
+        { 12, "Resumo de Apontamentos", "myimp", false },
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.numero);
@@ -441,9 +450,11 @@ TEST_F(SequenciaDeChamada, CadaFormularioImprimeASuaConsulta)
             const rel::Pagina& pagina = p.paginas[0];
             EXPECT_EQ(pagina.elemento(QStringLiteral("titulo"))->texto, QString::fromUtf8(c.titulo));
             EXPECT_EQ(pagina.elemento(QStringLiteral("empresa"))->texto, QStringLiteral("IGREJA CENTRAL"));
-            EXPECT_EQ(pagina.elemento(QStringLiteral("adataimp"))->texto, QStringLiteral("Impresso em 01/04/13 às 14:05"));
+            EXPECT_EQ(
+                pagina.elemento(QStringLiteral("adataimp"))->texto, QStringLiteral("Impresso em 01/04/13 às 14:05"));
             EXPECT_EQ(pagina.elemento(QStringLiteral("marca"))->texto, QString::fromLatin1(c.consulta));
-            const QString primeira = QString::fromLatin1(c.consulta) == QLatin1String("myimp") ? "ENFERMEIRA" : "PEDREIRO";
+            const QString primeira
+                = QString::fromLatin1(c.consulta) == QLatin1String("myimp") ? "ENFERMEIRA" : "PEDREIRO";
             EXPECT_EQ(pagina.elemento(QStringLiteral("descricao"))->texto, primeira);
             EXPECT_EQ(p.orientacao, c.paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
             EXPECT_TRUE(janela->windowTitle().contains(QString::fromUtf8(c.titulo)));

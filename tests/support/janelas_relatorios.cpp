@@ -11,7 +11,8 @@ namespace {
 
 class RelatorioAmostra : public RelatorioBase {
 public:
-    RelatorioAmostra() : RelatorioBase(formularioRelatorio(2))
+    RelatorioAmostra()
+        : RelatorioBase(formularioRelatorio(2))
     {
         const QFont negrito = rel::fonteTexto(12, true);
         rel::Banda& colunas = bandaCabecalhoColunas(20);
@@ -34,32 +35,41 @@ public:
         detalhe.campo(56, 2, 250, QStringLiteral("nome"));
         detalhe.campo(312, 2, 110, QStringLiteral("celular")).alinhamento = Qt::AlignHCenter | Qt::AlignTop;
         detalhe.campoMemo(428, 2, 290, QStringLiteral("obs"));
-        for (const double x : {53.0, 309.0, 425.0})
+        for (const double x : { 53.0, 309.0, 425.0 })
             detalhe.linha(x, 0, x, 19).esticaComBanda = true;
         detalhe.depoisImprimir = [this] { ++contador; };
 
         rel::Banda& rodapeGrupo = classe.rodape(26);
-        rodapeGrupo.rotulo(0, 6, 300, QStringLiteral("Total de Alunos ="), negrito).antesImprimir =
-            [this](QString& t) { t += QLatin1Char(' ') + QString::number(contador); };
+        rodapeGrupo.rotulo(0, 6, 300, QStringLiteral("Total de Alunos ="), negrito).antesImprimir
+            = [this](QString& t) { t += QLatin1Char(' ') + QString::number(contador); };
         rodapeGrupo.depoisImprimir = [this] { contador = 0; };
 
         static const char* const nomes[] = {
-            "Ana Beatriz Moreira",  "Benedito Carvalho",   "Cláudia Regina Souza", "Daniel Augusto Lima",
-            "Elaine Cristina Reis", "Fábio Henrique Rocha", "Gabriela Nogueira",    "Hélio Batista",
-            "Irene Conceição",      "João Pedro Alves",    "Karina Teixeira",      "Luiz Fernando Dias",
+            "Ana Beatriz Moreira",
+            "Benedito Carvalho",
+            "Cláudia Regina Souza",
+            "Daniel Augusto Lima",
+            "Elaine Cristina Reis",
+            "Fábio Henrique Rocha",
+            "Gabriela Nogueira",
+            "Hélio Batista",
+            "Irene Conceição",
+            "João Pedro Alves",
+            "Karina Teixeira",
+            "Luiz Fernando Dias",
         };
-        static const char* const classes[] = {"PRIMÁRIOS", "JUVENIS", "ADULTOS A", "ADULTOS B"};
+        static const char* const classes[] = { "PRIMÁRIOS", "JUVENIS", "ADULTOS A", "ADULTOS B" };
         auto fonte = std::make_unique<rel::FonteMemoria>(
-            QStringList{"classe", "dclasse", "codigo", "nome", "celular", "obs"});
+            QStringList { "classe", "dclasse", "codigo", "nome", "celular", "obs" });
         for (int i = 0; i < 64; ++i) {
             const int c = i / 16;
             const QString obs = i % 5 == 2 ? QStringLiteral("Estuda a lição em casa com a família; pediu visita "
                                                             "do professor e material para o filho menor.")
-                                           : i % 7 == 3 ? QStringLiteral("Transferido de outra igreja.") : QString();
-            fonte->adiciona({QString::number(c + 2), QString::fromUtf8(classes[c]),
-                             QStringLiteral("%1").arg(101 + i, 4, 10, QLatin1Char('0')),
-                             QString::fromUtf8(nomes[i % 12]),
-                             i % 4 == 1 ? QString() : QStringLiteral("(19) 9%1-%2").arg(8100 + i).arg(4321 + 7 * i), obs});
+                : i % 7 == 3               ? QStringLiteral("Transferido de outra igreja.")
+                                           : QString();
+            fonte->adiciona({ QString::number(c + 2), QString::fromUtf8(classes[c]),
+                QStringLiteral("%1").arg(101 + i, 4, 10, QLatin1Char('0')), QString::fromUtf8(nomes[i % 12]),
+                i % 4 == 1 ? QString() : QStringLiteral("(19) 9%1-%2").arg(8100 + i).arg(4321 + 7 * i), obs });
         }
         defineFonte(std::move(fonte));
         preencheCabecalho();
@@ -76,12 +86,12 @@ struct PreviaAmostra {
 
 void registraJanelasRelatorios(std::vector<EntradaJanela>& lista)
 {
-    lista.push_back({QStringLiteral("VisualizaRelatorio"), [] {
+    lista.push_back({ QStringLiteral("VisualizaRelatorio"), [] {
                          auto previa = std::make_shared<PreviaAmostra>();
                          previa->relatorio.mostraProgresso = false;
                          previa->relatorio.prepara();
                          previa->janela = std::make_unique<rel::VisualizaRelatorio>(previa->relatorio.paginas());
                          previa->janela->resize(1000, 760);
-                         return JanelaAberta{previa, previa->janela.get()};
-                     }});
+                         return JanelaAberta { previa, previa->janela.get() };
+                     } });
 }
