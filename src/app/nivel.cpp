@@ -25,6 +25,8 @@ namespace {
 
 // The tree shows the menu down to this many levels.
 constexpr int kProfundidade = 5;
+// The width of nivel.descricao: a longer name would be cut by the server.
+constexpr int kTamanhoDescricao = 100;
 
 } // namespace
 
@@ -127,6 +129,7 @@ Tfrmcadnivel::Tfrmcadnivel(QMenuBar* menu, QWidget* parent) : Janela(parent), m_
     rotulo(QStringLiteral("Descrição"), 92, 10);
     Edit3 = edit(QStringLiteral("Edit3"), 92, 28, 420);
     forcaMaiusculo(Edit3);
+    Edit3->setMaxLength(kTamanhoDescricao);
     marcar = botao(QStringLiteral("marcar"), QStringLiteral("&Marcar Todos"), 620, 70, 140);
     desmarcar = botao(QStringLiteral("desmarcar"), QStringLiteral("&Desmarcar Todos"), 620, 110, 140);
     expande = botao(QStringLiteral("expande"), QStringLiteral("&Expande Itens"), 620, 150, 140);
