@@ -13,6 +13,7 @@
 #include "data/interacao.h"
 #include "data/sessao.h"
 #include "data/sql.h"
+#include "forms/tamanhos.h"
 #include "widgets/campos.h"
 #include "widgets/guarda.h"
 
@@ -43,6 +44,7 @@ Tfrmcadcargo::Tfrmcadcargo(QWidget* parent) : JanelaEdicao(cadastroCargo(), pare
     campo(0, 1, "Ativo", ComboBox1);
     campo(1, 0, "Descrição", Edit4, 2);
     obrigatorio(Edit4, "Campo Obrigatório");
+    limitaPelaColuna(Edit4, "cargo", "descricao");
 }
 
 void Tfrmcadcargo::limpaCampos()
@@ -125,11 +127,11 @@ Tfrmligacargo::Tfrmligacargo(QWidget* parent) : Janela(parent)
         return r;
     };
     grade->addWidget(rotulo("Código", Edit1), 0, 0);
-    grade->addWidget(Edit1, 0, 1);
-    grade->addWidget(rotulo("Cód.Cargo", Edit10), 1, 0);
-    grade->addWidget(rotulo("Descrição Função - Cargo", Edit11), 1, 1);
-    grade->addWidget(Edit10, 2, 0);
-    grade->addWidget(Edit11, 2, 1);
+    grade->addWidget(Edit1, 1, 0);
+    grade->addWidget(rotulo("Cód.Cargo", Edit10), 2, 0);
+    grade->addWidget(rotulo("Descrição Função - Cargo", Edit11), 2, 1);
+    grade->addWidget(Edit10, 3, 0);
+    grade->addWidget(Edit11, 3, 1);
     grade->setColumnStretch(1, 1);
     raiz->addStretch();
     auto* botoes = new QHBoxLayout;

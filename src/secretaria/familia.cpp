@@ -6,6 +6,7 @@
 #include "data/data10.h"
 #include "data/sessao.h"
 #include "data/sql.h"
+#include "forms/tamanhos.h"
 #include "widgets/campos.h"
 
 namespace {
@@ -64,6 +65,8 @@ Tfrmcadfamilia::Tfrmcadfamilia(QWidget* parent) : JanelaEdicao(cadastroFamilia()
     campo(4, 1, "Estado", Edit7);
     campo(5, 0, "Tel.Residencial", MaskEdit1);
     obrigatorio(Edit4, "Campo Obrigatório");
+    limitaPelasColunas("familia", {{Edit4, "descricao"}, {Edit2, "endereco"}, {Edit5, "bairro"}, {Edit6, "cidade"},
+                                   {Edit7, "estado"}});
 }
 
 // A new family starts at the church's district, city and state.

@@ -23,6 +23,7 @@
 #include "data/sessao.h"
 #include "data/sql.h"
 #include "data/texto.h"
+#include "forms/tamanhos.h"
 #include "secretaria/campo_data.h"
 #include "secretaria/cargo.h"
 #include "secretaria/familia.h"
@@ -205,6 +206,8 @@ Tfrmcadmembro::Tfrmcadmembro(QWidget* parent) : JanelaEdicao(cadastroMembro(), p
     poe(g, 6, 1, "Data Batismo", dtbat);
     poe(g, 6, 2, "Carta", Edit2, 2);
     g->setRowStretch(14, 1);
+    for (int coluna = 0; coluna < 4; ++coluna)
+        g->setColumnStretch(coluna, 1);
 
     // Tab "Foto".
     auto* foto = new QWidget;
@@ -270,6 +273,8 @@ Tfrmcadmembro::Tfrmcadmembro(QWidget* parent) : JanelaEdicao(cadastroMembro(), p
                                          BitBtn1, BitBtn2};
     for (size_t i = 1; i < ordem.size(); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
+
+    limitaPelasColunas("membro", {{Edit3, "anp"}, {Edit4, "nome"}, {Edit9, "email"}, {Edit2, "carta"}});
 
     campoCodigoFamilia = new CampoCodigo(Edit5, Edit6, campoFamilia());
     campoCodigoProfissao = new CampoCodigo(Edit8, Edit7, campoProfissao());

@@ -1,3 +1,131 @@
+// The membership windows of the registry: professions, families, positions
+// and members (browse, edit in modes 1 and 2, lookup), the position link
+// window and the members report preview, opened on the demo rows.
+#include <memory>
+
+#include <QDir>
+#include <QFile>
+
+#include "data/ambiente.h"
+#include "data/data10.h"
+#include "data/sessao.h"
+#include "data/sql.h"
+#include "reports/frmimprel_011.h"
+#include "reports/visualiza.h"
+#include "secretaria/cargo.h"
+#include "secretaria/familia.h"
+#include "secretaria/foto.h"
+#include "secretaria/membro.h"
+#include "secretaria/profissao.h"
+#include "secretaria/secretaria.h"
 #include "support/janelas.h"
 
-void registraJanelasSecretaria(std::vector<EntradaJanela>& /*lista*/) {}
+namespace {
+
+template <class Lista, class Edicao>
+JanelaAberta lista()
+{
+    struct Par {
+        Edicao cad;
+        Lista lista{&cad};
+    };
+    auto par = std::make_shared<Par>();
+    return {par, &par->lista};
+}
+
+/// An edit window in mode 1, or in mode 2 on one demo record.
+template <class Edicao>
+JanelaAberta edicao(int modo, const QString& tabela = {}, const QString& codigo = {})
+{
+    if (modo == 2) {
+        Consulta& mymostra = data10->mymostra;
+        mymostra.close();
+        mymostra.setSql("select * from " + tabela + " where codigo=" + aspas(codigo));
+        mymostra.open();
+    }
+    auto cad = std::make_shared<Edicao>();
+    cad->setTag(modo);
+    return {cad, cad.get()};
+}
+
+template <class Procura>
+JanelaAberta procura()
+{
+    auto loc = std::make_shared<Procura>();
+    return {loc, loc.get()};
+}
+
+// The blank portrait is installed next to the program; the registry's
+// programs run elsewhere, so they read it from the source tree.
+void retratoBranco()
+{
+    if (!QFile::exists(arquivoRetratoBranco()))
+        definePastaPrograma(QStringLiteral(REDILON_FONTE "/assets"));
+}
+
+const QStringList kAbasMembro = {"Geral", "Foto", "Escola Sabatina", "Observações", "Cargos e Funções"};
+
+} // namespace
+
+void registraJanelasSecretaria(std::vector<EntradaJanela>& l)
+{
+    const QString gravar = QStringLiteral("BitBtn1");
+
+    l.push_back({"frmmembro", [] {
+                     retratoBranco();
+                     return lista<Tfrmmembro, Tfrmcadmembro>();
+                 }});
+    l.push_back({"frmcadmembro modo 1",
+                 [] {
+                     retratoBranco();
+                     return edicao<Tfrmcadmembro>(1);
+                 },
+                 gravar, kAbasMembro});
+    l.push_back({"frmcadmembro modo 2",
+                 [] {
+                     retratoBranco();
+                     return edicao<Tfrmcadmembro>(2, "membro", "1");
+                 },
+                 gravar, kAbasMembro});
+    l.push_back({"frmlocmembro", [] { return procura<Tfrmlocmembro>(); }});
+
+    l.push_back({"frmfamilia", [] { return lista<Tfrmfamilia, Tfrmcadfamilia>(); }});
+    l.push_back({"frmcadfamilia modo 1", [] { return edicao<Tfrmcadfamilia>(1); }, gravar});
+    l.push_back({"frmcadfamilia modo 2", [] { return edicao<Tfrmcadfamilia>(2, "familia", "1"); }, gravar});
+    l.push_back({"frmlocfamilia", [] { return procura<Tfrmlocfamilia>(); }});
+
+    l.push_back({"frmcargo", [] { return lista<Tfrmcargo, Tfrmcadcargo>(); }});
+    l.push_back({"frmcadcargo modo 1", [] { return edicao<Tfrmcadcargo>(1); }, gravar});
+    l.push_back({"frmcadcargo modo 2", [] { return edicao<Tfrmcadcargo>(2, "cargo", "1"); }, gravar});
+    l.push_back({"frmloccargo", [] { return procura<Tfrmloccargo>(); }});
+    l.push_back({"frmligacargo",
+                 [] {
+                     auto liga = std::make_shared<Tfrmligacargo>();
+                     liga->cdmembro->setText("1");
+                     return JanelaAberta{liga, liga.get()};
+                 },
+                 gravar});
+
+    l.push_back({"frmprofissao", [] { return lista<Tfrmprofissao, Tfrmcadprofissao>(); }});
+    l.push_back({"frmcadprofissao modo 1", [] { return edicao<Tfrmcadprofissao>(1); }, gravar});
+    l.push_back({"frmcadprofissao modo 2", [] { return edicao<Tfrmcadprofissao>(2, "profissao", "1"); }, gravar});
+    l.push_back({"frmlocprofissao", [] { return procura<Tfrmlocprofissao>(); }});
+
+    l.push_back({"frmimprel_011", [] {
+                     struct Previa {
+                         Tfrmimprel_011 relatorio;
+                         std::unique_ptr<rel::VisualizaRelatorio> janela;
+                     };
+                     Consulta& myimp = data10->myimp;
+                     myimp.close();
+                     myimp.setSql(sqlRelatorioMembros(sessao().codigreja));
+                     myimp.open();
+                     auto previa = std::make_shared<Previa>();
+                     previa->relatorio.mostraProgresso = false;
+                     previa->relatorio.preencheCabecalho();
+                     if (!previa->relatorio.prepara())
+                         return JanelaAberta{};
+                     previa->janela = std::make_unique<rel::VisualizaRelatorio>(previa->relatorio.paginas());
+                     return JanelaAberta{previa, previa->janela.get()};
+                 }});
+}
