@@ -13,21 +13,21 @@ void corrige()
     Consulta& chamadas = data10->myimp;
     chamadas.close();
     chamadas.setSql(QStringLiteral("select a.codigo,a.datamov,a.trimestre") + QStringLiteral(" from chamada_es a")
-                    + QStringLiteral(" where (") + QStringLiteral(" (a.trimestre=") + aspas(QStringLiteral("6"))
-                    + QStringLiteral(")") + QStringLiteral(")"));
+        + QStringLiteral(" where (") + QStringLiteral(" (a.trimestre=") + aspas(QStringLiteral("6"))
+        + QStringLiteral(")") + QStringLiteral(")"));
     chamadas.open();
     for (int linha = 0; linha < chamadas.recordCount(); ++linha) {
         chamadas.setRecNo(linha);
         const QString chamada = chamadas.texto(QStringLiteral("codigo"));
         QString conta = QStringLiteral("0");
         data10->mytudo.close();
-        data10->mytudo.setSql(QStringLiteral("select count(codigo) as npresente from lista_es where chamada=") + aspas(chamada)
-                              + QStringLiteral(" and presenca=") + aspas(QStringLiteral("P")));
+        data10->mytudo.setSql(QStringLiteral("select count(codigo) as npresente from lista_es where chamada=")
+            + aspas(chamada) + QStringLiteral(" and presenca=") + aspas(QStringLiteral("P")));
         data10->mytudo.open();
         if (data10->mytudo.recordCount() > 0)
             conta = data10->mytudo.texto(QStringLiteral("npresente"));
         data10->exemysql.setSql(QStringLiteral("UPDATE chamada_aponta SET ") + QStringLiteral("p01=") + aspas(conta)
-                                + QStringLiteral(" where chamada=") + aspas(chamada));
+            + QStringLiteral(" where chamada=") + aspas(chamada));
         data10->exemysql.execSql();
     }
     data10->mytudo.close();
@@ -47,13 +47,13 @@ void corrige02(const std::function<void(const QString&)>& mostraTotal)
         registros.setRecNo(linha);
         data10->myaux.close();
         data10->myaux.setSql(QStringLiteral("select codigo from sabado where datamov=")
-                             + aspas(datasql(registros.texto(QStringLiteral("datamov")))) + QStringLiteral(" limit 0,1"));
+            + aspas(datasql(registros.texto(QStringLiteral("datamov")))) + QStringLiteral(" limit 0,1"));
         data10->myaux.open();
         if (data10->myaux.recordCount() > 0) {
             ++achados;
             data10->exemysql.setSql(QStringLiteral("UPDATE chamada_aponta SET ") + QStringLiteral("codsabado=")
-                                    + aspas(data10->myaux.texto(QStringLiteral("codigo"))) + QStringLiteral(" where codigo=")
-                                    + aspas(registros.texto(QStringLiteral("codigo"))));
+                + aspas(data10->myaux.texto(QStringLiteral("codigo"))) + QStringLiteral(" where codigo=")
+                + aspas(registros.texto(QStringLiteral("codigo"))));
             data10->exemysql.execSql();
         } else {
             ++semSabado;
@@ -65,6 +65,7 @@ void corrige02(const std::function<void(const QString&)>& mostraTotal)
     }
     data10->myaux.close();
     registros.close();
-    aviso(QStringLiteral("Atenção"), QStringLiteral("Sabados Encontrados = ") + QString::number(achados) + QStringLiteral("\r")
-                                      + QStringLiteral("Sabados Criados = ") + QString::number(semSabado) + QStringLiteral("\r"));
+    aviso(QStringLiteral("Atenção"),
+        QStringLiteral("Sabados Encontrados = ") + QString::number(achados) + QStringLiteral("\r")
+            + QStringLiteral("Sabados Criados = ") + QString::number(semSabado) + QStringLiteral("\r"));
 }

@@ -16,7 +16,8 @@ namespace {
 constexpr int kTamanhoSenha = 20;
 }
 
-Tfrmmudasenha::Tfrmmudasenha(QWidget* parent) : Janela(parent)
+Tfrmmudasenha::Tfrmmudasenha(QWidget* parent)
+    : Janela(parent)
 {
     setObjectName(QStringLiteral("frmmudasenha"));
     setWindowTitle(QStringLiteral("Mudar Senha"));
@@ -31,7 +32,7 @@ Tfrmmudasenha::Tfrmmudasenha(QWidget* parent) : Janela(parent)
     Edit3 = edit(QStringLiteral("Edit3"), 184, 82, 150);
     rotulo(QStringLiteral("Confirmar Nova Senha"), 344, 64);
     Edit4 = edit(QStringLiteral("Edit4"), 344, 82, 150);
-    for (QLineEdit* e : {Edit2, Edit3, Edit4}) {
+    for (QLineEdit* e : { Edit2, Edit3, Edit4 }) {
         forcaMaiusculo(e);
         e->setEchoMode(QLineEdit::Password);
         e->setMaxLength(kTamanhoSenha);
@@ -53,14 +54,13 @@ void Tfrmmudasenha::FormActivate()
     Edit3->clear();
     Edit4->clear();
     m_senhaAtual = data10->pegadados(QStringLiteral("nupass"), QStringLiteral("senha"),
-                                     QStringLiteral("codigo=") + aspas(sessao().codusuario), QStringLiteral("0"),
-                                     QStringLiteral("T"));
+        QStringLiteral("codigo=") + aspas(sessao().codusuario), QStringLiteral("0"), QStringLiteral("T"));
     Edit2->setFocus();
 }
 
 void Tfrmmudasenha::BitBtn1Click()
 {
-    for (QLineEdit* e : {Edit2, Edit3, Edit4}) {
+    for (QLineEdit* e : { Edit2, Edit3, Edit4 }) {
         if (apara(e->text()).isEmpty()) {
             aviso(QStringLiteral("Atenção"), QStringLiteral("Campo Obrigatório"));
             e->setFocus();
@@ -77,8 +77,8 @@ void Tfrmmudasenha::BitBtn1Click()
         Edit3->setFocus();
         return;
     }
-    data10->exemysql.setSql(QStringLiteral("UPDATE nupass SET ") + QStringLiteral("senha=") + aspas(apara(Edit3->text()))
-                            + QStringLiteral(" where codigo=") + aspas(sessao().codusuario));
+    data10->exemysql.setSql(QStringLiteral("UPDATE nupass SET ") + QStringLiteral("senha=")
+        + aspas(apara(Edit3->text())) + QStringLiteral(" where codigo=") + aspas(sessao().codusuario));
     data10->exemysql.execSql();
     aviso(QStringLiteral("Atenção"), QStringLiteral("Senha Alterada com Sucesso!"));
     close();

@@ -36,11 +36,13 @@ constexpr int kTamanhoDescricao = 100;
 // leave that user's level unselected when he is edited.
 QString condicaoNiveis()
 {
-    return QStringLiteral("(igreja=") + aspas(sessao().codigreja) + QStringLiteral(" or codigo=") + aspas(QStringLiteral("1"))
-        + QStringLiteral(")");
+    return QStringLiteral("(igreja=") + aspas(sessao().codigreja) + QStringLiteral(" or codigo=")
+        + aspas(QStringLiteral("1")) + QStringLiteral(")");
 }
 
-Tfrmnivel::Tfrmnivel(Tfrmcadnivel* cad, QWidget* parent) : Janela(parent), m_cad(cad)
+Tfrmnivel::Tfrmnivel(Tfrmcadnivel* cad, QWidget* parent)
+    : Janela(parent)
+    , m_cad(cad)
 {
     setObjectName(QStringLiteral("frmnivel"));
     setWindowTitle(QStringLiteral("Nível de Acesso"));
@@ -49,9 +51,9 @@ Tfrmnivel::Tfrmnivel(Tfrmcadnivel* cad, QWidget* parent) : Janela(parent), m_cad
     Edit1 = edit(QStringLiteral("Edit1"), 110, 10, 250);
     forcaMaiusculo(Edit1);
     DBGrid1 = new GradeConsulta(&data10->mytudo,
-                                {{QStringLiteral("Codigo"), QStringLiteral("Nível"), Qt::AlignRight | Qt::AlignVCenter, 70},
-                                 {QStringLiteral("descricao"), QStringLiteral("Descrição"), Qt::AlignLeft | Qt::AlignVCenter, 380}},
-                                this);
+        { { QStringLiteral("Codigo"), QStringLiteral("Nível"), Qt::AlignRight | Qt::AlignVCenter, 70 },
+            { QStringLiteral("descricao"), QStringLiteral("Descrição"), Qt::AlignLeft | Qt::AlignVCenter, 380 } },
+        this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setGeometry(12, 42, 536, 320);
     incluir = botao(QStringLiteral("incluir"), QStringLiteral("&Incluir"), 12, 374);
@@ -73,7 +75,8 @@ Tfrmnivel::Tfrmnivel(Tfrmcadnivel* cad, QWidget* parent) : Janela(parent), m_cad
 void Tfrmnivel::leNiveis()
 {
     data10->mytudo.close();
-    data10->mytudo.setSql(QStringLiteral("select * from nivel where ") + condicaoNiveis() + QStringLiteral(" order by codigo"));
+    data10->mytudo.setSql(
+        QStringLiteral("select * from nivel where ") + condicaoNiveis() + QStringLiteral(" order by codigo"));
     data10->mytudo.open();
     setWindowTitle(QStringLiteral("Níveis de Acesso = ") + QString::number(data10->mytudo.recordCount()));
 }
@@ -113,12 +116,15 @@ void Tfrmnivel::excluirClick()
     }
     if (!interacao().perguntaOkCancela(QStringLiteral("ATENÇÃO!!!"), QStringLiteral("Confirma Exclusão?")))
         return;
-    data10->exemysql.setSql(QStringLiteral("delete from nivel where codigo=") + inteiroSql(codigo, QStringLiteral("Código")));
+    data10->exemysql.setSql(
+        QStringLiteral("delete from nivel where codigo=") + inteiroSql(codigo, QStringLiteral("Código")));
     data10->exemysql.execSql();
     leNiveis();
 }
 
-Tfrmcadnivel::Tfrmcadnivel(QMenuBar* menu, QWidget* parent) : Janela(parent), m_menu(menu)
+Tfrmcadnivel::Tfrmcadnivel(QMenuBar* menu, QWidget* parent)
+    : Janela(parent)
+    , m_menu(menu)
 {
     setObjectName(QStringLiteral("frmcadnivel"));
     setFixedSize(780, 515);
@@ -168,8 +174,10 @@ void Tfrmcadnivel::montaArvore()
     ramo = [&](QTreeWidgetItem* pai, const QList<QAction*>& acoes, const QString& prefixo, int profundidade) {
         for (int i = 0; i < acoes.size(); ++i) {
             QAction* a = acoes.at(i);
-            const QString caminhoItem = prefixo.isEmpty() ? QString::number(i) : prefixo + QLatin1Char('.') + QString::number(i);
-            QString legenda = a->isSeparator() ? QStringLiteral("-") : apara(QString(a->text()).remove(QLatin1Char('&')));
+            const QString caminhoItem
+                = prefixo.isEmpty() ? QString::number(i) : prefixo + QLatin1Char('.') + QString::number(i);
+            QString legenda
+                = a->isSeparator() ? QStringLiteral("-") : apara(QString(a->text()).remove(QLatin1Char('&')));
             if (a->isSeparator())
                 legenda += QStringLiteral(" (Divisor de Menu)");
             auto* no = pai ? new QTreeWidgetItem(pai) : new QTreeWidgetItem(nivel);
@@ -260,7 +268,7 @@ void Tfrmcadnivel::BitBtn1Click()
 {
     QList<QPair<QString, bool>> estados;
     for (QTreeWidgetItem* no : nos())
-        estados.append({caminho(no), no->checkState(0) == Qt::Checked});
+        estados.append({ caminho(no), no->checkState(0) == Qt::Checked });
     Edit1->setText(textoNivel(estados));
     if (Edit3->text().isEmpty()) {
         aviso(QStringLiteral("ATENÇÃO!!!"), QStringLiteral("Campo Obrigatório!"));
@@ -268,13 +276,14 @@ void Tfrmcadnivel::BitBtn1Click()
         return;
     }
     if (tag == 2) {
-        data10->exemysql.setSql(QStringLiteral("UPDATE nivel SET ") + QStringLiteral("descricao=") + aspas(Edit3->text())
-                                + QStringLiteral(",") + QStringLiteral("nivel=") + aspas(Edit1->text())
-                                + QStringLiteral(" where codigo=") + aspas(Edit2->text()));
+        data10->exemysql.setSql(QStringLiteral("UPDATE nivel SET ") + QStringLiteral("descricao=")
+            + aspas(Edit3->text()) + QStringLiteral(",") + QStringLiteral("nivel=") + aspas(Edit1->text())
+            + QStringLiteral(" where codigo=") + aspas(Edit2->text()));
     } else {
-        data10->exemysql.setSql(QStringLiteral("INSERT INTO nivel ") + QStringLiteral("(Codigo, igreja, Descricao, nivel) ")
-                                + QStringLiteral("VALUES (NULL,") + aspas(sessao().codigreja) + QStringLiteral(",")
-                                + aspas(Edit3->text()) + QStringLiteral(",") + aspas(Edit1->text()) + QStringLiteral(")"));
+        data10->exemysql.setSql(QStringLiteral("INSERT INTO nivel ")
+            + QStringLiteral("(Codigo, igreja, Descricao, nivel) ") + QStringLiteral("VALUES (NULL,")
+            + aspas(sessao().codigreja) + QStringLiteral(",") + aspas(Edit3->text()) + QStringLiteral(",")
+            + aspas(Edit1->text()) + QStringLiteral(")"));
     }
     data10->exemysql.execSql();
     close();

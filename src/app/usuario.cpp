@@ -30,7 +30,7 @@ enum Modo { Alteracao = 2 };
 
 const Cadastro& cadastroUsuario()
 {
-    static const Cadastro usuarios{
+    static const Cadastro usuarios {
         .entidade = "usuario",
         .tabela = "nupass",
         .titulo = "Usuários",
@@ -38,24 +38,26 @@ const Cadastro& cadastroUsuario()
         .inicio = "select nupass.Codigo,nupass.nome,nivel.descricao as dnivel ,IF(nupass.ativo=" + aspas("N") + ","
             + aspas("NÃO") + "," + aspas("SIM") + ") as mativo from nupass,nivel ",
         // Each choice reruns the list at once.
-        .ativo = {.titulo = "Mostrar",
-                  .legendas = {"Ativos", "Inativos", "Tudo"},
-                  .condicoes = {"(nupass.ativo<>" + aspas("N") + ") and ", "(nupass.ativo=" + aspas("N") + ") and ", ""},
-                  .refiltra = true},
-        .buscas = {{"por NOME", "nupass.nome", "nupass.nome"}, {"por CÓDIGO", "nupass.codigo", "nupass.codigo"}},
-        .colunas = {{"Codigo", "Código"}, {"nome", "Login"}, {"dnivel", "Nivel"}, {"mativo", "Ativo"}},
+        .ativo = { .titulo = "Mostrar",
+            .legendas = { "Ativos", "Inativos", "Tudo" },
+            .condicoes = { "(nupass.ativo<>" + aspas("N") + ") and ", "(nupass.ativo=" + aspas("N") + ") and ", "" },
+            .refiltra = true },
+        .buscas = { { "por NOME", "nupass.nome", "nupass.nome" }, { "por CÓDIGO", "nupass.codigo", "nupass.codigo" } },
+        .colunas = { { "Codigo", "Código" }, { "nome", "Login" }, { "dnivel", "Nivel" }, { "mativo", "Ativo" } },
         .ordemInicial = "nupass.nome",
         .negrito = 1,
         .campoLocalizar = "nome",
         .perguntaExcluir = "Confirma Exclusão?",
-        .sqlExcluir = [](const QString& codigo) { return "delete from nupass where codigo=" + inteiroSql(codigo, "Código"); },
+        .sqlExcluir
+        = [](const QString& codigo) { return "delete from nupass where codigo=" + inteiroSql(codigo, "Código"); },
         .inclusao = "Inclusão de Usuário",
         .alteracao = "Alteração de Usuário",
-        .tamanhoEdicao = {573, 380},
+        .tamanhoEdicao = { 573, 380 },
         // The join leaves out users whose level no longer exists.
-        .abertura = [](const QString& igreja) {
-            return " where  (nupass.igreja=" + aspas(igreja) + ") and (nupass.nivel=nivel.codigo) and ";
-        },
+        .abertura =
+            [](const QString& igreja) {
+                return " where  (nupass.igreja=" + aspas(igreja) + ") and (nupass.nivel=nivel.codigo) and ";
+            },
         .fechamento = "",
         // The order stays as set on showing or by the last title clicked.
         .filtroDefineOrdem = false,
@@ -65,7 +67,8 @@ const Cadastro& cadastroUsuario()
     return usuarios;
 }
 
-Tfrmcadusuario::Tfrmcadusuario(QWidget* parent) : JanelaEdicao(cadastroUsuario(), parent)
+Tfrmcadusuario::Tfrmcadusuario(QWidget* parent)
+    : JanelaEdicao(cadastroUsuario(), parent)
 {
     PageControl1 = cria<QTabWidget>(this, "PageControl1");
     auto* geral = new QWidget;
@@ -79,7 +82,7 @@ Tfrmcadusuario::Tfrmcadusuario(QWidget* parent) : JanelaEdicao(cadastroUsuario()
     Edit2->setMaxLength(kTamanhoLogin);
     Edit3 = criaTexto("Edit3");
     Edit5 = criaTexto("Edit5");
-    for (QLineEdit* senha : {Edit3, Edit5}) {
+    for (QLineEdit* senha : { Edit3, Edit5 }) {
         senha->setEchoMode(QLineEdit::Password);
         senha->setMaxLength(kTamanhoSenha);
     }
@@ -87,7 +90,12 @@ Tfrmcadusuario::Tfrmcadusuario(QWidget* parent) : JanelaEdicao(cadastroUsuario()
 
     auto* campos = new QGridLayout(geral);
     const std::pair<const char*, QWidget*> linhas[] = {
-        {"Código", Edit1}, {"Ativo", ComboBox4}, {"Login", Edit2}, {"Senha", Edit3}, {"Confirmar Senha", Edit5}, {"Nível", edit4},
+        { "Código", Edit1 },
+        { "Ativo", ComboBox4 },
+        { "Login", Edit2 },
+        { "Senha", Edit3 },
+        { "Confirmar Senha", Edit5 },
+        { "Nível", edit4 },
     };
     int linha = 0;
     QWidget* anterior = nullptr;
@@ -197,20 +205,29 @@ void Tfrmcadusuario::BitBtn1Click()
 QString Tfrmcadusuario::sqlInclusao() const
 {
     return "INSERT INTO nupass (Codigo, igreja, ativo, Nome, Senha, Nivel ) VALUES (NULL, "
-        + valoresSql({sessao().codigreja, flagAtivo(), Edit2->text(), Edit3->text(), codigoNivel()}) + ")";
+        + valoresSql({ sessao().codigreja, flagAtivo(), Edit2->text(), Edit3->text(), codigoNivel() }) + ")";
 }
 
 QString Tfrmcadusuario::sqlAlteracao() const
 {
-    return "UPDATE nupass SET Nome=" + aspas(Edit2->text()) + ", ativo=" + aspas(flagAtivo()) + ", Senha="
-        + aspas(Edit3->text()) + ", Nivel=" + aspas(codigoNivel()) + " WHERE Codigo=" + inteiroSql(apara(Edit1->text()), "Código");
+    return "UPDATE nupass SET Nome=" + aspas(Edit2->text()) + ", ativo=" + aspas(flagAtivo())
+        + ", Senha=" + aspas(Edit3->text()) + ", Nivel=" + aspas(codigoNivel())
+        + " WHERE Codigo=" + inteiroSql(apara(Edit1->text()), "Código");
 }
 
-QWidget* Tfrmcadusuario::campoInicial() const { return Edit2; }
+QWidget* Tfrmcadusuario::campoInicial() const
+{
+    return Edit2;
+}
 
-QString Tfrmcadusuario::chaveCodigo() const { return "nome=" + Edit2->text(); }
+QString Tfrmcadusuario::chaveCodigo() const
+{
+    return "nome=" + Edit2->text();
+}
 
-Tfrmusuario::Tfrmusuario(Tfrmcadusuario* cad, QWidget* parent) : JanelaLista(cadastroUsuario(), cad, parent), m_cadUsuario(cad)
+Tfrmusuario::Tfrmusuario(Tfrmcadusuario* cad, QWidget* parent)
+    : JanelaLista(cadastroUsuario(), cad, parent)
+    , m_cadUsuario(cad)
 {
     // The supervisor's guard replaces the common delete.
     disconnect(excluir, &QPushButton::clicked, this, nullptr);

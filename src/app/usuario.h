@@ -21,12 +21,12 @@ public:
     void carregaNiveis();
 
     QTabWidget* PageControl1;
-    QLineEdit* Edit1;     ///< "Código"
+    QLineEdit* Edit1; ///< "Código"
     QComboBox* ComboBox4; ///< "Ativo"
-    QLineEdit* Edit2;     ///< "Login"
-    QLineEdit* Edit3;     ///< "Senha"
-    QLineEdit* Edit5;     ///< "Confirmar Senha"
-    QComboBox* edit4;     ///< "Nível"
+    QLineEdit* Edit2; ///< "Login"
+    QLineEdit* Edit3; ///< "Senha"
+    QLineEdit* Edit5; ///< "Confirmar Senha"
+    QComboBox* edit4; ///< "Nível"
 
 protected:
     void FormActivate() override;

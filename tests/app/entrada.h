@@ -19,8 +19,9 @@ namespace entrada {
 /// The rows the login reads besides the user: the version and the churches.
 inline void preparaLogin()
 {
-    banco::executa(QStringLiteral("INSERT INTO configura (codigo, versao, versaoescrita) VALUES (1, 'v32a', '3.2a');"
-                                  "INSERT INTO igreja (codigo, descricao) VALUES (1, 'IGREJA CENTRAL'), (2, 'OUTRA IGREJA')"));
+    banco::executa(
+        QStringLiteral("INSERT INTO configura (codigo, versao, versaoescrita) VALUES (1, 'v32a', '3.2a');"
+                       "INSERT INTO igreja (codigo, descricao) VALUES (1, 'IGREJA CENTRAL'), (2, 'OUTRA IGREJA')"));
 }
 
 /// Signs in as the user does; script runs while the main window is open.

@@ -65,7 +65,8 @@ protected:
         entrada::preparaLogin();
         banco::executa("INSERT INTO nivel (codigo, igreja, descricao, nivel) VALUES (1, 1, 'SUPERVISOR', ''),"
                        " (2, 1, 'SECRETARIA', '0*0.4*0.4.0*6.4*'), (3, 2, 'RECEPÇÃO', '1*1.0*');"
-                       "INSERT INTO nupass (codigo, igreja, ativo, nome, senha, nivel) VALUES (1, 1, 'S', 'SUPERVISOR', 'ABC', 1)");
+                       "INSERT INTO nupass (codigo, igreja, ativo, nome, senha, nivel) VALUES (1, 1, 'S', "
+                       "'SUPERVISOR', 'ABC', 1)");
         montaMenu(&menu);
     }
 
@@ -73,9 +74,11 @@ protected:
     QStringList entraComNivel(const QString& descricao)
     {
         const QString codigo = banco::valor("select codigo from nivel where descricao='" + descricao + "'");
-        banco::executa("INSERT INTO nupass (igreja, ativo, nome, senha, nivel) VALUES (1, 'S', 'USUARIO', 'X', " + codigo + ")");
+        banco::executa(
+            "INSERT INTO nupass (igreja, ativo, nome, senha, nivel) VALUES (1, 'S', 'USUARIO', 'X', " + codigo + ")");
         QStringList vistos;
-        EXPECT_TRUE(entrada::entra("USUARIO", "X", [&](Tfrmprincipal* p) { vistos = entrada::liberados(p->MainMenu1); }));
+        EXPECT_TRUE(
+            entrada::entra("USUARIO", "X", [&](Tfrmprincipal* p) { vistos = entrada::liberados(p->MainMenu1); }));
         return vistos;
     }
 
@@ -100,14 +103,15 @@ TEST_F(Niveis, NewLevelSavedUntouchedGrantsTheWholeMenuAtTheNextLogin)
     }));
     // The tree is the main menu, captions without "&", separators named.
     ASSERT_EQ(arvore.size(), entrada::todosCaminhos().size());
-    EXPECT_EQ(arvore.mid(0, 3), QStringList({"0 - Secretaria", "0.0 - Membros", "0.1 - Familia"}));
+    EXPECT_EQ(arvore.mid(0, 3), QStringList({ "0 - Secretaria", "0.0 - Membros", "0.1 - Familia" }));
     EXPECT_EQ(arvore.at(entrada::todosCaminhos().indexOf("0.5")), "0.5 - - (Divisor de Menu)");
     EXPECT_EQ(arvore.at(entrada::todosCaminhos().indexOf("3.14.4.1")), "3.14.4.1 - Materiais Disponíveis");
 
     QString esperado;
     for (const QString& c : entrada::todosCaminhos())
         esperado.prepend(c + "*");
-    EXPECT_EQ(banco::linhas("select igreja, descricao, nivel from nivel where codigo=4"), QStringList({"1|GERAL|" + esperado}));
+    EXPECT_EQ(banco::linhas("select igreja, descricao, nivel from nivel where codigo=4"),
+        QStringList({ "1|GERAL|" + esperado }));
     EXPECT_EQ(entraComNivel("GERAL"), entrada::todosCaminhos());
 }
 
@@ -125,7 +129,7 @@ TEST_F(Niveis, LevelTickingOnlyTheMembersReportShowsItAndItsMenus)
     });
     executaModal(&cad);
     EXPECT_EQ(banco::valor("select nivel from nivel where descricao='RELATORIO'"), "0.4.0*");
-    EXPECT_EQ(entraComNivel("RELATORIO"), QStringList({"0", "0.4", "0.4.0"}));
+    EXPECT_EQ(entraComNivel("RELATORIO"), QStringList({ "0", "0.4", "0.4.0" }));
 }
 
 TEST_F(Niveis, ChangingLoadsTheTicksAndDoubleClickGivesTheWholeMenuTheNodeState)
@@ -152,7 +156,7 @@ TEST_F(Niveis, ChangingLoadsTheTicksAndDoubleClickGivesTheWholeMenuTheNodeState)
     });
     lista.editar->click();
     EXPECT_EQ(enviados("exemysql"),
-              QStringList({"UPDATE nivel SET descricao='SECRETARIA',nivel='6.4*6.3*6.2*6.1*6.0*6*' where codigo='2'"}));
+        QStringList({ "UPDATE nivel SET descricao='SECRETARIA',nivel='6.4*6.3*6.2*6.1*6.0*6*' where codigo='2'" }));
     EXPECT_EQ(lista.windowTitle(), "Níveis de Acesso = 2");
     EXPECT_EQ(data10->mytudo.texto("codigo"), "2") << "the edited level stays the current row";
 }
@@ -162,14 +166,15 @@ TEST_F(Niveis, ListShowsTheChurchLevelsAndLevelOneAndGuardsDeletion)
     struct Caso {
         const char* igreja;
         QStringList codigos;
-    } casos[] = {{"1", {"1", "2"}}, {"2", {"1", "3"}}};
+    } casos[] = { { "1", { "1", "2" } }, { "2", { "1", "3" } } };
     for (const Caso& c : casos) {
         sessao().codigreja = c.igreja;
         Tfrmcadnivel cad(&menu);
         Tfrmnivel lista(&cad);
         lista.show();
         tela::processa();
-        EXPECT_EQ(banco::linhas(data10->mytudo.sql()), banco::linhas("select * from nivel where codigo in (" + c.codigos.join(',') + ")"));
+        EXPECT_EQ(banco::linhas(data10->mytudo.sql()),
+            banco::linhas("select * from nivel where codigo in (" + c.codigos.join(',') + ")"));
         EXPECT_EQ(lista.windowTitle(), "Níveis de Acesso = 2");
         // Including keeps the list to the same levels.
         tela::quandoAbrir("frmcadnivel", [](QDialog* d) { static_cast<Tfrmcadnivel*>(d)->BitBtn2->click(); });
@@ -184,7 +189,7 @@ TEST_F(Niveis, ListShowsTheChurchLevelsAndLevelOneAndGuardsDeletion)
     tela::processa();
     roteiro().limpa();
     lista.excluir->click(); // level 1 is the first row
-    EXPECT_EQ(roteiro().textos(), std::vector<QString>{"Nível Código = 1 NÃO pode ser Excluído"});
+    EXPECT_EQ(roteiro().textos(), std::vector<QString> { "Nível Código = 1 NÃO pode ser Excluído" });
     EXPECT_EQ(roteiro().caixas.at(0).titulo, "Atenção");
 
     data10->mytudo.locate("codigo", "2", false, false);
@@ -197,7 +202,7 @@ TEST_F(Niveis, ListShowsTheChurchLevelsAndLevelOneAndGuardsDeletion)
     EXPECT_EQ(banco::valor("select count(*) from nivel"), "3");
     data10->mysqldata.registro().clear();
     lista.excluir->click();
-    EXPECT_EQ(enviados("exemysql"), QStringList({"delete from nivel where codigo=2"}));
+    EXPECT_EQ(enviados("exemysql"), QStringList({ "delete from nivel where codigo=2" }));
     EXPECT_EQ(lista.windowTitle(), "Níveis de Acesso = 1");
 }
 

@@ -18,7 +18,9 @@ protected:
     void SetUp() override
     {
         TesteBanco::SetUp();
-        banco::insere("nupass", {{"codigo", "3"}, {"igreja", "1"}, {"ativo", "S"}, {"nome", "SECRETARIA"}, {"senha", "ABC"}, {"nivel", "1"}});
+        banco::insere("nupass",
+            { { "codigo", "3" }, { "igreja", "1" }, { "ativo", "S" }, { "nome", "SECRETARIA" }, { "senha", "ABC" },
+                { "nivel", "1" } });
     }
     void tenta(const QString& atual, const QString& nova, const QString& confirma)
     {
@@ -38,10 +40,10 @@ TEST_F(MudaSenha, ChecksInOrderAndWritesOnlyOnSuccess)
     struct Caso {
         const char *atual, *nova, *confirma, *mensagem;
     } casos[] = {
-        {"", "X", "X", "Campo Obrigatório"},
-        {"ABC", " ", "X", "Campo Obrigatório"},
-        {"ABD", "NOVA", "NOVA", "Senha Inválida"},
-        {"ABC", "NOVA", "NOVO", "Nova Senha diferente da Confirmação"},
+        { "", "X", "X", "Campo Obrigatório" },
+        { "ABC", " ", "X", "Campo Obrigatório" },
+        { "ABD", "NOVA", "NOVA", "Senha Inválida" },
+        { "ABC", "NOVA", "NOVO", "Nova Senha diferente da Confirmação" },
     };
     for (const auto& c : casos) {
         roteiro().limpa();
@@ -52,7 +54,7 @@ TEST_F(MudaSenha, ChecksInOrderAndWritesOnlyOnSuccess)
     }
     roteiro().limpa();
     tenta("abc", "nova", "nova");
-    EXPECT_EQ(roteiro().textos(), std::vector<QString>{"Senha Alterada com Sucesso!"});
+    EXPECT_EQ(roteiro().textos(), std::vector<QString> { "Senha Alterada com Sucesso!" });
     EXPECT_EQ(banco::valor("select senha from nupass where codigo=3"), "NOVA");
 }
 
@@ -70,50 +72,56 @@ TEST_F(MudaSenha, NewPasswordCountsFromTheNextLogin)
         });
         p->item("6.4")->trigger();
     }));
-    EXPECT_EQ(roteiro().textos(), std::vector<QString>{"Senha Alterada com Sucesso!"});
+    EXPECT_EQ(roteiro().textos(), std::vector<QString> { "Senha Alterada com Sucesso!" });
     roteiro().limpa();
     EXPECT_FALSE(entrada::entra("SECRETARIA", "ABC"));
-    EXPECT_EQ(roteiro().textos(), std::vector<QString>{"Usuário ou Senha Incorreta"});
+    EXPECT_EQ(roteiro().textos(), std::vector<QString> { "Usuário ou Senha Incorreta" });
     EXPECT_TRUE(entrada::entra("SECRETARIA", "NOVA"));
 }
 
-class Manutencao : public TesteBanco {};
+class Manutencao : public TesteBanco { };
 
 TEST_F(Manutencao, CorrigeRecountsPresentPeopleOfQuarterSix)
 {
-    banco::executa("INSERT INTO chamada_es (codigo, datamov, trimestre) VALUES (1,'2013-04-06',6),(2,'2013-04-13',6),(3,'2013-04-13',5)");
-    banco::executa("INSERT INTO lista_es (chamada, presenca, trimestre) VALUES (1,'P',6),(1,'P',6),(1,'F',6),(2,'F',6),(3,'P',5)");
+    banco::executa("INSERT INTO chamada_es (codigo, datamov, trimestre) VALUES "
+                   "(1,'2013-04-06',6),(2,'2013-04-13',6),(3,'2013-04-13',5)");
+    banco::executa(
+        "INSERT INTO lista_es (chamada, presenca, trimestre) VALUES (1,'P',6),(1,'P',6),(1,'F',6),(2,'F',6),(3,'P',5)");
     banco::executa("INSERT INTO chamada_aponta (codigo, chamada, p01) VALUES (1,1,9),(2,2,9),(3,3,9)");
     for (int vez = 0; vez < 2; ++vez) {
         corrige();
-        EXPECT_EQ(banco::linhas("select chamada, p01 from chamada_aponta order by chamada"), QStringList({"1|2", "2|0", "3|9"}));
+        EXPECT_EQ(banco::linhas("select chamada, p01 from chamada_aponta order by chamada"),
+            QStringList({ "1|2", "2|0", "3|9" }));
     }
-    EXPECT_EQ(roteiro().textos(), (std::vector<QString>{"Concluído", "Concluído"}));
+    EXPECT_EQ(roteiro().textos(), (std::vector<QString> { "Concluído", "Concluído" }));
 }
 
 TEST_F(Manutencao, Corrige02LinksSabbathsAndCountsTheRest)
 {
     banco::executa("INSERT INTO sabado (codigo, datamov) VALUES (10,'2013-04-06')");
-    banco::executa("INSERT INTO chamada_aponta (codigo, datamov, codsabado) VALUES (1,'2013-04-06',NULL),(2,'2013-04-10',77)");
+    banco::executa(
+        "INSERT INTO chamada_aponta (codigo, datamov, codsabado) VALUES (1,'2013-04-06',NULL),(2,'2013-04-10',77)");
     QStringList totais;
     for (int vez = 0; vez < 2; ++vez) {
         roteiro().limpa();
         corrige02([&](const QString& t) { totais << t; });
-        EXPECT_EQ(banco::linhas("select codigo, codsabado from chamada_aponta order by codigo"), QStringList({"1|10", "2|77"}));
-        EXPECT_EQ(roteiro().textos(), std::vector<QString>{"Sabados Encontrados = 1\rSabados Criados = 1\r"});
+        EXPECT_EQ(banco::linhas("select codigo, codsabado from chamada_aponta order by codigo"),
+            QStringList({ "1|10", "2|77" }));
+        EXPECT_EQ(roteiro().textos(), std::vector<QString> { "Sabados Encontrados = 1\rSabados Criados = 1\r" });
     }
-    EXPECT_EQ(totais, QStringList({"Total = 1", "Total = 2", "Total = 1", "Total = 2"}));
+    EXPECT_EQ(totais, QStringList({ "Total = 1", "Total = 2", "Total = 1", "Total = 2" }));
 }
 
 TEST_F(Manutencao, Corrige02FromTheMenuLeavesTheLastTotalInTheStatusBar)
 {
-    banco::executa("INSERT INTO chamada_aponta (codigo, datamov) VALUES (1,'2013-04-06'),(2,'2013-04-13'),(3,'2013-04-20')");
+    banco::executa(
+        "INSERT INTO chamada_aponta (codigo, datamov) VALUES (1,'2013-04-06'),(2,'2013-04-13'),(3,'2013-04-20')");
     Tfrmprincipal p;
     p.show();
     tela::processa();
     p.item("7.4")->trigger();
     EXPECT_EQ(p.painel[0]->text(), "Total = 3");
-    EXPECT_EQ(roteiro().textos(), std::vector<QString>{"Sabados Encontrados = 0\rSabados Criados = 3\r"});
+    EXPECT_EQ(roteiro().textos(), std::vector<QString> { "Sabados Encontrados = 0\rSabados Criados = 3\r" });
 }
 
 } // namespace

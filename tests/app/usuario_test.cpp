@@ -14,8 +14,9 @@
 
 namespace {
 
-const QString kInicio = "select nupass.Codigo,nupass.nome,nivel.descricao as dnivel ,IF(nupass.ativo='N','NÃO','SIM') as mativo"
-                        " from nupass,nivel  where  (nupass.igreja='1') and (nupass.nivel=nivel.codigo) and ";
+const QString kInicio
+    = "select nupass.Codigo,nupass.nome,nivel.descricao as dnivel ,IF(nupass.ativo='N','NÃO','SIM') as mativo"
+      " from nupass,nivel  where  (nupass.igreja='1') and (nupass.nivel=nivel.codigo) and ";
 
 QStringList enviados(const QString& consulta)
 {
@@ -65,7 +66,7 @@ protected:
 
     struct Telas {
         Tfrmcadusuario cad;
-        Tfrmusuario lista{&cad};
+        Tfrmusuario lista { &cad };
         Telas()
         {
             lista.show();
@@ -90,21 +91,24 @@ protected:
 TEST_F(Usuarios, ShowingListsActiveUsersOfTheChurchWhoseLevelExists)
 {
     Telas t;
-    EXPECT_EQ(enviados("mytudo"), QStringList({kInicio + "(nupass.ativo<>'N') and nupass.nome like '%%' order by nupass.nome ASC  limit 0,100"}));
+    EXPECT_EQ(enviados("mytudo"),
+        QStringList(
+            { kInicio + "(nupass.ativo<>'N') and nupass.nome like '%%' order by nupass.nome ASC  limit 0,100" }));
     // A user of another church, an inactive one and one whose level is gone are left out.
-    EXPECT_EQ(listadas(t.lista), QStringList({"7|ANTIGO|SECRETARIA|SIM", "8|EMPRESTADO|RECEPÇÃO|SIM", "3|SECRETARIA|SECRETARIA|SIM",
-                                              "1|SUPERVISOR|SUPERVISOR|SIM"}));
+    EXPECT_EQ(listadas(t.lista),
+        QStringList({ "7|ANTIGO|SECRETARIA|SIM", "8|EMPRESTADO|RECEPÇÃO|SIM", "3|SECRETARIA|SECRETARIA|SIM",
+            "1|SUPERVISOR|SUPERVISOR|SIM" }));
     EXPECT_EQ(t.lista.windowTitle(), "Usuários = 4");
     EXPECT_EQ(t.lista.DBGrid1->modelo()->negrito(), 1);
     // The edit window's levels: the church's own and level 1.
-    EXPECT_EQ(itens(t.cad.edit4), QStringList({"1 | SUPERVISOR", "2 | SECRETARIA"}));
+    EXPECT_EQ(itens(t.cad.edit4), QStringList({ "1 | SUPERVISOR", "2 | SECRETARIA" }));
 }
 
 TEST_F(Usuarios, MostrarRerunsTheFilterAndTheOrderStaysTheLastTitleClicked)
 {
     Telas t;
     t.lista.a2->click();
-    EXPECT_EQ(listadas(t.lista), QStringList({"5|ESTAGIARIO|SECRETARIA|NÃO"}));
+    EXPECT_EQ(listadas(t.lista), QStringList({ "5|ESTAGIARIO|SECRETARIA|NÃO" }));
     t.lista.a3->click();
     EXPECT_EQ(t.lista.windowTitle(), "Usuários = 5");
     EXPECT_EQ(enviados("mytudo").last(), kInicio + "nupass.nome like '%%' order by nupass.nome ASC  limit 0,100");
@@ -116,7 +120,7 @@ TEST_F(Usuarios, MostrarRerunsTheFilterAndTheOrderStaysTheLastTitleClicked)
     tela::digita(t.lista.Edit2, "3");
     t.lista.BitBtn1->click();
     EXPECT_EQ(enviados("mytudo").last(), kInicio + "nupass.codigo = '3' order by Codigo DESC  limit 0,100");
-    EXPECT_EQ(listadas(t.lista), QStringList({"3|SECRETARIA|SECRETARIA|SIM"}));
+    EXPECT_EQ(listadas(t.lista), QStringList({ "3|SECRETARIA|SECRETARIA|SIM" }));
 }
 
 TEST_F(Usuarios, DeleteRefusesTheSupervisorAndAsksForAnyOther)
@@ -138,7 +142,7 @@ TEST_F(Usuarios, DeleteRefusesTheSupervisorAndAsksForAnyOther)
     EXPECT_EQ(roteiro().caixas[0].texto, "Confirma Exclusão?");
     EXPECT_TRUE(enviados("exemysql").isEmpty());
     t.lista.excluir->click();
-    EXPECT_EQ(enviados("exemysql"), QStringList({"delete from nupass where codigo=3"}));
+    EXPECT_EQ(enviados("exemysql"), QStringList({ "delete from nupass where codigo=3" }));
     EXPECT_EQ(banco::valor("select count(*) from nupass where codigo in (1,3)"), "1");
     EXPECT_EQ(t.lista.windowTitle(), "Usuários = 3");
     EXPECT_TRUE(t.lista.excluir->isEnabled());
@@ -156,7 +160,8 @@ TEST_F(Usuarios, SupervisorSavedAsInactiveStaysActive)
         c.ComboBox4->setCurrentText("NÃO");
         c.BitBtn1->click();
     });
-    EXPECT_EQ(enviados("exemysql"), QStringList({"UPDATE nupass SET Nome='SUPERVISOR', ativo='S', Senha='ABC', Nivel='1' WHERE Codigo=1"}));
+    EXPECT_EQ(enviados("exemysql"),
+        QStringList({ "UPDATE nupass SET Nome='SUPERVISOR', ativo='S', Senha='ABC', Nivel='1' WHERE Codigo=1" }));
     EXPECT_EQ(banco::valor("select ativo from nupass where codigo=1"), "S");
 
     // Any other user is saved as the list says; an empty flag reads as active.
@@ -177,10 +182,25 @@ TEST_F(Usuarios, RefusedSavesWriteNothingAndKeepTheWindowOpen)
         const char* foco;
     };
     const std::vector<Caso> casos = {
-        {"empty login", [](Tfrmcadusuario& c) { tela::digita(c.Edit3, "X"); tela::digita(c.Edit5, "X"); }, "Campo Obrigatório.", "Edit2"},
-        {"passwords differ", [](Tfrmcadusuario& c) { tela::digita(c.Edit2, "JOSE"); tela::digita(c.Edit3, "X"); tela::digita(c.Edit5, "Y"); },
-         "Senhas não conferem.", "Edit3"},
-        {"no level", [](Tfrmcadusuario& c) { tela::digita(c.Edit2, "JOSE"); c.edit4->setCurrentIndex(-1); }, "Campo Obrigatório.", "edit4"},
+        { "empty login",
+            [](Tfrmcadusuario& c) {
+                tela::digita(c.Edit3, "X");
+                tela::digita(c.Edit5, "X");
+            },
+            "Campo Obrigatório.", "Edit2" },
+        { "passwords differ",
+            [](Tfrmcadusuario& c) {
+                tela::digita(c.Edit2, "JOSE");
+                tela::digita(c.Edit3, "X");
+                tela::digita(c.Edit5, "Y");
+            },
+            "Senhas não conferem.", "Edit3" },
+        { "no level",
+            [](Tfrmcadusuario& c) {
+                tela::digita(c.Edit2, "JOSE");
+                c.edit4->setCurrentIndex(-1);
+            },
+            "Campo Obrigatório.", "edit4" },
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -196,7 +216,7 @@ TEST_F(Usuarios, RefusedSavesWriteNothingAndKeepTheWindowOpen)
         });
         t.lista.incluir->click();
         EXPECT_TRUE(aberta);
-        EXPECT_EQ(roteiro().textos(), std::vector<QString>{caso.mensagem});
+        EXPECT_EQ(roteiro().textos(), std::vector<QString> { caso.mensagem });
         EXPECT_EQ(roteiro().caixas.at(0).titulo, "Atenção!");
         EXPECT_TRUE(enviados("exemysql").isEmpty());
     }
@@ -209,7 +229,7 @@ TEST_F(Usuarios, RefusedSavesWriteNothingAndKeepTheWindowOpen)
         c.BitBtn1->click();
         EXPECT_TRUE(c.isVisible());
     });
-    EXPECT_EQ(roteiro().textos(), std::vector<QString>{"Campo Obrigatório."});
+    EXPECT_EQ(roteiro().textos(), std::vector<QString> { "Campo Obrigatório." });
     EXPECT_EQ(banco::valor("select nivel from nupass where codigo=8"), "3");
 }
 
@@ -234,13 +254,14 @@ TEST_F(Usuarios, NewUserSignsInWithTheStoredUpperCasePassword)
         });
         t.lista.incluir->click();
         EXPECT_EQ(enviados("exemysql"),
-                  QStringList({"INSERT INTO nupass (Codigo, igreja, ativo, Nome, Senha, Nivel ) VALUES (NULL, "
-                               "'1','S','JOAO','SEGREDO','2')"}));
+            QStringList({ "INSERT INTO nupass (Codigo, igreja, ativo, Nome, Senha, Nivel ) VALUES (NULL, "
+                          "'1','S','JOAO','SEGREDO','2')" }));
         EXPECT_EQ(t.lista.windowTitle(), "Usuários = 5");
     }
     QStringList vistos;
-    EXPECT_TRUE(entrada::entra("JOAO", "segredo", [&](Tfrmprincipal* p) { vistos = entrada::liberados(p->MainMenu1); }));
-    EXPECT_EQ(vistos, QStringList({"0", "0.0"}));
+    EXPECT_TRUE(
+        entrada::entra("JOAO", "segredo", [&](Tfrmprincipal* p) { vistos = entrada::liberados(p->MainMenu1); }));
+    EXPECT_EQ(vistos, QStringList({ "0", "0.0" }));
 }
 
 } // namespace

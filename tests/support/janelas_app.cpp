@@ -15,7 +15,7 @@ namespace {
 
 struct Usuarios {
     Tfrmcadusuario cad;
-    Tfrmusuario lista{&cad};
+    Tfrmusuario lista { &cad };
 };
 
 /// The main window's menu; without a main window, proprio built the same way.
@@ -29,8 +29,8 @@ QMenuBar* menuPrincipal(QMenuBar& proprio)
 
 struct Niveis {
     QMenuBar menuProprio;
-    Tfrmcadnivel cad{menuPrincipal(menuProprio)};
-    Tfrmnivel lista{&cad};
+    Tfrmcadnivel cad { menuPrincipal(menuProprio) };
+    Tfrmnivel lista { &cad };
 };
 
 void carrega(Consulta& consulta, const QString& sql)
@@ -53,43 +53,48 @@ std::shared_ptr<Tfrmcadusuario> edicaoUsuario(int modo)
 
 void registraJanelasApp(std::vector<EntradaJanela>& lista)
 {
-    lista.push_back({QStringLiteral("frmusuario"), [] {
+    lista.push_back({ QStringLiteral("frmusuario"), [] {
                          auto p = std::make_shared<Usuarios>();
-                         return JanelaAberta{p, &p->lista};
-                     }});
-    lista.push_back({QStringLiteral("frmcadusuario modo 1"), [] {
-                         auto p = edicaoUsuario(1);
-                         return JanelaAberta{p, p.get()};
-                     },
-                     QStringLiteral("BitBtn1")});
-    lista.push_back({QStringLiteral("frmcadusuario modo 2"), [] {
-                         // SECRETARIA, of the demo church.
-                         carrega(data10->mymostra, sqlEditar(cadastroUsuario(), QStringLiteral("3")));
-                         auto p = edicaoUsuario(2);
-                         return JanelaAberta{p, p.get()};
-                     },
-                     QStringLiteral("BitBtn1")});
-    lista.push_back({QStringLiteral("frmnivel"), [] {
+                         return JanelaAberta { p, &p->lista };
+                     } });
+    lista.push_back({ QStringLiteral("frmcadusuario modo 1"),
+        [] {
+            auto p = edicaoUsuario(1);
+            return JanelaAberta { p, p.get() };
+        },
+        QStringLiteral("BitBtn1") });
+    lista.push_back({ QStringLiteral("frmcadusuario modo 2"),
+        [] {
+            // SECRETARIA, of the demo church.
+            carrega(data10->mymostra, sqlEditar(cadastroUsuario(), QStringLiteral("3")));
+            auto p = edicaoUsuario(2);
+            return JanelaAberta { p, p.get() };
+        },
+        QStringLiteral("BitBtn1") });
+    lista.push_back({ QStringLiteral("frmnivel"), [] {
                          auto p = std::make_shared<Niveis>();
-                         return JanelaAberta{p, &p->lista};
-                     }});
-    lista.push_back({QStringLiteral("frmcadnivel modo 1"), [] {
-                         auto p = std::make_shared<Niveis>();
-                         p->cad.tag = 1;
-                         return JanelaAberta{p, &p->cad};
-                     },
-                     QStringLiteral("BitBtn1")});
-    lista.push_back({QStringLiteral("frmcadnivel modo 2"), [] {
-                         // The edit window takes the level from the list's current row: SECRETARIA.
-                         carrega(data10->mytudo, QStringLiteral("select * from nivel where codigo='2'"));
-                         auto p = std::make_shared<Niveis>();
-                         p->cad.tag = 2;
-                         return JanelaAberta{p, &p->cad};
-                     },
-                     QStringLiteral("BitBtn1")});
-    lista.push_back({QStringLiteral("frmmudasenha"), [] {
-                         auto p = std::make_shared<Tfrmmudasenha>();
-                         return JanelaAberta{p, p.get()};
-                     },
-                     QStringLiteral("BitBtn1")});
+                         return JanelaAberta { p, &p->lista };
+                     } });
+    lista.push_back({ QStringLiteral("frmcadnivel modo 1"),
+        [] {
+            auto p = std::make_shared<Niveis>();
+            p->cad.tag = 1;
+            return JanelaAberta { p, &p->cad };
+        },
+        QStringLiteral("BitBtn1") });
+    lista.push_back({ QStringLiteral("frmcadnivel modo 2"),
+        [] {
+            // The edit window takes the level from the list's current row: SECRETARIA.
+            carrega(data10->mytudo, QStringLiteral("select * from nivel where codigo='2'"));
+            auto p = std::make_shared<Niveis>();
+            p->cad.tag = 2;
+            return JanelaAberta { p, &p->cad };
+        },
+        QStringLiteral("BitBtn1") });
+    lista.push_back({ QStringLiteral("frmmudasenha"),
+        [] {
+            auto p = std::make_shared<Tfrmmudasenha>();
+            return JanelaAberta { p, p.get() };
+        },
+        QStringLiteral("BitBtn1") });
 }
