@@ -328,7 +328,14 @@ QString paginasEmTexto(const Paginas& paginas)
                 = std::max(proxima, static_cast<int>(std::lround((linha.topo - margemPagina) / alturaLinhaTexto)));
             int altura = 1;
             for (const Item* item : linha.itens) {
-                const QStringList partes = item->texto.split(QLatin1Char('\n'));
+                // A text turned upright has no room across a narrow column of
+                // characters: its letters go down the column, one a line.
+                QStringList partes;
+                if (item->rotacao == 0)
+                    partes = item->texto.split(QLatin1Char('\n'));
+                else
+                    for (const QChar c : item->texto)
+                        partes << QString(c);
                 altura = std::max(altura, static_cast<int>(partes.size()));
                 const int inicio
                     = std::max(0, static_cast<int>(std::lround((item->area.left() - margemPagina) / larguraCaractere)));

@@ -258,6 +258,30 @@ TEST_F(Saidas, ModoTextoEmPaginasDeCaracteres)
     EXPECT_TRUE(linha.match(paginas[0]).hasMatch()) << paginas[0].toStdString();
 }
 
+TEST(ModoTexto, CabecalhosGiradosDescemPelaColunaSemSeSobrepor)
+{
+    // Two narrow columns side by side with their heads turned upright.
+    rel::Paginas paginas;
+    paginas.paginas.emplace_back();
+    for (int i = 0; i < 2; ++i) {
+        rel::Item item;
+        item.texto = QStringLiteral("%1 05/01").arg(i + 1, 2, 10, QLatin1Char('0'));
+        item.area = QRectF(38 + 298 + 26 * i, 200, 26, 60);
+        item.rotacao = 90;
+        item.fonte = rel::fonteTexto(12, true);
+        paginas.paginas[0].itens.push_back(item);
+    }
+    const QStringList linhas = rel::paginasEmTexto(paginas).split(QLatin1Char('\n'));
+    QStringList colunas(2);
+    for (const QString& linha : linhas) {
+        const QStringList letras = linha.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (letras.size() == 2)
+            for (int c = 0; c < 2; ++c)
+                colunas[c] += letras[c];
+    }
+    EXPECT_EQ(colunas, (QStringList { "0105/01", "0205/01" }));
+}
+
 TEST_F(Saidas, FalhaDeGravacaoNaoDeixaArquivo)
 {
     const rel::Paginas& p = amostra.prepara();
