@@ -19,7 +19,9 @@
 #include "secretaria/campo_data.h"
 #include "secretaria/cargo.h"
 #include "secretaria/foto.h"
+#include "secretaria/familia.h"
 #include "secretaria/membro.h"
+#include "secretaria/secretaria.h"
 #include "support/fixture.h"
 #include "widgets/campos.h"
 #include "widgets/dialogos.h"
@@ -437,6 +439,107 @@ TEST_F(Membros, DeletingAMemberLeavesItsPositionsAndPhoto)
     EXPECT_EQ(quantos("membro_funcao"), 1);
     EXPECT_EQ(quantos("fotos"), 1);
     EXPECT_EQ(t.lista.windowTitle(), "Membros = 0");
+}
+
+// ---------------------------------------------------------------------------
+// A secretary's road through the menu items, on the demo congregation
+
+class Percurso : public TesteBanco {
+protected:
+    void SetUp() override
+    {
+        TesteBanco::SetUp();
+        banco::carregaDemo();
+        definePastaPrograma(kPastaRetrato);
+    }
+};
+
+TEST_F(Percurso, FamilyThenMemberWithProfessionAndPositionFoundChangedInactivatedAndPrinted)
+{
+    tela::quandoAbrir("frmfamilia", [](QDialog* d) {
+        auto* lista = static_cast<JanelaLista*>(d);
+        tela::quandoAbrir("frmcadfamilia", [](QDialog* c) {
+            auto* f = static_cast<Tfrmcadfamilia*>(c);
+            tela::digita(f->Edit4, "família teste nova");
+            tela::digita(f->Edit2, "rua nova, 10");
+            f->BitBtn1->click();
+            f->BitBtn2->click();
+        });
+        lista->incluir->click();
+        tela::digita(lista->Edit2, "TESTE");
+        lista->BitBtn1->click();
+        EXPECT_EQ(lista->windowTitle(), "Famílias = 1");
+    });
+    abreFamilias(nullptr);
+    const QString familia = banco::valor("select codigo from familia where descricao='FAMÍLIA TESTE NOVA'");
+    ASSERT_FALSE(familia.isEmpty());
+    EXPECT_EQ(banco::valor("select concat(bairro,'/',cidade) from familia where codigo=" + familia), "CENTRO/CAMPINAS")
+        << "the signed-in church's district and city";
+
+    tela::quandoAbrir("frmmembro", [&familia](QDialog* d) {
+        auto* lista = static_cast<Tfrmmembro*>(d);
+        tela::quandoAbrir("frmcadmembro", [&familia](QDialog* c) {
+            auto* m = janela(c);
+            tela::digita(m->Edit4, "novo membro");
+            // Letters in the code fields open the lookups filtered by them.
+            tela::quandoAbrir("frmlocfamilia", [](QDialog* l) {
+                EXPECT_EQ(apoio::colunaGrade(static_cast<JanelaFiltro*>(l)->DBGrid1, 1), "FAMÍLIA TESTE NOVA");
+            });
+            tela::digita(m->Edit5, "TESTE");
+            apoio::sai(m->Edit5, m->MaskEdit1);
+            EXPECT_EQ(m->Edit5->text(), familia);
+            apoio::sai(m->Edit5, m->MaskEdit1);
+            EXPECT_EQ(m->Edit6->text(), "FAMÍLIA TESTE NOVA");
+            tela::digita(m->Edit8, "PEDR");
+            apoio::sai(m->Edit8, m->Edit2);
+            apoio::sai(m->Edit8, m->Edit2);
+            EXPECT_EQ(m->Edit7->text(), "PEDREIRO");
+
+            m->PageControl1->setCurrentIndex(4);
+            tela::quandoAbrir("frmligacargo", [](QDialog* l) {
+                auto* liga = static_cast<Tfrmligacargo*>(l);
+                liga->Edit10->setText("2");
+                apoio::sai(liga->Edit10, liga->BitBtn1);
+                EXPECT_EQ(liga->Edit11->text(), "DIÁCONO");
+                liga->BitBtn1->click();
+            });
+            m->BitBtn5->click();
+            EXPECT_EQ(apoio::colunaGrade(m->DBGrid2, 1), "DIÁCONO");
+            m->BitBtn2->click();
+        });
+        lista->incluir->click();
+
+        tela::digita(lista->Edit2, "NOVO MEMBRO");
+        lista->BitBtn1->click();
+        ASSERT_EQ(lista->windowTitle(), "Membros = 1");
+        tela::quandoAbrir("frmcadmembro", [](QDialog* c) {
+            auto* m = janela(c);
+            EXPECT_EQ(m->Edit7->text(), "PEDREIRO");
+            m->MaskEdit1->clear();
+            m->MaskEdit1->setCursorPosition(0);
+            tela::digita(m->MaskEdit1, "4499001122");
+            m->BitBtn1->click();
+        });
+        lista->editar->click();
+        EXPECT_EQ(apoio::colunaGrade(lista->DBGrid1, 4), "(44)9900-1122");
+        lista->InativarMembroClick();
+        EXPECT_EQ(lista->windowTitle(), "Membros = 0");
+    });
+    abreMembros(nullptr);
+
+    abreRelatorioMembros(nullptr);
+    EXPECT_EQ(tela::janelasAbertas().last(), "VisualizaRelatorio");
+    ASSERT_TRUE(data10->myimp.locate("nome", "NOVO MEMBRO", false, false));
+    EXPECT_EQ(data10->myimp.texto("ativo"), "N");
+    EXPECT_EQ(data10->myimp.texto("nfamilia"), "FAMÍLIA TESTE NOVA");
+
+    EXPECT_EQ(banco::linhas("select familia, profissao, celular, ativo from membro where nome='NOVO MEMBRO'"),
+              QStringList({familia + "|4|(44)9900-1122|N"}));
+    EXPECT_EQ(banco::valor("select count(*) from membro_funcao f join membro m on f.membro=m.codigo where "
+                           "m.nome='NOVO MEMBRO' and f.cargo=2"),
+              "1");
+    EXPECT_EQ(quantos("fotos"), 1);
+    EXPECT_TRUE(roteiro().erros().empty());
 }
 
 } // namespace
