@@ -520,7 +520,8 @@ private:
     {
         const int alinhamento = (item.alinhamento & Qt::AlignHCenter) ? 1 : (item.alinhamento & Qt::AlignRight) ? 2 : 0;
         const bool quebra = item.texto.contains(QLatin1Char('\n'));
-        const int chave = (item.fonte.bold() ? 1 : 0) | (alinhamento << 1) | (quebra ? 8 : 0);
+        const bool girado = item.rotacao == 90;
+        const int chave = (item.fonte.bold() ? 1 : 0) | (alinhamento << 1) | (quebra ? 8 : 0) | (girado ? 16 : 0);
         lxw_format*& f = m_formatos[chave];
         if (!f) {
             f = workbook_add_format(m_livro);
@@ -533,6 +534,8 @@ private:
             format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
             if (quebra)
                 format_set_text_wrap(f);
+            if (girado)
+                format_set_rotation(f, 90);
         }
         return f;
     }
