@@ -22,15 +22,15 @@ constexpr Qt::Alignment kCentro = Qt::AlignHCenter | Qt::AlignTop;
 constexpr Qt::Alignment kEsquerda = Qt::AlignLeft | Qt::AlignTop;
 
 const Coluna kColunas[] = {
-    {"Código", "codigo", 45, kCentro, false},
-    {"Ativo", "ativo", 34, kCentro, false},
-    {"Nome", "nome", 317, kEsquerda, true},
-    {"Família", "nfamilia", 197, kEsquerda, true},
-    {"Data Nasc.", "nascimento", 76, kCentro, false},
-    {"Idade", "idade", 40, kCentro, false},
-    {"Batizado", "batizado", 52, kCentro, false},
-    {"Classe", "classe", 52, kCentro, false},
-    {"Escola Sabatina", "dclasse", 213, kEsquerda, false},
+    { "Código", "codigo", 45, kCentro, false },
+    { "Ativo", "ativo", 34, kCentro, false },
+    { "Nome", "nome", 317, kEsquerda, true },
+    { "Família", "nfamilia", 197, kEsquerda, true },
+    { "Data Nasc.", "nascimento", 76, kCentro, false },
+    { "Idade", "idade", 40, kCentro, false },
+    { "Batizado", "batizado", 52, kCentro, false },
+    { "Classe", "classe", 52, kCentro, false },
+    { "Escola Sabatina", "dclasse", 213, kEsquerda, false },
 };
 
 } // namespace
@@ -48,7 +48,8 @@ QString textoIdade(const QString& valor)
     return formataNumero(inteiros == 0 ? 0.0 : inteiros, QStringLiteral("###,###,0."));
 }
 
-Tfrmimprel_011::Tfrmimprel_011() : RelatorioBase(formularioRelatorio(11))
+Tfrmimprel_011::Tfrmimprel_011()
+    : RelatorioBase(formularioRelatorio(11))
 {
     cabecalhoColunas = &bandaCabecalhoColunas(kAlturaLinha);
     cabecalhoColunas->bordas = rel::borda::Topo;
@@ -57,8 +58,8 @@ Tfrmimprel_011::Tfrmimprel_011() : RelatorioBase(formularioRelatorio(11))
 
     double x = 0;
     for (const Coluna& c : kColunas) {
-        rel::Texto& rotuloColuna = cabecalhoColunas->rotulo(x, kTopoTexto, c.largura, QString::fromUtf8(c.titulo),
-                                                      rel::fonteTexto(12, true));
+        rel::Texto& rotuloColuna = cabecalhoColunas->rotulo(
+            x, kTopoTexto, c.largura, QString::fromUtf8(c.titulo), rel::fonteTexto(12, true));
         rotuloColuna.alinhamento = c.alinhamento;
         rel::Texto& valor = c.quebra ? detalhe->campoMemo(x, kTopoTexto, c.largura, QString::fromLatin1(c.campo))
                                      : detalhe->campo(x, kTopoTexto, c.largura, QString::fromLatin1(c.campo));

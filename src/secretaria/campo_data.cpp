@@ -6,15 +6,22 @@
 #include "data/ambiente.h"
 #include "data/texto.h"
 
-CampoData::CampoData(QWidget* parent) : QLineEdit(parent)
+CampoData::CampoData(QWidget* parent)
+    : QLineEdit(parent)
 {
     setInputMask(QStringLiteral("99/99/9999"));
     setToolTip(QStringLiteral("F2 abre o calendário"));
 }
 
-QDate CampoData::data() const { return leData(text()); }
+QDate CampoData::data() const
+{
+    return leData(text());
+}
 
-void CampoData::defineData(const QDate& data) { setText(data.isValid() ? dataTexto(data) : QString()); }
+void CampoData::defineData(const QDate& data)
+{
+    setText(data.isValid() ? dataTexto(data) : QString());
+}
 
 void CampoData::abreCalendario()
 {

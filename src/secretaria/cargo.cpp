@@ -19,23 +19,24 @@
 
 const Cadastro& cadastroCargo()
 {
-    static const Cadastro cargos{
+    static const Cadastro cargos {
         .entidade = "cargo",
         .tabela = "cargo",
         .titulo = "Cargo",
         .legenda = "Cargos / Funções",
         .inicio = "select Codigo,descricao from cargo ",
-        .buscas = {{"por DESCRIÇÃO", "(descricao", "descricao"}, {"por CÓDIGO", "(codigo", "codigo"}},
-        .colunas = {{"Codigo", "Código"}, {"descricao", "Descrição"}},
+        .buscas = { { "por DESCRIÇÃO", "(descricao", "descricao" }, { "por CÓDIGO", "(codigo", "codigo" } },
+        .colunas = { { "Codigo", "Código" }, { "descricao", "Descrição" } },
         .perguntaExcluir = "Deseja excluir o Cargo / Função?",
         .inclusao = "Inclusão de Cargo/Função",
         .alteracao = "Alteração de Cargo/Função",
-        .procura = {.titulo = "Cargo", .inicio = "select Codigo,descricao,ativo from cargo "},
+        .procura = { .titulo = "Cargo", .inicio = "select Codigo,descricao,ativo from cargo " },
     };
     return cargos;
 }
 
-Tfrmcadcargo::Tfrmcadcargo(QWidget* parent) : JanelaEdicao(cadastroCargo(), parent)
+Tfrmcadcargo::Tfrmcadcargo(QWidget* parent)
+    : JanelaEdicao(cadastroCargo(), parent)
 {
     Edit1 = criaCodigo();
     ComboBox1 = criaSimNao("ComboBox1");
@@ -65,7 +66,7 @@ void Tfrmcadcargo::mostrar()
 QString Tfrmcadcargo::sqlInclusao() const
 {
     return "INSERT INTO cargo (codigo, ativo, igreja, descricao, dataid, horaid, id) VALUES (NULL,"
-        + valoresSql({"S", sessao().codigreja, Edit4->text()}) + "," + valoresAuditoria() + ")";
+        + valoresSql({ "S", sessao().codigreja, Edit4->text() }) + "," + valoresAuditoria() + ")";
 }
 
 QString Tfrmcadcargo::sqlAlteracao() const
@@ -74,7 +75,10 @@ QString Tfrmcadcargo::sqlAlteracao() const
         + " where codigo=" + aspas(Edit1->text());
 }
 
-QString Tfrmcadcargo::chaveCodigo() const { return "descricao=" + Edit4->text(); }
+QString Tfrmcadcargo::chaveCodigo() const
+{
+    return "descricao=" + Edit4->text();
+}
 
 ConfigCampoCodigo campoCargo()
 {
@@ -93,7 +97,8 @@ namespace {
 const QColor kAmareloClaro(255, 255, 223);
 }
 
-Tfrmligacargo::Tfrmligacargo(QWidget* parent) : Janela(parent)
+Tfrmligacargo::Tfrmligacargo(QWidget* parent)
+    : Janela(parent)
 {
     setObjectName("frmligacargo");
     setWindowTitle("Associa Cargo-Função a Membro");
@@ -107,7 +112,7 @@ Tfrmligacargo::Tfrmligacargo(QWidget* parent) : Janela(parent)
     naoRecebeFoco(Edit1);
     BitBtn1 = cria<QPushButton>(this, "BitBtn1", "&Gravar");
     BitBtn2 = cria<QPushButton>(this, "BitBtn2", "&Sair");
-    for (QPushButton* b : {BitBtn1, BitBtn2})
+    for (QPushButton* b : { BitBtn1, BitBtn2 })
         b->setAutoDefault(false);
     Edit10 = cria<QLineEdit>(this, "Edit10");
     forcaMaiusculo(Edit10);
@@ -161,7 +166,7 @@ void Tfrmligacargo::BitBtn1Click()
     }
     Consulta& exemysql = data10->exemysql;
     exemysql.setSql("INSERT INTO membro_funcao (codigo, membro, cargo) VALUES (NULL," + aspas(cdmembro->text()) + ","
-                    + aspas(Edit10->text()) + ")");
+        + aspas(Edit10->text()) + ")");
     exemysql.execSql();
     accept();
 }

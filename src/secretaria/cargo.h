@@ -20,9 +20,9 @@ public:
     explicit Tfrmcadcargo(QWidget* parent = nullptr);
     void mostrar() override;
 
-    QLineEdit* Edit1;     ///< "Código"
+    QLineEdit* Edit1; ///< "Código"
     QComboBox* ComboBox1; ///< "Ativo"
-    QLineEdit* Edit4;     ///< "Descrição"
+    QLineEdit* Edit4; ///< "Descrição"
 
 protected:
     void limpaCampos() override;
@@ -35,13 +35,19 @@ protected:
 class Tfrmcargo : public JanelaLista {
     Q_OBJECT
 public:
-    explicit Tfrmcargo(Tfrmcadcargo* cad, QWidget* parent = nullptr) : JanelaLista(cadastroCargo(), cad, parent) {}
+    explicit Tfrmcargo(Tfrmcadcargo* cad, QWidget* parent = nullptr)
+        : JanelaLista(cadastroCargo(), cad, parent)
+    {
+    }
 };
 
 class Tfrmloccargo : public JanelaProcura {
     Q_OBJECT
 public:
-    explicit Tfrmloccargo(QWidget* parent = nullptr) : JanelaProcura(cadastroCargo(), parent) {}
+    explicit Tfrmloccargo(QWidget* parent = nullptr)
+        : JanelaProcura(cadastroCargo(), parent)
+    {
+    }
 };
 
 /// A position code field ("Cadastrar Cargo-Função", "Localizar Cargo-Função").
@@ -57,12 +63,12 @@ public:
     /// "&Gravar".
     void BitBtn1Click();
 
-    QLineEdit* Edit1;      ///< "Código", always "0"
-    QPushButton* BitBtn1;  ///< "&Gravar"
-    QPushButton* BitBtn2;  ///< "&Sair"
-    QLineEdit* Edit10;     ///< "Cód.Cargo"
-    QLineEdit* Edit11;     ///< "Descrição Função - Cargo"
-    QLineEdit* cdmembro;   ///< the member's code (hidden), set by the caller
+    QLineEdit* Edit1; ///< "Código", always "0"
+    QPushButton* BitBtn1; ///< "&Gravar"
+    QPushButton* BitBtn2; ///< "&Sair"
+    QLineEdit* Edit10; ///< "Cód.Cargo"
+    QLineEdit* Edit11; ///< "Descrição Função - Cargo"
+    QLineEdit* cdmembro; ///< the member's code (hidden), set by the caller
     CampoCodigo* campoCodigoCargo;
 
 protected:

@@ -16,32 +16,29 @@ const QString kMascaraCep = QStringLiteral("99999-999");
 
 const Cadastro& cadastroFamilia()
 {
-    static const Cadastro familias{
+    static const Cadastro familias {
         .entidade = "familia",
         .tabela = "familia",
         .titulo = "Familia",
         .legenda = "Famílias",
         .inicio = "select Codigo,descricao,endereco,bairro,telefone,ativo from familia ",
-        .buscas = {{"por NOME REFERÊNCIA", "(descricao", "descricao"},
-                   {"por TELEFONE", "(telefone", "telefone,descricao"},
-                   {"por ENDEREÇO", "(endereco", "endereco,descricao"},
-                   {"por BAIRRO", "(bairro", "bairro,descricao"},
-                   {"por CÓDIGO", "(codigo", "codigo"}},
-        .colunas = {{"Codigo", "Código"},
-                    {"descricao", "Nome Referência"},
-                    {"endereco", "Endereço"},
-                    {"bairro", "Bairro"},
-                    {"telefone", "Telefone"}},
+        .buscas
+        = { { "por NOME REFERÊNCIA", "(descricao", "descricao" }, { "por TELEFONE", "(telefone", "telefone,descricao" },
+            { "por ENDEREÇO", "(endereco", "endereco,descricao" }, { "por BAIRRO", "(bairro", "bairro,descricao" },
+            { "por CÓDIGO", "(codigo", "codigo" } },
+        .colunas = { { "Codigo", "Código" }, { "descricao", "Nome Referência" }, { "endereco", "Endereço" },
+            { "bairro", "Bairro" }, { "telefone", "Telefone" } },
         .perguntaExcluir = "Deseja excluir a Família?",
         .inclusao = "Inclusão de Família",
         .alteracao = "Alteração de Família",
-        .procura = {.titulo = "Familia"},
-        .tamanhoEdicao = {661, 304},
+        .procura = { .titulo = "Familia" },
+        .tamanhoEdicao = { 661, 304 },
     };
     return familias;
 }
 
-Tfrmcadfamilia::Tfrmcadfamilia(QWidget* parent) : JanelaEdicao(cadastroFamilia(), parent)
+Tfrmcadfamilia::Tfrmcadfamilia(QWidget* parent)
+    : JanelaEdicao(cadastroFamilia(), parent)
 {
     Edit1 = criaCodigo();
     ComboBox1 = criaSimNao("ComboBox1");
@@ -65,8 +62,9 @@ Tfrmcadfamilia::Tfrmcadfamilia(QWidget* parent) : JanelaEdicao(cadastroFamilia()
     campo(4, 1, "Estado", Edit7);
     campo(5, 0, "Tel.Residencial", MaskEdit1);
     obrigatorio(Edit4, "Campo Obrigatório");
-    limitaPelasColunas("familia", {{Edit4, "descricao"}, {Edit2, "endereco"}, {Edit5, "bairro"}, {Edit6, "cidade"},
-                                   {Edit7, "estado"}});
+    limitaPelasColunas("familia",
+        { { Edit4, "descricao" }, { Edit2, "endereco" }, { Edit5, "bairro" }, { Edit6, "cidade" },
+            { Edit7, "estado" } });
 }
 
 // A new family starts at the church's district, city and state.
@@ -103,8 +101,8 @@ QString Tfrmcadfamilia::sqlInclusao() const
 {
     return "INSERT INTO familia (codigo, ativo, igreja, descricao, endereco, bairro, cep, cidade, estado, telefone, "
            "dataid, horaid, id) VALUES (NULL,"
-        + valoresSql({"S", sessao().codigreja, Edit4->text(), Edit2->text(), Edit5->text(), textoMascara(MaskEdit2),
-                      Edit6->text(), Edit7->text(), textoMascara(MaskEdit1)})
+        + valoresSql({ "S", sessao().codigreja, Edit4->text(), Edit2->text(), Edit5->text(), textoMascara(MaskEdit2),
+            Edit6->text(), Edit7->text(), textoMascara(MaskEdit1) })
         + "," + valoresAuditoria() + ")";
 }
 
@@ -116,7 +114,10 @@ QString Tfrmcadfamilia::sqlAlteracao() const
         + ",telefone=" + aspas(textoMascara(MaskEdit1)) + " where codigo=" + aspas(Edit1->text());
 }
 
-QString Tfrmcadfamilia::chaveCodigo() const { return "descricao=" + Edit4->text(); }
+QString Tfrmcadfamilia::chaveCodigo() const
+{
+    return "descricao=" + Edit4->text();
+}
 
 ConfigCampoCodigo campoFamilia()
 {

@@ -19,14 +19,14 @@ public:
     explicit Tfrmcadfamilia(QWidget* parent = nullptr);
     void mostrar() override;
 
-    QLineEdit* Edit1;     ///< "Código"
+    QLineEdit* Edit1; ///< "Código"
     QComboBox* ComboBox1; ///< "Ativo"
-    QLineEdit* Edit4;     ///< "Nome Referência"
-    QLineEdit* Edit2;     ///< "Endereço"
-    QLineEdit* Edit5;     ///< "Bairro"
+    QLineEdit* Edit4; ///< "Nome Referência"
+    QLineEdit* Edit2; ///< "Endereço"
+    QLineEdit* Edit5; ///< "Bairro"
     QLineEdit* MaskEdit2; ///< "CEP"
-    QLineEdit* Edit6;     ///< "Cidade"
-    QLineEdit* Edit7;     ///< "Estado"
+    QLineEdit* Edit6; ///< "Cidade"
+    QLineEdit* Edit7; ///< "Estado"
     QLineEdit* MaskEdit1; ///< "Tel.Residencial"
 
 protected:
@@ -40,13 +40,19 @@ protected:
 class Tfrmfamilia : public JanelaLista {
     Q_OBJECT
 public:
-    explicit Tfrmfamilia(Tfrmcadfamilia* cad, QWidget* parent = nullptr) : JanelaLista(cadastroFamilia(), cad, parent) {}
+    explicit Tfrmfamilia(Tfrmcadfamilia* cad, QWidget* parent = nullptr)
+        : JanelaLista(cadastroFamilia(), cad, parent)
+    {
+    }
 };
 
 class Tfrmlocfamilia : public JanelaProcura {
     Q_OBJECT
 public:
-    explicit Tfrmlocfamilia(QWidget* parent = nullptr) : JanelaProcura(cadastroFamilia(), parent) {}
+    explicit Tfrmlocfamilia(QWidget* parent = nullptr)
+        : JanelaProcura(cadastroFamilia(), parent)
+    {
+    }
 };
 
 /// A family code field ("Cadastrar Familia", "Procurar Família").

@@ -14,7 +14,8 @@ namespace {
 constexpr int kQualidadeJpeg = 90;
 }
 
-QuadroFoto::QuadroFoto(QWidget* parent) : QLabel(parent)
+QuadroFoto::QuadroFoto(QWidget* parent)
+    : QLabel(parent)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBackgroundRole(QPalette::Base);
@@ -64,7 +65,10 @@ void QuadroFoto::defineImagem(const QImage& imagem)
     mostra();
 }
 
-QByteArray QuadroFoto::bytes() const { return m_imagem.isNull() ? QByteArray() : m_bytes; }
+QByteArray QuadroFoto::bytes() const
+{
+    return m_imagem.isNull() ? QByteArray() : m_bytes;
+}
 
 void QuadroFoto::mostra()
 {
@@ -77,7 +81,10 @@ void QuadroFoto::mostra()
     adjustSize();
 }
 
-QString arquivoRetratoBranco() { return QDir(pastaPrograma()).filePath(QStringLiteral("limpo.jpg")); }
+QString arquivoRetratoBranco()
+{
+    return QDir(pastaPrograma()).filePath(QStringLiteral("limpo.jpg"));
+}
 
 void ExibeFoto(const Consulta& consulta, const QString& coluna, QuadroFoto* imagem)
 {
@@ -91,8 +98,8 @@ void ExibeFoto(const Consulta& consulta, const QString& coluna, QuadroFoto* imag
     imagem->carregaBytes(consulta.bytes(coluna));
 }
 
-void gravaFotoMembro(const QString& tabela, const QString& codigo, const QString& codTipo, const QString& tipo,
-                     const QuadroFoto* imagem)
+void gravaFotoMembro(
+    const QString& tabela, const QString& codigo, const QString& codTipo, const QString& tipo, const QuadroFoto* imagem)
 {
     const QByteArray bytes = imagem ? imagem->bytes() : QByteArray();
     if (bytes.isEmpty())
@@ -103,10 +110,11 @@ void gravaFotoMembro(const QString& tabela, const QString& codigo, const QString
     Consulta& myimgfoto = data10->myimgfoto;
     myimgfoto.close();
     if (codigo == QLatin1String("0"))
-        myimgfoto.setSql(QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (codigo, cod_tipo, tipo, imagem) VALUES (NULL,")
-                         + aspas(codTipo) + QLatin1Char(',') + aspas(tipo) + QLatin1Char(',') + valor + QLatin1Char(')'));
+        myimgfoto.setSql(QStringLiteral("INSERT INTO ") + tabela
+            + QStringLiteral(" (codigo, cod_tipo, tipo, imagem) VALUES (NULL,") + aspas(codTipo) + QLatin1Char(',')
+            + aspas(tipo) + QLatin1Char(',') + valor + QLatin1Char(')'));
     else
         myimgfoto.setSql(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET imagem=") + valor
-                         + QStringLiteral(" where codigo=") + aspas(codigo));
+            + QStringLiteral(" where codigo=") + aspas(codigo));
     myimgfoto.execSql();
 }

@@ -48,4 +48,4 @@ void ExibeFoto(const Consulta& consulta, const QString& coluna, QuadroFoto* imag
 /// whose code is codigo, or, with codigo "0", adds a row for the owner
 /// (cod_tipo) and kind (tipo). A control without a picture writes nothing.
 void gravaFotoMembro(const QString& tabela, const QString& codigo, const QString& codTipo, const QString& tipo,
-                     const QuadroFoto* imagem);
+    const QuadroFoto* imagem);

@@ -113,7 +113,7 @@ void completaMenu(CampoCodigo* campo, const ConfigCampoCodigo& config)
 
 const Cadastro& cadastroMembro()
 {
-    static const Cadastro membros{
+    static const Cadastro membros {
         .entidade = "membro",
         .tabela = "membro",
         .titulo = "Membro",
@@ -122,20 +122,15 @@ const Cadastro& cadastroMembro()
                   " from membro a left join familia b on a.familia=b.codigo",
         .colunaIgreja = "a.igreja",
         .colunaAtivo = "a.ativo",
-        .buscas = {{"por NOME", "(a.nome", "a.nome"},
-                   {"por FAMÍLIA", "(b.descricao", "b.descricao,a.nome"},
-                   {"por CÓDIGO", "(a.codigo", "a.codigo"}},
-        .colunas = {{"Codigo", "Código"},
-                    {"nome", "Nome"},
-                    {"descricao", "Família"},
-                    {"telefone", "Fone Res."},
-                    {"celular", "Fone Cel."},
-                    {"comercial", "Fone Com."}},
+        .buscas = { { "por NOME", "(a.nome", "a.nome" }, { "por FAMÍLIA", "(b.descricao", "b.descricao,a.nome" },
+            { "por CÓDIGO", "(a.codigo", "a.codigo" } },
+        .colunas = { { "Codigo", "Código" }, { "nome", "Nome" }, { "descricao", "Família" },
+            { "telefone", "Fone Res." }, { "celular", "Fone Cel." }, { "comercial", "Fone Com." } },
         .perguntaExcluir = "Deseja excluir o Membro?",
         .inclusao = "Inclusão de Membro",
         .alteracao = "Alteração de Membro",
-        .procura = {.titulo = "Membro"},
-        .tamanhoEdicao = {731, 501},
+        .procura = { .titulo = "Membro" },
+        .tamanhoEdicao = { 731, 501 },
     };
     return membros;
 }
@@ -155,7 +150,8 @@ QString sqlCargosMembro(const QString& codigo)
 // ---------------------------------------------------------------------------
 // Edit window
 
-Tfrmcadmembro::Tfrmcadmembro(QWidget* parent) : JanelaEdicao(cadastroMembro(), parent)
+Tfrmcadmembro::Tfrmcadmembro(QWidget* parent)
+    : JanelaEdicao(cadastroMembro(), parent)
 {
     PageControl1 = cria<QTabWidget>(this, "PageControl1");
     grade()->addWidget(PageControl1, 0, 0);
@@ -169,13 +165,13 @@ Tfrmcadmembro::Tfrmcadmembro(QWidget* parent) : JanelaEdicao(cadastroMembro(), p
     p.setColor(QPalette::Base, kAmareloClaro);
     Edit1->setPalette(p);
     naoRecebeFoco(Edit1);
-    eativo = lista(geral, "eativo", {"SIM", "NÃO"});
+    eativo = lista(geral, "eativo", { "SIM", "NÃO" });
     Edit3 = texto(geral, "Edit3");
     Edit4 = texto(geral, "Edit4");
     dtnasc = cria<CampoData>(geral, "dtnasc");
-    ComboBox1 = lista(geral, "ComboBox1", {"MASCULINO", "FEMININO"});
-    ComboBox3 = lista(geral, "ComboBox3", {"SOLTEIRO", "CASADO", "VIUVO", "DIVORCIADO"});
-    ComboBox2 = lista(geral, "ComboBox2", {"SIM", "NÃO"});
+    ComboBox1 = lista(geral, "ComboBox1", { "MASCULINO", "FEMININO" });
+    ComboBox3 = lista(geral, "ComboBox3", { "SOLTEIRO", "CASADO", "VIUVO", "DIVORCIADO" });
+    ComboBox2 = lista(geral, "ComboBox2", { "SIM", "NÃO" });
     Edit5 = texto(geral, "Edit5");
     Edit6 = nomeAoLado(geral, "Edit6");
     MaskEdit1 = telefone(geral, "MaskEdit1");
@@ -184,7 +180,7 @@ Tfrmcadmembro::Tfrmcadmembro(QWidget* parent) : JanelaEdicao(cadastroMembro(), p
     forcaMinusculo(Edit9);
     Edit8 = texto(geral, "Edit8");
     Edit7 = nomeAoLado(geral, "Edit7");
-    ComboBox6 = lista(geral, "ComboBox6", {"SIM", "NÃO"});
+    ComboBox6 = lista(geral, "ComboBox6", { "SIM", "NÃO" });
     dtbat = cria<CampoData>(geral, "dtbat");
     Edit2 = texto(geral, "Edit2");
     poe(g, 0, 0, "Código", Edit1);
@@ -232,7 +228,7 @@ Tfrmcadmembro::Tfrmcadmembro(QWidget* parent) : JanelaEdicao(cadastroMembro(), p
     Edit10 = texto(escola, "Edit10");
     Edit11 = nomeAoLado(escola, "Edit11");
     DBGrid1 = cria<GradeConsulta>(escola, "DBGrid1", &data10->mypresente,
-                                  std::vector<ColunaGrade>{{"datamov", "Código"}, {"presenca", "Presença "}});
+        std::vector<ColunaGrade> { { "datamov", "Código" }, { "presenca", "Presença " } });
     poe(e, 0, 0, "Cód.Classe", Edit10);
     poe(e, 0, 1, "Classe de Escola Sabatina", Edit11, 3);
     poe(e, 1, 0, "Assiduidade (Últimas 10 ES)", DBGrid1, 2);
@@ -250,12 +246,12 @@ Tfrmcadmembro::Tfrmcadmembro(QWidget* parent) : JanelaEdicao(cadastroMembro(), p
     auto* cargos = new QWidget;
     PageControl1->addTab(cargos, "Cargos e Funções");
     auto* c = new QGridLayout(cargos);
-    ComboBox4 = lista(cargos, "ComboBox4", {"SIM", "NÃO"});
+    ComboBox4 = lista(cargos, "ComboBox4", { "SIM", "NÃO" });
     DBGrid2 = cria<GradeConsulta>(cargos, "DBGrid2", &data10->myfuncao,
-                                  std::vector<ColunaGrade>{{"codigo", "Código"}, {"descricao", "Cargo - Função"}});
+        std::vector<ColunaGrade> { { "codigo", "Código" }, { "descricao", "Cargo - Função" } });
     BitBtn5 = cria<QPushButton>(cargos, "BitBtn5", "&Incluir");
     BitBtn6 = cria<QPushButton>(cargos, "BitBtn6", "&Excluir");
-    for (QPushButton* b : {BitBtn5, BitBtn6})
+    for (QPushButton* b : { BitBtn5, BitBtn6 })
         b->setAutoDefault(false);
     poe(c, 0, 0, "Min. Visitação - Instrutor", ComboBox4);
     c->addWidget(DBGrid2, 2, 0, 1, 3);
@@ -267,14 +263,13 @@ Tfrmcadmembro::Tfrmcadmembro(QWidget* parent) : JanelaEdicao(cadastroMembro(), p
     c->setColumnStretch(2, 1);
 
     // Tab order: the tabs' fields in turn, then "&Gravar" and "&Sair".
-    const std::vector<QWidget*> ordem = {Edit1, eativo, Edit3, Edit4, dtnasc, ComboBox1, ComboBox3, ComboBox2,
-                                         Edit5, MaskEdit1, MaskEdit2, Edit9, Edit8, ComboBox6, dtbat, Edit2,
-                                         BitBtn3, Edit10, DBGrid1, Memo1, ComboBox4, DBGrid2, BitBtn5, BitBtn6,
-                                         BitBtn1, BitBtn2};
+    const std::vector<QWidget*> ordem = { Edit1, eativo, Edit3, Edit4, dtnasc, ComboBox1, ComboBox3, ComboBox2, Edit5,
+        MaskEdit1, MaskEdit2, Edit9, Edit8, ComboBox6, dtbat, Edit2, BitBtn3, Edit10, DBGrid1, Memo1, ComboBox4,
+        DBGrid2, BitBtn5, BitBtn6, BitBtn1, BitBtn2 };
     for (size_t i = 1; i < ordem.size(); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
 
-    limitaPelasColunas("membro", {{Edit3, "anp"}, {Edit4, "nome"}, {Edit9, "email"}, {Edit2, "carta"}});
+    limitaPelasColunas("membro", { { Edit3, "anp" }, { Edit4, "nome" }, { Edit9, "email" }, { Edit2, "carta" } });
 
     campoCodigoFamilia = new CampoCodigo(Edit5, Edit6, campoFamilia());
     campoCodigoProfissao = new CampoCodigo(Edit8, Edit7, campoProfissao());
@@ -306,9 +301,9 @@ void Tfrmcadmembro::limpaCampos()
 {
     BitBtn1->setEnabled(true);
     Edit1->setText("0");
-    for (QLineEdit* e : {Edit3, Edit4, Edit5, Edit6, Edit9, Edit8, Edit7, Edit2, Edit10, Edit11})
+    for (QLineEdit* e : { Edit3, Edit4, Edit5, Edit6, Edit9, Edit8, Edit7, Edit2, Edit10, Edit11 })
         e->clear();
-    for (QLineEdit* e : {static_cast<QLineEdit*>(dtnasc), static_cast<QLineEdit*>(dtbat), MaskEdit1, MaskEdit2})
+    for (QLineEdit* e : { static_cast<QLineEdit*>(dtnasc), static_cast<QLineEdit*>(dtbat), MaskEdit1, MaskEdit2 })
         e->clear();
     eativo->setCurrentIndex(0);
     ComboBox1->setCurrentIndex(0);
@@ -358,8 +353,8 @@ void Tfrmcadmembro::mostrar()
 
     Consulta& myfoto = data10->myfoto;
     myfoto.close();
-    myfoto.setSql("select codigo,imagem from fotos where ((cod_tipo=" + aspas(codigo) + ") and (tipo=" + aspas(kTipoMembro)
-                  + ")) limit 0,1");
+    myfoto.setSql("select codigo,imagem from fotos where ((cod_tipo=" + aspas(codigo)
+        + ") and (tipo=" + aspas(kTipoMembro) + ")) limit 0,1");
     myfoto.open();
     if (myfoto.recordCount() == 1)
         ExibeFoto(myfoto, "imagem", Image1);
@@ -371,37 +366,38 @@ void Tfrmcadmembro::mostrar()
 QString Tfrmcadmembro::sqlInclusao() const
 {
     return "INSERT INTO membro (codigo, ativo, instrutor, igreja ,nome, nascimento, familia, estadocivil, celular, "
-           "comercial, email, profissao, batizado, databatismo, carta, observacoes, sexo, genitor, anp, classe, dataid, "
+           "comercial, email, profissao, batizado, databatismo, carta, observacoes, sexo, genitor, anp, classe, "
+           "dataid, "
            "horaid, id) VALUES (NULL,"
-        + valoresSql({letraSimNao(eativo), ComboBox4->currentText(), sessao().codigreja, Edit4->text(),
-                      datasql(dtnasc->text()), Edit5->text(), ComboBox3->currentText(), textoMascara(MaskEdit1),
-                      textoMascara(MaskEdit2), Edit9->text(), Edit8->text(), ComboBox6->currentText(),
-                      datasql(dtbat->text()), Edit2->text(), apara(Memo1->toPlainText()), ComboBox1->currentText(),
-                      ComboBox2->currentText(), Edit3->text(), Edit10->text()})
+        + valoresSql({ letraSimNao(eativo), ComboBox4->currentText(), sessao().codigreja, Edit4->text(),
+            datasql(dtnasc->text()), Edit5->text(), ComboBox3->currentText(), textoMascara(MaskEdit1),
+            textoMascara(MaskEdit2), Edit9->text(), Edit8->text(), ComboBox6->currentText(), datasql(dtbat->text()),
+            Edit2->text(), apara(Memo1->toPlainText()), ComboBox1->currentText(), ComboBox2->currentText(),
+            Edit3->text(), Edit10->text() })
         + "," + valoresAuditoria() + ")";
 }
 
 QString Tfrmcadmembro::sqlAlteracao() const
 {
     const std::vector<std::pair<const char*, QString>> colunas = {
-        {"ativo", letraSimNao(eativo)},
-        {"instrutor", ComboBox4->currentText()},
-        {"nome", Edit4->text()},
-        {"nascimento", datasql(dtnasc->text())},
-        {"familia", Edit5->text()},
-        {"estadocivil", ComboBox3->currentText()},
-        {"celular", textoMascara(MaskEdit1)},
-        {"comercial", textoMascara(MaskEdit2)},
-        {"email", Edit9->text()},
-        {"profissao", Edit8->text()},
-        {"batizado", ComboBox6->currentText()},
-        {"databatismo", datasql(dtbat->text())},
-        {"carta", Edit2->text()},
-        {"observacoes", apara(Memo1->toPlainText())},
-        {"sexo", ComboBox1->currentText()},
-        {"genitor", ComboBox2->currentText()},
-        {"classe", Edit10->text()},
-        {"anp", Edit3->text()},
+        { "ativo", letraSimNao(eativo) },
+        { "instrutor", ComboBox4->currentText() },
+        { "nome", Edit4->text() },
+        { "nascimento", datasql(dtnasc->text()) },
+        { "familia", Edit5->text() },
+        { "estadocivil", ComboBox3->currentText() },
+        { "celular", textoMascara(MaskEdit1) },
+        { "comercial", textoMascara(MaskEdit2) },
+        { "email", Edit9->text() },
+        { "profissao", Edit8->text() },
+        { "batizado", ComboBox6->currentText() },
+        { "databatismo", datasql(dtbat->text()) },
+        { "carta", Edit2->text() },
+        { "observacoes", apara(Memo1->toPlainText()) },
+        { "sexo", ComboBox1->currentText() },
+        { "genitor", ComboBox2->currentText() },
+        { "classe", Edit10->text() },
+        { "anp", Edit3->text() },
     };
     QString sql = "UPDATE membro SET ";
     for (size_t i = 0; i < colunas.size(); ++i) {
@@ -412,9 +408,15 @@ QString Tfrmcadmembro::sqlAlteracao() const
     return sql + " where codigo=" + aspas(Edit1->text());
 }
 
-QString Tfrmcadmembro::chaveCodigo() const { return "nome=" + Edit4->text(); }
+QString Tfrmcadmembro::chaveCodigo() const
+{
+    return "nome=" + Edit4->text();
+}
 
-void Tfrmcadmembro::BitBtn1Click() { grava(false); }
+void Tfrmcadmembro::BitBtn1Click()
+{
+    grava(false);
+}
 
 void Tfrmcadmembro::grava(bool pelosCargos)
 {
@@ -422,7 +424,7 @@ void Tfrmcadmembro::grava(bool pelosCargos)
     // keeps the window open.
     const Desabilita desabilitado(BitBtn1);
     data10->c_agora();
-    for (QLineEdit* exigido : {Edit4, Edit5})
+    for (QLineEdit* exigido : { Edit4, Edit5 })
         if (exigido->text().isEmpty()) {
             aviso(kAtencao, kObrigatorio);
             PageControl1->setCurrentIndex(AbaGeral);
@@ -443,8 +445,8 @@ void Tfrmcadmembro::grava(bool pelosCargos)
     if (codigo.isEmpty() || codigo == QLatin1String("0")) {
         exemysql.setSql(sqlInclusao());
         exemysql.execSql();
-        const QString novo = data10->pegacodigo("membro", "codigo", chaveCodigo(), adataID->text(), ahoraID->text(),
-                                                sessao().codusuario);
+        const QString novo = data10->pegacodigo(
+            "membro", "codigo", chaveCodigo(), adataID->text(), ahoraID->text(), sessao().codusuario);
         codcad->setText(novo);
         Edit1->setText(novo);
         // Without its code the photo would belong to nobody.
@@ -472,7 +474,7 @@ void Tfrmcadmembro::gravaFoto(const QString& codigo)
     Consulta& myfoto = data10->myfoto;
     myfoto.close();
     myfoto.setSql("select codigo from fotos where ((cod_tipo=" + aspas(codigo) + ") and (tipo=" + aspas(kTipoMembro)
-                  + ")) limit 0,1");
+        + ")) limit 0,1");
     myfoto.open();
     const QString linha = myfoto.isEmpty() ? QStringLiteral("0") : myfoto.texto("codigo");
     myfoto.close();
@@ -535,12 +537,13 @@ void Tfrmcadmembro::BitBtn6Click()
 
 // The webcam capture hands its picture to Image1 here; the photo reaches the
 // database when the member is saved.
-void Tfrmcadmembro::CapturarClick() {}
+void Tfrmcadmembro::CapturarClick() { }
 
 // ---------------------------------------------------------------------------
 // Browse window
 
-Tfrmmembro::Tfrmmembro(Tfrmcadmembro* cad, QWidget* parent) : JanelaLista(cadastroMembro(), cad, parent)
+Tfrmmembro::Tfrmmembro(Tfrmcadmembro* cad, QWidget* parent)
+    : JanelaLista(cadastroMembro(), cad, parent)
 {
     adicionaMenuGrade("Inativar Membro", QKeySequence(Qt::Key_F4), [this] { InativarMembroClick(); });
     adicionaMenuGrade("Exportar Fotos");

@@ -43,43 +43,43 @@ public:
     QTabWidget* PageControl1;
 
     // Tab "Geral".
-    QLineEdit* Edit1;      ///< "Código"
-    QComboBox* eativo;     ///< "Ativo"
-    QLineEdit* Edit3;      ///< "Código Campo"
-    QLineEdit* Edit4;      ///< "Nome"
-    CampoData* dtnasc;     ///< "Data Nasc."
-    QComboBox* ComboBox1;  ///< "Sexo"
-    QComboBox* ComboBox3;  ///< "Estado Civil"
-    QComboBox* ComboBox2;  ///< "Pai ou Mãe"
-    QLineEdit* Edit5;      ///< "Cód.Familia"
-    QLineEdit* Edit6;      ///< "Familia"
-    QLineEdit* MaskEdit1;  ///< "Tel.Celular"
-    QLineEdit* MaskEdit2;  ///< "Tel.Comercial"
-    QLineEdit* Edit9;      ///< "E-Mail"
-    QLineEdit* Edit8;      ///< "Cód.Profissão"
-    QLineEdit* Edit7;      ///< "Profissão"
-    QComboBox* ComboBox6;  ///< "Batizado"
-    CampoData* dtbat;      ///< "Data Batismo"
-    QLineEdit* Edit2;      ///< "Carta"
+    QLineEdit* Edit1; ///< "Código"
+    QComboBox* eativo; ///< "Ativo"
+    QLineEdit* Edit3; ///< "Código Campo"
+    QLineEdit* Edit4; ///< "Nome"
+    CampoData* dtnasc; ///< "Data Nasc."
+    QComboBox* ComboBox1; ///< "Sexo"
+    QComboBox* ComboBox3; ///< "Estado Civil"
+    QComboBox* ComboBox2; ///< "Pai ou Mãe"
+    QLineEdit* Edit5; ///< "Cód.Familia"
+    QLineEdit* Edit6; ///< "Familia"
+    QLineEdit* MaskEdit1; ///< "Tel.Celular"
+    QLineEdit* MaskEdit2; ///< "Tel.Comercial"
+    QLineEdit* Edit9; ///< "E-Mail"
+    QLineEdit* Edit8; ///< "Cód.Profissão"
+    QLineEdit* Edit7; ///< "Profissão"
+    QComboBox* ComboBox6; ///< "Batizado"
+    CampoData* dtbat; ///< "Data Batismo"
+    QLineEdit* Edit2; ///< "Carta"
 
     // Tab "Foto".
-    QPushButton* BitBtn3;  ///< "Capturar"
+    QPushButton* BitBtn3; ///< "Capturar"
     QScrollArea* ScrollBox1;
     QuadroFoto* Image1;
 
     // Tab "Escola Sabatina".
-    QLineEdit* Edit10;     ///< "Cód.Classe"
-    QLineEdit* Edit11;     ///< "Classe de Escola Sabatina"
+    QLineEdit* Edit10; ///< "Cód.Classe"
+    QLineEdit* Edit11; ///< "Classe de Escola Sabatina"
     GradeConsulta* DBGrid1; ///< "Assiduidade (Últimas 10 ES)"
 
     // Tab "Observações".
     QPlainTextEdit* Memo1;
 
     // Tab "Cargos e Funções".
-    QComboBox* ComboBox4;  ///< "Min. Visitação - Instrutor"
+    QComboBox* ComboBox4; ///< "Min. Visitação - Instrutor"
     GradeConsulta* DBGrid2; ///< the member's positions
-    QPushButton* BitBtn5;  ///< "&Incluir"
-    QPushButton* BitBtn6;  ///< "&Excluir"
+    QPushButton* BitBtn5; ///< "&Incluir"
+    QPushButton* BitBtn6; ///< "&Excluir"
 
     CampoCodigo* campoCodigoFamilia;
     CampoCodigo* campoCodigoProfissao;
@@ -115,7 +115,10 @@ public:
 class Tfrmlocmembro : public JanelaProcura {
     Q_OBJECT
 public:
-    explicit Tfrmlocmembro(QWidget* parent = nullptr) : JanelaProcura(cadastroMembro(), parent) {}
+    explicit Tfrmlocmembro(QWidget* parent = nullptr)
+        : JanelaProcura(cadastroMembro(), parent)
+    {
+    }
 };
 
 /// The statements of the member window's lists, for the member's code.

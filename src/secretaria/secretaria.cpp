@@ -9,11 +9,20 @@
 #include "secretaria/familia.h"
 #include "secretaria/membro.h"
 
-void abreMembros(QWidget* pai) { abreCadastro<Tfrmmembro, Tfrmcadmembro>(pai); }
+void abreMembros(QWidget* pai)
+{
+    abreCadastro<Tfrmmembro, Tfrmcadmembro>(pai);
+}
 
-void abreFamilias(QWidget* pai) { abreCadastro<Tfrmfamilia, Tfrmcadfamilia>(pai); }
+void abreFamilias(QWidget* pai)
+{
+    abreCadastro<Tfrmfamilia, Tfrmcadfamilia>(pai);
+}
 
-void abreCargos(QWidget* pai) { abreCadastro<Tfrmcargo, Tfrmcadcargo>(pai); }
+void abreCargos(QWidget* pai)
+{
+    abreCadastro<Tfrmcargo, Tfrmcadcargo>(pai);
+}
 
 // The age is the server's: completed years between the date of birth and
 // now. (Written as the period difference of the two dates as yyyymmdd

@@ -22,9 +22,12 @@ using apoio::ultimo;
 
 namespace {
 
-class Cadastros : public TesteBanco {};
+class Cadastros : public TesteBanco { };
 
-QString listadas(const JanelaFiltro& janela, int coluna = 1) { return apoio::colunaGrade(janela.DBGrid1, coluna); }
+QString listadas(const JanelaFiltro& janela, int coluna = 1)
+{
+    return apoio::colunaGrade(janela.DBGrid1, coluna);
+}
 
 // ---------------------------------------------------------------------------
 // The statements each register lists with, on showing
@@ -38,8 +41,7 @@ struct CasoLista {
     QString legenda;
 };
 
-template <class Lista, class Edicao>
-std::function<std::shared_ptr<JanelaFiltro>()> browse()
+template <class Lista, class Edicao> std::function<std::shared_ptr<JanelaFiltro>()> browse()
 {
     return [] {
         auto cad = std::make_shared<Edicao>();
@@ -48,35 +50,36 @@ std::function<std::shared_ptr<JanelaFiltro>()> browse()
     };
 }
 
-template <class Procura>
-std::function<std::shared_ptr<JanelaFiltro>()> lookup()
+template <class Procura> std::function<std::shared_ptr<JanelaFiltro>()> lookup()
 {
     return [] { return std::static_pointer_cast<JanelaFiltro>(std::make_shared<Procura>()); };
 }
 
 TEST_F(Cadastros, EachRegisterListsItsChurchsActiveRowsWithItsOwnStatement)
 {
-    banco::insere("familia", {{"codigo", "1"}, {"igreja", "1"}, {"descricao", "FAMÍLIA SOUZA"}});
-    banco::insere("familia", {{"codigo", "2"}, {"igreja", "2"}, {"descricao", "FAMÍLIA ALVES"}});
-    banco::insere("cargo", {{"codigo", "1"}, {"igreja", "1"}, {"descricao", "DIÁCONO"}});
-    banco::insere("membro", {{"codigo", "1"}, {"igreja", "1"}, {"nome", "ANA"}, {"familia", "1"}});
-    banco::insere("membro", {{"codigo", "2"}, {"igreja", "1"}, {"nome", "BRUNO"}, {"familia", "1"}, {"ativo", "N"}});
-    const QString padrao = "(igreja='1') and  (ativo='S') and (descricao like '%%')) order by descricao ASC  limit 0,100";
+    banco::insere("familia", { { "codigo", "1" }, { "igreja", "1" }, { "descricao", "FAMÍLIA SOUZA" } });
+    banco::insere("familia", { { "codigo", "2" }, { "igreja", "2" }, { "descricao", "FAMÍLIA ALVES" } });
+    banco::insere("cargo", { { "codigo", "1" }, { "igreja", "1" }, { "descricao", "DIÁCONO" } });
+    banco::insere("membro", { { "codigo", "1" }, { "igreja", "1" }, { "nome", "ANA" }, { "familia", "1" } });
+    banco::insere(
+        "membro", { { "codigo", "2" }, { "igreja", "1" }, { "nome", "BRUNO" }, { "familia", "1" }, { "ativo", "N" } });
+    const QString padrao
+        = "(igreja='1') and  (ativo='S') and (descricao like '%%')) order by descricao ASC  limit 0,100";
     const std::vector<CasoLista> casos = {
-        {"families", browse<Tfrmfamilia, Tfrmcadfamilia>(), lookup<Tfrmlocfamilia>(),
-         "select Codigo,descricao,endereco,bairro,telefone,ativo from familia  where ( " + padrao,
-         "select Codigo,descricao,endereco,bairro,telefone,ativo from familia  where ( " + padrao, "Famílias = 1"},
-        {"positions", browse<Tfrmcargo, Tfrmcadcargo>(), lookup<Tfrmloccargo>(),
-         "select Codigo,descricao from cargo  where ( " + padrao,
-         "select Codigo,descricao,ativo from cargo  where ( " + padrao, "Cargos / Funções = 1"},
-        {"members", browse<Tfrmmembro, Tfrmcadmembro>(), lookup<Tfrmlocmembro>(),
-         "select a.Codigo,a.nome,a.celular,a.comercial,a.email,a.ativo, b.descricao,b.telefone  from membro a left "
-         "join familia b on a.familia=b.codigo where ( (a.igreja='1') and  (a.ativo='S') and (a.nome like '%%')) "
-         "order by a.nome ASC  limit 0,100",
-         "select a.Codigo,a.nome,a.celular,a.comercial,a.email,a.ativo, b.descricao,b.telefone  from membro a left "
-         "join familia b on a.familia=b.codigo where ( (a.igreja='1') and  (a.ativo='S') and (a.nome like '%%')) "
-         "order by a.nome ASC  limit 0,100",
-         "Membros = 1"},
+        { "families", browse<Tfrmfamilia, Tfrmcadfamilia>(), lookup<Tfrmlocfamilia>(),
+            "select Codigo,descricao,endereco,bairro,telefone,ativo from familia  where ( " + padrao,
+            "select Codigo,descricao,endereco,bairro,telefone,ativo from familia  where ( " + padrao, "Famílias = 1" },
+        { "positions", browse<Tfrmcargo, Tfrmcadcargo>(), lookup<Tfrmloccargo>(),
+            "select Codigo,descricao from cargo  where ( " + padrao,
+            "select Codigo,descricao,ativo from cargo  where ( " + padrao, "Cargos / Funções = 1" },
+        { "members", browse<Tfrmmembro, Tfrmcadmembro>(), lookup<Tfrmlocmembro>(),
+            "select a.Codigo,a.nome,a.celular,a.comercial,a.email,a.ativo, b.descricao,b.telefone  from membro a left "
+            "join familia b on a.familia=b.codigo where ( (a.igreja='1') and  (a.ativo='S') and (a.nome like '%%')) "
+            "order by a.nome ASC  limit 0,100",
+            "select a.Codigo,a.nome,a.celular,a.comercial,a.email,a.ativo, b.descricao,b.telefone  from membro a left "
+            "join familia b on a.familia=b.codigo where ( (a.igreja='1') and  (a.ativo='S') and (a.nome like '%%')) "
+            "order by a.nome ASC  limit 0,100",
+            "Membros = 1" },
     };
     for (const CasoLista& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -110,7 +113,7 @@ TEST_F(Cadastros, NewFamilyStartsAtTheChurchsPlaceAndStoresUntouchedMasksAsShown
         EXPECT_EQ(f->Edit6->text(), "CAMPINAS");
         EXPECT_EQ(f->Edit7->text(), "SP");
         f->BitBtn1->click();
-        EXPECT_EQ(roteiro().textos(), std::vector<QString>({"Campo Obrigatório"}));
+        EXPECT_EQ(roteiro().textos(), std::vector<QString>({ "Campo Obrigatório" }));
         tela::digita(f->Edit4, "família d'ávila");
         f->BitBtn1->click();
         EXPECT_TRUE(f->isVisible()) << "mode 1 stays open for the next family";
@@ -119,20 +122,20 @@ TEST_F(Cadastros, NewFamilyStartsAtTheChurchsPlaceAndStoresUntouchedMasksAsShown
     });
     lista.incluir->click();
     EXPECT_EQ(enviados("exemysql"),
-              QStringList({"INSERT INTO familia (codigo, ativo, igreja, descricao, endereco, bairro, cep, cidade, "
-                           "estado, telefone, dataid, horaid, id) VALUES (NULL,'S','1','FAMÍLIA D\\'ÁVILA','','CENTRO',"
-                           "'     -   ','CAMPINAS','SP','(  )    -    ','2013-04-01','14:05:09','3')"}));
+        QStringList({ "INSERT INTO familia (codigo, ativo, igreja, descricao, endereco, bairro, cep, cidade, "
+                      "estado, telefone, dataid, horaid, id) VALUES (NULL,'S','1','FAMÍLIA D\\'ÁVILA','','CENTRO',"
+                      "'     -   ','CAMPINAS','SP','(  )    -    ','2013-04-01','14:05:09','3')" }));
     EXPECT_EQ(banco::linhas("select descricao, bairro, cep, cidade, estado, telefone from familia"),
-              QStringList({"FAMÍLIA D'ÁVILA|CENTRO|     -   |CAMPINAS|SP|(  )    -    "}));
+        QStringList({ "FAMÍLIA D'ÁVILA|CENTRO|     -   |CAMPINAS|SP|(  )    -    " }));
     EXPECT_EQ(lista.windowTitle(), "Famílias = 1");
 }
 
 TEST_F(Cadastros, FamilyChangeLoadsEveryFieldAndWritesTheFullColumnList)
 {
-    banco::insere("familia", {{"codigo", "4"}, {"igreja", "1"}, {"descricao", "FAMÍLIA LIMA"}, {"endereco", "RUA A, 1"},
-                              {"bairro", "ZONA 05"}, {"cep", "87015-300"}, {"cidade", "MARINGÁ"}, {"estado", "PR"},
-                              {"telefone", "(44)3027-3303"}, {"dataid", "2012-02-03"}, {"horaid", "09:00:00"},
-                              {"id", "8"}});
+    banco::insere("familia",
+        { { "codigo", "4" }, { "igreja", "1" }, { "descricao", "FAMÍLIA LIMA" }, { "endereco", "RUA A, 1" },
+            { "bairro", "ZONA 05" }, { "cep", "87015-300" }, { "cidade", "MARINGÁ" }, { "estado", "PR" },
+            { "telefone", "(44)3027-3303" }, { "dataid", "2012-02-03" }, { "horaid", "09:00:00" }, { "id", "8" } });
     Tfrmcadfamilia cad;
     Tfrmfamilia lista(&cad);
     lista.show();
@@ -152,20 +155,21 @@ TEST_F(Cadastros, FamilyChangeLoadsEveryFieldAndWritesTheFullColumnList)
     });
     lista.editar->click();
     EXPECT_EQ(ultimo("mymostra"), "select * from familia where codigo='4'");
-    EXPECT_EQ(ultimo("exemysql"), "UPDATE familia SET descricao='FAMÍLIA LIMA',ativo='N',endereco='RUA A, 1',"
-                                  "bairro='ZONA 05',cep='87015-300',cidade='MARINGÁ',estado='PR',"
-                                  "telefone='(  )    -    ' where codigo='4'");
-    EXPECT_EQ(banco::linhas("select dataid, horaid, id from familia"), QStringList({"2012-02-03|09:00:00|8"}));
+    EXPECT_EQ(ultimo("exemysql"),
+        "UPDATE familia SET descricao='FAMÍLIA LIMA',ativo='N',endereco='RUA A, 1',"
+        "bairro='ZONA 05',cep='87015-300',cidade='MARINGÁ',estado='PR',"
+        "telefone='(  )    -    ' where codigo='4'");
+    EXPECT_EQ(banco::linhas("select dataid, horaid, id from familia"), QStringList({ "2012-02-03|09:00:00|8" }));
     EXPECT_EQ(lista.windowTitle(), "Famílias = 0");
 }
 
 TEST_F(Cadastros, FamilySearchByPhonePrefixOrdersByPhoneThenName)
 {
-    const std::vector<std::pair<QString, QString>> familias = {
-        {"FAMÍLIA C", "(45)3000-0002"}, {"FAMÍLIA B", "(45)3000-0001"}, {"FAMÍLIA A", "(45)3000-0002"},
-        {"FAMÍLIA D", "(44)3000-0001"}, {"FAMÍLIA E", "(  )    -    "}};
+    const std::vector<std::pair<QString, QString>> familias
+        = { { "FAMÍLIA C", "(45)3000-0002" }, { "FAMÍLIA B", "(45)3000-0001" }, { "FAMÍLIA A", "(45)3000-0002" },
+              { "FAMÍLIA D", "(44)3000-0001" }, { "FAMÍLIA E", "(  )    -    " } };
     for (const auto& [nome, fone] : familias)
-        banco::insere("familia", {{"igreja", "1"}, {"descricao", nome}, {"telefone", fone}});
+        banco::insere("familia", { { "igreja", "1" }, { "descricao", nome }, { "telefone", fone } });
     Tfrmcadfamilia cad;
     Tfrmfamilia lista(&cad);
     lista.show();
@@ -174,9 +178,10 @@ TEST_F(Cadastros, FamilySearchByPhonePrefixOrdersByPhoneThenName)
     lista.pt1->click();
     tela::digita(lista.Edit2, "(45)");
     lista.BitBtn1->click();
-    EXPECT_EQ(ultimo("mytudo"), "select Codigo,descricao,endereco,bairro,telefone,ativo from familia  where ( "
-                                "(igreja='1') and  (ativo='S') and (telefone like '(45)%')) order by telefone,descricao "
-                                "ASC  limit 0,100");
+    EXPECT_EQ(ultimo("mytudo"),
+        "select Codigo,descricao,endereco,bairro,telefone,ativo from familia  where ( "
+        "(igreja='1') and  (ativo='S') and (telefone like '(45)%')) order by telefone,descricao "
+        "ASC  limit 0,100");
     EXPECT_EQ(listadas(lista), "FAMÍLIA B|FAMÍLIA A|FAMÍLIA C");
     EXPECT_EQ(lista.windowTitle(), "Famílias = 3");
 }
@@ -186,7 +191,7 @@ TEST_F(Cadastros, FamilySearchByPhonePrefixOrdersByPhoneThenName)
 
 TEST_F(Cadastros, PositionInsertedInModeThreeReturnsItsCode)
 {
-    banco::insere("cargo", {{"codigo", "4"}, {"igreja", "1"}, {"descricao", "TESOUREIRO"}});
+    banco::insere("cargo", { { "codigo", "4" }, { "igreja", "1" }, { "descricao", "TESOUREIRO" } });
     Tfrmcadcargo cad;
     cad.setTag(3);
     tela::quandoAbrir("frmcadcargo", [](QDialog* d) {
@@ -196,14 +201,15 @@ TEST_F(Cadastros, PositionInsertedInModeThreeReturnsItsCode)
         c->BitBtn1->click();
     });
     executaModal(&cad);
-    EXPECT_EQ(enviados("exemysql"), QStringList({"INSERT INTO cargo (codigo, ativo, igreja, descricao, dataid, horaid, "
-                                                 "id) VALUES (NULL,'S','1','DIÁCONO','2013-04-01','14:05:09','3')"}));
+    EXPECT_EQ(enviados("exemysql"),
+        QStringList({ "INSERT INTO cargo (codigo, ativo, igreja, descricao, dataid, horaid, "
+                      "id) VALUES (NULL,'S','1','DIÁCONO','2013-04-01','14:05:09','3')" }));
     EXPECT_EQ(cad.codcad->text(), "5");
 }
 
 TEST_F(Cadastros, LinkWindowRequiresAPositionAndInsertsTheLink)
 {
-    banco::insere("cargo", {{"codigo", "2"}, {"igreja", "1"}, {"descricao", "DIÁCONO"}});
+    banco::insere("cargo", { { "codigo", "2" }, { "igreja", "1" }, { "descricao", "DIÁCONO" } });
     Tfrmligacargo liga;
     EXPECT_EQ(liga.objectName(), "frmligacargo");
     EXPECT_EQ(liga.cdmembro->text(), "0");
@@ -214,7 +220,7 @@ TEST_F(Cadastros, LinkWindowRequiresAPositionAndInsertsTheLink)
         EXPECT_EQ(l->windowTitle(), "Associa Cargo-Função a Membro");
         EXPECT_EQ(l->focusWidget(), l->Edit10);
         l->BitBtn1->click();
-        EXPECT_EQ(roteiro().textos(), std::vector<QString>({"Campo Obrigatório"}));
+        EXPECT_EQ(roteiro().textos(), std::vector<QString>({ "Campo Obrigatório" }));
         EXPECT_TRUE(l->isVisible());
         l->Edit10->setText("2");
         apoio::sai(l->Edit10, l->BitBtn1);
@@ -224,7 +230,7 @@ TEST_F(Cadastros, LinkWindowRequiresAPositionAndInsertsTheLink)
     });
     executaModal(&liga);
     EXPECT_EQ(ultimo("exemysql"), "INSERT INTO membro_funcao (codigo, membro, cargo) VALUES (NULL,'7','2')");
-    EXPECT_EQ(banco::linhas("select membro, cargo from membro_funcao"), QStringList({"7|2"}));
+    EXPECT_EQ(banco::linhas("select membro, cargo from membro_funcao"), QStringList({ "7|2" }));
 }
 
 } // namespace

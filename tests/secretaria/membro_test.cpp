@@ -18,8 +18,8 @@
 #include "apoio.h"
 #include "secretaria/campo_data.h"
 #include "secretaria/cargo.h"
-#include "secretaria/foto.h"
 #include "secretaria/familia.h"
+#include "secretaria/foto.h"
 #include "secretaria/membro.h"
 #include "secretaria/secretaria.h"
 #include "support/fixture.h"
@@ -45,11 +45,20 @@ QByteArray jpeg(int largura, int altura, const QColor& cor)
     return bytes;
 }
 
-bool parecida(QColor a, QColor b) { return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 40; }
+bool parecida(QColor a, QColor b)
+{
+    return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 40;
+}
 
-QString hexFoto(const QString& condicao) { return banco::valor("select hex(imagem) from fotos where " + condicao); }
+QString hexFoto(const QString& condicao)
+{
+    return banco::valor("select hex(imagem) from fotos where " + condicao);
+}
 
-int quantos(const QString& tabela) { return banco::valor("select count(*) from " + tabela).toInt(); }
+int quantos(const QString& tabela)
+{
+    return banco::valor("select count(*) from " + tabela).toInt();
+}
 
 class Membros : public TesteBanco {
 protected:
@@ -57,17 +66,18 @@ protected:
     {
         TesteBanco::SetUp();
         definePastaPrograma(kPastaRetrato);
-        banco::insere("familia", {{"codigo", "1"}, {"igreja", "1"}, {"descricao", "FAMÍLIA SOUZA"}});
-        banco::insere("familia", {{"codigo", "9"}, {"igreja", "2"}, {"descricao", "FAMÍLIA ALVES"}});
-        banco::insere("profissao", {{"codigo", "2"}, {"igreja", "1"}, {"descricao", "ENFERMEIRO"}});
-        banco::insere("cargo", {{"codigo", "2"}, {"igreja", "1"}, {"descricao", "DIÁCONO"}});
-        banco::insere("classe", {{"codigo", "3"}, {"igreja", "1"}, {"descricao", "CLASSE 02"}});
+        banco::insere("familia", { { "codigo", "1" }, { "igreja", "1" }, { "descricao", "FAMÍLIA SOUZA" } });
+        banco::insere("familia", { { "codigo", "9" }, { "igreja", "2" }, { "descricao", "FAMÍLIA ALVES" } });
+        banco::insere("profissao", { { "codigo", "2" }, { "igreja", "1" }, { "descricao", "ENFERMEIRO" } });
+        banco::insere("cargo", { { "codigo", "2" }, { "igreja", "1" }, { "descricao", "DIÁCONO" } });
+        banco::insere("classe", { { "codigo", "3" }, { "igreja", "1" }, { "descricao", "CLASSE 02" } });
         data10->mysqldata.registro().clear();
     }
 
     static void membro(const QString& codigo, const QString& nome, const QString& ativo = "S")
     {
-        banco::insere("membro", {{"codigo", codigo}, {"igreja", "1"}, {"nome", nome}, {"familia", "1"}, {"ativo", ativo}});
+        banco::insere("membro",
+            { { "codigo", codigo }, { "igreja", "1" }, { "nome", nome }, { "familia", "1" }, { "ativo", ativo } });
     }
 
     /// Shows the edit window in mode 2 on a member, running script while it is open.
@@ -86,7 +96,7 @@ protected:
     /// The browse window with its edit window, shown.
     struct Telas {
         Tfrmcadmembro cad;
-        Tfrmmembro lista{&cad};
+        Tfrmmembro lista { &cad };
         Telas()
         {
             lista.show();
@@ -95,7 +105,10 @@ protected:
     };
 };
 
-Tfrmcadmembro* janela(QDialog* d) { return static_cast<Tfrmcadmembro*>(d); }
+Tfrmcadmembro* janela(QDialog* d)
+{
+    return static_cast<Tfrmcadmembro*>(d);
+}
 
 // ---------------------------------------------------------------------------
 // Saving
@@ -118,7 +131,7 @@ TEST_F(Membros, NameAndFamilyAreRequiredInThatOrder)
         tela::digita(m->Edit4, "ANA");
         m->PageControl1->setCurrentIndex(3);
         m->BitBtn1->click();
-        EXPECT_EQ(roteiro().textos(), std::vector<QString>({"Campo Obrigatório!", "Campo Obrigatório!"}));
+        EXPECT_EQ(roteiro().textos(), std::vector<QString>({ "Campo Obrigatório!", "Campo Obrigatório!" }));
         EXPECT_EQ(m->PageControl1->currentIndex(), 0);
         EXPECT_EQ(m->focusWidget(), m->Edit5);
         EXPECT_TRUE(m->BitBtn1->isEnabled());
@@ -168,13 +181,13 @@ TEST_F(Membros, InsertInModeOneWritesEveryFieldStoresTheBlankPortraitAndClears)
     const QStringList escritos = enviados("exemysql");
     ASSERT_EQ(escritos.size(), 1);
     EXPECT_EQ(escritos[0].toStdString(),
-              "INSERT INTO membro (codigo, ativo, instrutor, igreja ,nome, nascimento, familia, estadocivil, celular, "
-              "comercial, email, profissao, batizado, databatismo, carta, observacoes, sexo, genitor, anp, classe, "
-              "dataid, horaid, id) VALUES (NULL,'S','NÃO','1','JOÃO DA SILVA','1980-05-20','1','CASADO',"
-              "'(44)9912-3401','(  )    -    ','joao@igreja.org','2','SIM','0000-00-00','RECEBIDO POR BATISMO',"
-              "'primeira linha\nsegunda','MASCULINO','SIM','100231','','2013-04-01','14:05:09','3')"s);
+        "INSERT INTO membro (codigo, ativo, instrutor, igreja ,nome, nascimento, familia, estadocivil, celular, "
+        "comercial, email, profissao, batizado, databatismo, carta, observacoes, sexo, genitor, anp, classe, "
+        "dataid, horaid, id) VALUES (NULL,'S','NÃO','1','JOÃO DA SILVA','1980-05-20','1','CASADO',"
+        "'(44)9912-3401','(  )    -    ','joao@igreja.org','2','SIM','0000-00-00','RECEBIDO POR BATISMO',"
+        "'primeira linha\nsegunda','MASCULINO','SIM','100231','','2013-04-01','14:05:09','3')"s);
     EXPECT_EQ(banco::linhas("select codigo, celular, comercial, email, observacoes from membro"),
-              QStringList({"1|(44)9912-3401|(  )    -    |joao@igreja.org|primeira linha\nsegunda"}));
+        QStringList({ "1|(44)9912-3401|(  )    -    |joao@igreja.org|primeira linha\nsegunda" }));
     QFile retrato(kPastaRetrato + "/limpo.jpg");
     ASSERT_TRUE(retrato.open(QIODevice::ReadOnly));
     EXPECT_EQ(hexFoto("cod_tipo=1 and tipo=1"), retrato.readAll().toHex().toUpper());
@@ -198,20 +211,22 @@ TEST_F(Membros, InsertInModeThreeHandsBackTheCodeAndWithoutAPictureStoresNoPhoto
     });
     executaModal(&cad);
     EXPECT_EQ(cad.codcad->text(), "1");
-    EXPECT_EQ(ultimo("myucodigo"), "select codigo from membro where((nome='PEDRO') and (id='3') and "
-                                   "(dataid='2013-04-01') and (horaid='14:05:09')) order by codigo DESC LIMIT 0,1");
+    EXPECT_EQ(ultimo("myucodigo"),
+        "select codigo from membro where((nome='PEDRO') and (id='3') and "
+        "(dataid='2013-04-01') and (horaid='14:05:09')) order by codigo DESC LIMIT 0,1");
     EXPECT_EQ(quantos("membro"), 1);
     EXPECT_EQ(quantos("fotos"), 0);
 }
 
 TEST_F(Membros, ChangeLoadsListsByExactTextAndWritesTheFullColumnList)
 {
-    banco::insere("membro", {{"codigo", "5"}, {"igreja", "1"}, {"ativo", "S"}, {"instrutor", "SIM"}, {"nome", "MARIA"},
-                             {"nascimento", "1962-11-05"}, {"familia", "9"}, {"estadocivil", "VIUVO"},
-                             {"celular", "(44)9923-4504"}, {"comercial", "(  )    -    "}, {"email", "maria@x.org"},
-                             {"profissao", "2"}, {"batizado", "SIM"}, {"databatismo", "1980-02-23"}, {"carta", "CARTA"},
-                             {"observacoes", "  nota  "}, {"sexo", "OUTRO"}, {"genitor", "SIM"}, {"anp", "100240"},
-                             {"classe", "3"}, {"dataid", "2012-01-01"}, {"horaid", "10:00:00"}, {"id", "7"}});
+    banco::insere("membro",
+        { { "codigo", "5" }, { "igreja", "1" }, { "ativo", "S" }, { "instrutor", "SIM" }, { "nome", "MARIA" },
+            { "nascimento", "1962-11-05" }, { "familia", "9" }, { "estadocivil", "VIUVO" },
+            { "celular", "(44)9923-4504" }, { "comercial", "(  )    -    " }, { "email", "maria@x.org" },
+            { "profissao", "2" }, { "batizado", "SIM" }, { "databatismo", "1980-02-23" }, { "carta", "CARTA" },
+            { "observacoes", "  nota  " }, { "sexo", "OUTRO" }, { "genitor", "SIM" }, { "anp", "100240" },
+            { "classe", "3" }, { "dataid", "2012-01-01" }, { "horaid", "10:00:00" }, { "id", "7" } });
     Telas t;
     tela::quandoAbrir("frmcadmembro", [](QDialog* d) {
         auto* m = janela(d);
@@ -235,12 +250,12 @@ TEST_F(Membros, ChangeLoadsListsByExactTextAndWritesTheFullColumnList)
     t.lista.editar->click();
     EXPECT_EQ(ultimo("mymostra"), "select * from membro where codigo='5'");
     EXPECT_EQ(ultimo("exemysql"),
-              "UPDATE membro SET ativo='S',instrutor='SIM',nome='MARIA',nascimento='1962-11-05',familia='9',"
-              "estadocivil='VIUVO',celular='(44)9923-4504',comercial='(  )    -    ',email='maria@x.org',"
-              "profissao='2',batizado='SIM',databatismo='1980-02-23',carta='CARTA',observacoes='nota',sexo='',"
-              "genitor='SIM',classe='3',anp='100240' where codigo='5'");
+        "UPDATE membro SET ativo='S',instrutor='SIM',nome='MARIA',nascimento='1962-11-05',familia='9',"
+        "estadocivil='VIUVO',celular='(44)9923-4504',comercial='(  )    -    ',email='maria@x.org',"
+        "profissao='2',batizado='SIM',databatismo='1980-02-23',carta='CARTA',observacoes='nota',sexo='',"
+        "genitor='SIM',classe='3',anp='100240' where codigo='5'");
     EXPECT_EQ(banco::linhas("select sexo, observacoes, dataid, horaid, id from membro"),
-              QStringList({"|nota|2012-01-01|10:00:00|7"}));
+        QStringList({ "|nota|2012-01-01|10:00:00|7" }));
     EXPECT_EQ(quantos("fotos where cod_tipo=5 and tipo=1"), 1) << "a member without a photo gets the blank portrait";
 }
 
@@ -249,7 +264,7 @@ TEST_F(Membros, PhotoIsShownOnLoadAndReplacedOnSave)
     membro("5", "MARIA");
     const QByteArray azul = jpeg(20, 30, Qt::blue);
     banco::executa("INSERT INTO fotos (codigo, cod_tipo, tipo, imagem) VALUES (3, 5, 2, 0x"
-                   + jpeg(8, 8, Qt::green).toHex() + "), (4, 5, 1, 0x" + azul.toHex() + ")");
+        + jpeg(8, 8, Qt::green).toHex() + "), (4, 5, 1, 0x" + azul.toHex() + ")");
     QByteArray vermelha;
     altera("5", [&vermelha, &azul](QDialog* d) {
         auto* m = janela(d);
@@ -265,7 +280,7 @@ TEST_F(Membros, PhotoIsShownOnLoadAndReplacedOnSave)
     EXPECT_EQ(ultimo("myfoto"), "select codigo from fotos where ((cod_tipo='5') and (tipo='1')) limit 0,1");
     EXPECT_TRUE(ultimo("myimgfoto").startsWith("UPDATE fotos SET imagem=0x"));
     EXPECT_TRUE(ultimo("myimgfoto").endsWith(" where codigo='4'"));
-    EXPECT_EQ(banco::linhas("select codigo, tipo from fotos order by codigo"), QStringList({"3|2", "4|1"}));
+    EXPECT_EQ(banco::linhas("select codigo, tipo from fotos order by codigo"), QStringList({ "3|2", "4|1" }));
     EXPECT_EQ(hexFoto("codigo=4"), vermelha.toHex().toUpper());
 
     altera("5", [](QDialog* d) {
@@ -286,15 +301,16 @@ TEST_F(Membros, IncludingAPositionSavesANewMemberOnceAndLaterChangesAreNotLost)
         tela::digita(m->Edit4, "ANA");
         m->Edit5->setText("1");
         m->PageControl1->setCurrentIndex(4);
-        EXPECT_EQ(ultimo("myfuncao"), "select a.codigo, b.descricao from membro_funcao a left join cargo b on "
-                                      "a.cargo=b.codigo where ( (a.membro='0')) order by b.descricao");
+        EXPECT_EQ(ultimo("myfuncao"),
+            "select a.codigo, b.descricao from membro_funcao a left join cargo b on "
+            "a.cargo=b.codigo where ( (a.membro='0')) order by b.descricao");
 
         roteiro().responde(false);
         m->BitBtn5->click();
         ASSERT_EQ(roteiro().caixas.size(), 1u);
         EXPECT_EQ(roteiro().caixas[0].texto, "O Cadastro deve ser Gravado antes da inclusão\rDeseja Gravar Agora?");
         EXPECT_EQ(quantos("membro"), 0);
-        EXPECT_EQ(tela::janelasAbertas(), QStringList({"frmcadmembro"}));
+        EXPECT_EQ(tela::janelasAbertas(), QStringList({ "frmcadmembro" }));
 
         for (int vez = 0; vez < 2; ++vez)
             tela::quandoAbrir("frmligacargo", [](QDialog* l) {
@@ -323,13 +339,13 @@ TEST_F(Membros, IncludingAPositionSavesANewMemberOnceAndLaterChangesAreNotLost)
         EXPECT_EQ(m->Edit1->text(), "0");
     });
     t.lista.incluir->click();
-    EXPECT_EQ(tela::janelasAbertas(), QStringList({"frmcadmembro", "frmligacargo", "frmligacargo"}));
+    EXPECT_EQ(tela::janelasAbertas(), QStringList({ "frmcadmembro", "frmligacargo", "frmligacargo" }));
     int insercoes = 0;
     for (const QString& sql : enviados("exemysql"))
         insercoes += sql.startsWith("INSERT INTO membro ") ? 1 : 0;
     EXPECT_EQ(insercoes, 1);
-    EXPECT_EQ(banco::linhas("select codigo, nome, email from membro"), QStringList({"1|ANA|ana@x.org"}));
-    EXPECT_EQ(banco::linhas("select membro, cargo from membro_funcao"), QStringList({"1|2", "1|2"}));
+    EXPECT_EQ(banco::linhas("select codigo, nome, email from membro"), QStringList({ "1|ANA|ana@x.org" }));
+    EXPECT_EQ(banco::linhas("select membro, cargo from membro_funcao"), QStringList({ "1|2", "1|2" }));
     EXPECT_EQ(quantos("fotos"), 1);
     EXPECT_EQ(t.lista.windowTitle(), "Membros = 1");
 }
@@ -337,7 +353,7 @@ TEST_F(Membros, IncludingAPositionSavesANewMemberOnceAndLaterChangesAreNotLost)
 TEST_F(Membros, PositionRemovedFromTheTabAndFromTheRegisterKeepsTheOther)
 {
     membro("5", "MARIA");
-    banco::insere("cargo", {{"codigo", "6"}, {"igreja", "1"}, {"descricao", "ANCIÃO"}});
+    banco::insere("cargo", { { "codigo", "6" }, { "igreja", "1" }, { "descricao", "ANCIÃO" } });
     banco::executa("INSERT INTO membro_funcao (codigo, membro, cargo) VALUES (1, 5, 2), (2, 5, 6), (3, 8, 2)");
     banco::executa("DELETE FROM cargo WHERE codigo=6");
     altera("5", [](QDialog* d) {
@@ -354,7 +370,7 @@ TEST_F(Membros, PositionRemovedFromTheTabAndFromTheRegisterKeepsTheOther)
         EXPECT_EQ(apoio::colunaGrade(m->DBGrid2, 0), "2");
         m->BitBtn2->click();
     });
-    EXPECT_EQ(banco::linhas("select codigo from membro_funcao order by codigo"), QStringList({"2", "3"}));
+    EXPECT_EQ(banco::linhas("select codigo from membro_funcao order by codigo"), QStringList({ "2", "3" }));
 }
 
 TEST_F(Membros, AttendanceTabListsTheLastTenRollCallsNewestFirst)
@@ -362,15 +378,17 @@ TEST_F(Membros, AttendanceTabListsTheLastTenRollCallsNewestFirst)
     membro("5", "MARIA");
     for (int i = 0; i < 11; ++i) {
         const QString data = QDate(2013, 1, 5).addDays(7 * i).toString("yyyy-MM-dd");
-        banco::insere("chamada_es", {{"codigo", QString::number(i + 1)}, {"datamov", data}, {"igreja", "1"}});
-        banco::insere("lista_es", {{"aluno", "5"}, {"chamada", QString::number(i + 1)}, {"presenca", i % 2 ? "F" : "P"}});
+        banco::insere("chamada_es", { { "codigo", QString::number(i + 1) }, { "datamov", data }, { "igreja", "1" } });
+        banco::insere(
+            "lista_es", { { "aluno", "5" }, { "chamada", QString::number(i + 1) }, { "presenca", i % 2 ? "F" : "P" } });
     }
-    banco::insere("lista_es", {{"aluno", "6"}, {"chamada", "11"}, {"presenca", "P"}});
+    banco::insere("lista_es", { { "aluno", "6" }, { "chamada", "11" }, { "presenca", "P" } });
     altera("5", [](QDialog* d) {
         auto* m = janela(d);
         m->PageControl1->setCurrentIndex(2);
-        EXPECT_EQ(ultimo("mypresente"), "select a.presenca, b.datamov from lista_es a left join chamada_es b on "
-                                        "a.chamada=b.codigo where ( (a.aluno='5')) order by b.datamov desc limit 0,10");
+        EXPECT_EQ(ultimo("mypresente"),
+            "select a.presenca, b.datamov from lista_es a left join chamada_es b on "
+            "a.chamada=b.codigo where ( (a.aluno='5')) order by b.datamov desc limit 0,10");
         const QStringList datas = apoio::colunaGrade(m->DBGrid1, 0).split('|');
         ASSERT_EQ(datas.size(), 10);
         EXPECT_EQ(datas.first(), "16/03/2013");
@@ -393,7 +411,7 @@ TEST_F(Membros, InactivationAsksWithTheNameAndTodosListsBoth)
     QStringList itens;
     for (const QAction* a : menu->actions())
         itens << a->text() + a->shortcut().toString();
-    EXPECT_EQ(itens, QStringList({"Inativar MembroF4", "Exportar Fotos", "Sair"}));
+    EXPECT_EQ(itens, QStringList({ "Inativar MembroF4", "Exportar Fotos", "Sair" }));
     data10->mytudo.setRecNo(1);
     apoio::ativa(&t.lista);
     t.lista.DBGrid1->setFocus();
@@ -405,7 +423,7 @@ TEST_F(Membros, InactivationAsksWithTheNameAndTodosListsBoth)
     EXPECT_TRUE(enviados("exemysql").isEmpty());
 
     tela::tecla(t.lista.DBGrid1, Qt::Key_F4);
-    EXPECT_EQ(enviados("exemysql"), QStringList({"UPDATE membro SET ativo='N' where codigo='2'"}));
+    EXPECT_EQ(enviados("exemysql"), QStringList({ "UPDATE membro SET ativo='N' where codigo='2'" }));
     EXPECT_EQ(apoio::colunaGrade(t.lista.DBGrid1, 1), "ANA");
     EXPECT_EQ(t.lista.windowTitle(), "Membros = 1");
 
@@ -433,8 +451,8 @@ TEST_F(Membros, DeletingAMemberLeavesItsPositionsAndPhoto)
     banco::executa("INSERT INTO fotos (cod_tipo, tipo, imagem) VALUES (1, 1, 0x" + jpeg(4, 4, Qt::gray).toHex() + ")");
     Telas t;
     t.lista.excluir->click();
-    EXPECT_EQ(roteiro().textos(), std::vector<QString>({"Deseja excluir o Membro?"}));
-    EXPECT_EQ(enviados("exemysql"), QStringList({"delete from membro where codigo='1'"}));
+    EXPECT_EQ(roteiro().textos(), std::vector<QString>({ "Deseja excluir o Membro?" }));
+    EXPECT_EQ(enviados("exemysql"), QStringList({ "delete from membro where codigo='1'" }));
     EXPECT_EQ(quantos("membro"), 0);
     EXPECT_EQ(quantos("membro_funcao"), 1);
     EXPECT_EQ(quantos("fotos"), 1);
@@ -534,10 +552,10 @@ TEST_F(Percurso, FamilyThenMemberWithProfessionAndPositionFoundChangedInactivate
     EXPECT_EQ(data10->myimp.texto("nfamilia"), "FAMÍLIA TESTE NOVA");
 
     EXPECT_EQ(banco::linhas("select familia, profissao, celular, ativo from membro where nome='NOVO MEMBRO'"),
-              QStringList({familia + "|4|(44)9900-1122|N"}));
+        QStringList({ familia + "|4|(44)9900-1122|N" }));
     EXPECT_EQ(banco::valor("select count(*) from membro_funcao f join membro m on f.membro=m.codigo where "
                            "m.nome='NOVO MEMBRO' and f.cargo=2"),
-              "1");
+        "1");
     EXPECT_EQ(quantos("fotos"), 1);
     EXPECT_TRUE(roteiro().erros().empty());
 }

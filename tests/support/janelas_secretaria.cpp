@@ -22,20 +22,18 @@
 
 namespace {
 
-template <class Lista, class Edicao>
-JanelaAberta lista()
+template <class Lista, class Edicao> JanelaAberta lista()
 {
     struct Par {
         Edicao cad;
-        Lista lista{&cad};
+        Lista lista { &cad };
     };
     auto par = std::make_shared<Par>();
-    return {par, &par->lista};
+    return { par, &par->lista };
 }
 
 /// An edit window in mode 1, or in mode 2 on one demo record.
-template <class Edicao>
-JanelaAberta edicao(int modo, const QString& tabela = {}, const QString& codigo = {})
+template <class Edicao> JanelaAberta edicao(int modo, const QString& tabela = {}, const QString& codigo = {})
 {
     if (modo == 2) {
         Consulta& mymostra = data10->mymostra;
@@ -45,14 +43,13 @@ JanelaAberta edicao(int modo, const QString& tabela = {}, const QString& codigo 
     }
     auto cad = std::make_shared<Edicao>();
     cad->setTag(modo);
-    return {cad, cad.get()};
+    return { cad, cad.get() };
 }
 
-template <class Procura>
-JanelaAberta procura()
+template <class Procura> JanelaAberta procura()
 {
     auto loc = std::make_shared<Procura>();
-    return {loc, loc.get()};
+    return { loc, loc.get() };
 }
 
 // The blank portrait is installed next to the program; the registry's
@@ -63,7 +60,7 @@ void retratoBranco()
         definePastaPrograma(QStringLiteral(REDILON_FONTE "/assets"));
 }
 
-const QStringList kAbasMembro = {"Geral", "Foto", "Escola Sabatina", "Observações", "Cargos e Funções"};
+const QStringList kAbasMembro = { "Geral", "Foto", "Escola Sabatina", "Observações", "Cargos e Funções" };
 
 } // namespace
 
@@ -71,47 +68,47 @@ void registraJanelasSecretaria(std::vector<EntradaJanela>& l)
 {
     const QString gravar = QStringLiteral("BitBtn1");
 
-    l.push_back({"frmmembro", [] {
+    l.push_back({ "frmmembro", [] {
                      retratoBranco();
                      return lista<Tfrmmembro, Tfrmcadmembro>();
-                 }});
-    l.push_back({"frmcadmembro modo 1",
-                 [] {
-                     retratoBranco();
-                     return edicao<Tfrmcadmembro>(1);
-                 },
-                 gravar, kAbasMembro});
-    l.push_back({"frmcadmembro modo 2",
-                 [] {
-                     retratoBranco();
-                     return edicao<Tfrmcadmembro>(2, "membro", "1");
-                 },
-                 gravar, kAbasMembro});
-    l.push_back({"frmlocmembro", [] { return procura<Tfrmlocmembro>(); }});
+                 } });
+    l.push_back({ "frmcadmembro modo 1",
+        [] {
+            retratoBranco();
+            return edicao<Tfrmcadmembro>(1);
+        },
+        gravar, kAbasMembro });
+    l.push_back({ "frmcadmembro modo 2",
+        [] {
+            retratoBranco();
+            return edicao<Tfrmcadmembro>(2, "membro", "1");
+        },
+        gravar, kAbasMembro });
+    l.push_back({ "frmlocmembro", [] { return procura<Tfrmlocmembro>(); } });
 
-    l.push_back({"frmfamilia", [] { return lista<Tfrmfamilia, Tfrmcadfamilia>(); }});
-    l.push_back({"frmcadfamilia modo 1", [] { return edicao<Tfrmcadfamilia>(1); }, gravar});
-    l.push_back({"frmcadfamilia modo 2", [] { return edicao<Tfrmcadfamilia>(2, "familia", "1"); }, gravar});
-    l.push_back({"frmlocfamilia", [] { return procura<Tfrmlocfamilia>(); }});
+    l.push_back({ "frmfamilia", [] { return lista<Tfrmfamilia, Tfrmcadfamilia>(); } });
+    l.push_back({ "frmcadfamilia modo 1", [] { return edicao<Tfrmcadfamilia>(1); }, gravar });
+    l.push_back({ "frmcadfamilia modo 2", [] { return edicao<Tfrmcadfamilia>(2, "familia", "1"); }, gravar });
+    l.push_back({ "frmlocfamilia", [] { return procura<Tfrmlocfamilia>(); } });
 
-    l.push_back({"frmcargo", [] { return lista<Tfrmcargo, Tfrmcadcargo>(); }});
-    l.push_back({"frmcadcargo modo 1", [] { return edicao<Tfrmcadcargo>(1); }, gravar});
-    l.push_back({"frmcadcargo modo 2", [] { return edicao<Tfrmcadcargo>(2, "cargo", "1"); }, gravar});
-    l.push_back({"frmloccargo", [] { return procura<Tfrmloccargo>(); }});
-    l.push_back({"frmligacargo",
-                 [] {
-                     auto liga = std::make_shared<Tfrmligacargo>();
-                     liga->cdmembro->setText("1");
-                     return JanelaAberta{liga, liga.get()};
-                 },
-                 gravar});
+    l.push_back({ "frmcargo", [] { return lista<Tfrmcargo, Tfrmcadcargo>(); } });
+    l.push_back({ "frmcadcargo modo 1", [] { return edicao<Tfrmcadcargo>(1); }, gravar });
+    l.push_back({ "frmcadcargo modo 2", [] { return edicao<Tfrmcadcargo>(2, "cargo", "1"); }, gravar });
+    l.push_back({ "frmloccargo", [] { return procura<Tfrmloccargo>(); } });
+    l.push_back({ "frmligacargo",
+        [] {
+            auto liga = std::make_shared<Tfrmligacargo>();
+            liga->cdmembro->setText("1");
+            return JanelaAberta { liga, liga.get() };
+        },
+        gravar });
 
-    l.push_back({"frmprofissao", [] { return lista<Tfrmprofissao, Tfrmcadprofissao>(); }});
-    l.push_back({"frmcadprofissao modo 1", [] { return edicao<Tfrmcadprofissao>(1); }, gravar});
-    l.push_back({"frmcadprofissao modo 2", [] { return edicao<Tfrmcadprofissao>(2, "profissao", "1"); }, gravar});
-    l.push_back({"frmlocprofissao", [] { return procura<Tfrmlocprofissao>(); }});
+    l.push_back({ "frmprofissao", [] { return lista<Tfrmprofissao, Tfrmcadprofissao>(); } });
+    l.push_back({ "frmcadprofissao modo 1", [] { return edicao<Tfrmcadprofissao>(1); }, gravar });
+    l.push_back({ "frmcadprofissao modo 2", [] { return edicao<Tfrmcadprofissao>(2, "profissao", "1"); }, gravar });
+    l.push_back({ "frmlocprofissao", [] { return procura<Tfrmlocprofissao>(); } });
 
-    l.push_back({"frmimprel_011", [] {
+    l.push_back({ "frmimprel_011", [] {
                      struct Previa {
                          Tfrmimprel_011 relatorio;
                          std::unique_ptr<rel::VisualizaRelatorio> janela;
@@ -124,8 +121,8 @@ void registraJanelasSecretaria(std::vector<EntradaJanela>& l)
                      previa->relatorio.mostraProgresso = false;
                      previa->relatorio.preencheCabecalho();
                      if (!previa->relatorio.prepara())
-                         return JanelaAberta{};
+                         return JanelaAberta {};
                      previa->janela = std::make_unique<rel::VisualizaRelatorio>(previa->relatorio.paginas());
-                     return JanelaAberta{previa, previa->janela.get()};
-                 }});
+                     return JanelaAberta { previa, previa->janela.get() };
+                 } });
 }
