@@ -5,7 +5,6 @@ const std::vector<EntradaJanela>& janelasRegistradas()
     static const std::vector<EntradaJanela> lista = [] {
         std::vector<EntradaJanela> l;
         registraJanelasApp(l);
-        registraJanelasForms(l);
         registraJanelasSecretaria(l);
         registraJanelasRelatorios(l);
         return l;

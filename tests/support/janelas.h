@@ -36,6 +36,5 @@ const std::vector<EntradaJanela>& janelasRegistradas();
 
 // One function per area adds its windows; janelas.cpp calls them in order.
 void registraJanelasApp(std::vector<EntradaJanela>& lista);
-void registraJanelasForms(std::vector<EntradaJanela>& lista);
 void registraJanelasSecretaria(std::vector<EntradaJanela>& lista);
 void registraJanelasRelatorios(std::vector<EntradaJanela>& lista);
