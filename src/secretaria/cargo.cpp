@@ -35,50 +35,6 @@ const Cadastro& cadastroCargo()
     return cargos;
 }
 
-Tfrmcadcargo::Tfrmcadcargo(QWidget* parent)
-    : JanelaEdicao(cadastroCargo(), parent)
-{
-    Edit1 = criaCodigo();
-    ComboBox1 = criaSimNao("ComboBox1");
-    Edit4 = criaTexto("Edit4");
-    campo(0, 0, "Código", Edit1);
-    campo(0, 1, "Ativo", ComboBox1);
-    campo(1, 0, "Descrição", Edit4, 2);
-    obrigatorio(Edit4, "Campo Obrigatório");
-    limitaPelaColuna(Edit4, "cargo", "descricao");
-}
-
-void Tfrmcadcargo::limpaCampos()
-{
-    Edit1->setText("0");
-    ComboBox1->setCurrentIndex(0);
-    Edit4->clear();
-}
-
-void Tfrmcadcargo::mostrar()
-{
-    const Consulta& mymostra = data10->mymostra;
-    Edit1->setText(mymostra.texto("codigo"));
-    Edit4->setText(mymostra.texto("descricao"));
-    carregaPorLetra(ComboBox1, mymostra.texto("ativo"));
-}
-
-QString Tfrmcadcargo::sqlInclusao() const
-{
-    return "INSERT INTO cargo (codigo, ativo, igreja, descricao, dataid, horaid, id) VALUES (NULL,"
-        + valoresSql({ "S", sessao().codigreja, Edit4->text() }) + "," + valoresAuditoria() + ")";
-}
-
-QString Tfrmcadcargo::sqlAlteracao() const
-{
-    return "UPDATE cargo SET descricao=" + aspas(Edit4->text()) + ",ativo=" + aspas(letraSimNao(ComboBox1))
-        + " where codigo=" + aspas(Edit1->text());
-}
-
-QString Tfrmcadcargo::chaveCodigo() const
-{
-    return "descricao=" + Edit4->text();
-}
 
 ConfigCampoCodigo campoCargo()
 {

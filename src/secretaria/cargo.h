@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/campo_codigo.h"
-#include "forms/janela_edicao.h"
+#include "forms/edicao_descricao.h"
 #include "forms/janela_lista.h"
 #include "forms/janela_procura.h"
 #include "widgets/janela.h"
@@ -14,22 +14,13 @@ class QPushButton;
 /// The positions and functions register ("Cargos e Funções").
 const Cadastro& cadastroCargo();
 
-class Tfrmcadcargo : public JanelaEdicao {
+class Tfrmcadcargo : public EdicaoDescricao {
     Q_OBJECT
 public:
-    explicit Tfrmcadcargo(QWidget* parent = nullptr);
-    void mostrar() override;
-
-    QLineEdit* Edit1; ///< "Código"
-    QComboBox* ComboBox1; ///< "Ativo"
-    QLineEdit* Edit4; ///< "Descrição"
-
-protected:
-    void limpaCampos() override;
-    QWidget* campoInicial() const override { return Edit4; }
-    QString sqlInclusao() const override;
-    QString sqlAlteracao() const override;
-    QString chaveCodigo() const override;
+    explicit Tfrmcadcargo(QWidget* parent = nullptr)
+        : EdicaoDescricao(cadastroCargo(), parent)
+    {
+    }
 };
 
 class Tfrmcargo : public JanelaLista {

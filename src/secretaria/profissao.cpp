@@ -1,16 +1,5 @@
 #include "secretaria/profissao.h"
 
-#include "forms/tamanhos.h"
-
-#include <QComboBox>
-#include <QLineEdit>
-
-#include "data/data10.h"
-#include "data/sessao.h"
-#include "data/sql.h"
-#include "data/texto.h"
-#include "widgets/campos.h"
-
 const Cadastro& cadastroProfissao()
 {
     static const Cadastro profissoes{
@@ -28,48 +17,6 @@ const Cadastro& cadastroProfissao()
     };
     return profissoes;
 }
-
-Tfrmcadprofissao::Tfrmcadprofissao(QWidget* parent) : JanelaEdicao(cadastroProfissao(), parent)
-{
-    Edit1 = criaCodigo();
-    ComboBox1 = criaSimNao("ComboBox1");
-    Edit4 = criaTexto("Edit4");
-    campo(0, 0, "Código", Edit1);
-    campo(0, 1, "Ativo", ComboBox1);
-    campo(1, 0, "Descrição", Edit4, 2);
-    obrigatorio(Edit4, "Campo Obrigatório");
-    limitaPelaColuna(Edit4, "profissao", "descricao");
-}
-
-void Tfrmcadprofissao::limpaCampos()
-{
-    Edit1->setText("0");
-    ComboBox1->setCurrentIndex(0);
-    Edit4->clear();
-}
-
-void Tfrmcadprofissao::mostrar()
-{
-    const Consulta& mymostra = data10->mymostra;
-    Edit1->setText(mymostra.texto("codigo"));
-    Edit4->setText(mymostra.texto("descricao"));
-    carregaPorLetra(ComboBox1, mymostra.texto("ativo"));
-}
-
-// A new profession is always active: the "Ativo" list counts only when changing.
-QString Tfrmcadprofissao::sqlInclusao() const
-{
-    return "INSERT INTO profissao (codigo, ativo, igreja, descricao, dataid, horaid, id) VALUES (NULL,"
-        + valoresSql({"S", sessao().codigreja, Edit4->text()}) + "," + valoresAuditoria() + ")";
-}
-
-QString Tfrmcadprofissao::sqlAlteracao() const
-{
-    return "UPDATE profissao SET descricao=" + aspas(Edit4->text()) + ",ativo=" + aspas(letraSimNao(ComboBox1))
-        + " where codigo=" + aspas(Edit1->text());
-}
-
-QString Tfrmcadprofissao::chaveCodigo() const { return "descricao=" + Edit4->text(); }
 
 ConfigCampoCodigo campoProfissao()
 {

@@ -1,33 +1,17 @@
 #pragma once
 
 #include "forms/campo_codigo.h"
-#include "forms/janela_edicao.h"
+#include "forms/edicao_descricao.h"
 #include "forms/janela_lista.h"
 #include "forms/janela_procura.h"
-
-#include <QLineEdit>
-
-class QComboBox;
 
 /// The professions register.
 const Cadastro& cadastroProfissao();
 
-class Tfrmcadprofissao : public JanelaEdicao {
+class Tfrmcadprofissao : public EdicaoDescricao {
     Q_OBJECT
 public:
-    explicit Tfrmcadprofissao(QWidget* parent = nullptr);
-    void mostrar() override;
-
-    QLineEdit* Edit1;     ///< "Código"
-    QComboBox* ComboBox1; ///< "Ativo"
-    QLineEdit* Edit4;     ///< "Descrição"
-
-protected:
-    void limpaCampos() override;
-    QWidget* campoInicial() const override { return Edit4; }
-    QString sqlInclusao() const override;
-    QString sqlAlteracao() const override;
-    QString chaveCodigo() const override;
+    explicit Tfrmcadprofissao(QWidget* parent = nullptr) : EdicaoDescricao(cadastroProfissao(), parent) {}
 };
 
 class Tfrmprofissao : public JanelaLista {
