@@ -10,20 +10,14 @@
 
 #include "app/nivel.h"
 #include "entrada.h"
+#include "support/apoio.h"
 #include "support/fixture.h"
 #include "widgets/dialogos.h"
 #include "widgets/grade.h"
 
 namespace {
 
-QStringList enviados(const QString& consulta)
-{
-    QStringList r;
-    for (const auto& e : data10->mysqldata.registro())
-        if (e.consulta == consulta)
-            r << e.sql;
-    return r;
-}
+using apoio::enviados;
 
 /// The paths of the ticked nodes, in tree order.
 QStringList marcados(const Tfrmcadnivel& cad)

@@ -8,24 +8,18 @@
 
 #include "app/usuario.h"
 #include "entrada.h"
+#include "support/apoio.h"
 #include "support/fixture.h"
 #include "widgets/dialogos.h"
 #include "widgets/grade.h"
 
 namespace {
 
+using apoio::enviados;
+
 const QString kInicio
     = "select nupass.Codigo,nupass.nome,nivel.descricao as dnivel ,IF(nupass.ativo='N','NÃO','SIM') as mativo"
       " from nupass,nivel  where  (nupass.igreja='1') and (nupass.nivel=nivel.codigo) and ";
-
-QStringList enviados(const QString& consulta)
-{
-    QStringList r;
-    for (const auto& e : data10->mysqldata.registro())
-        if (e.consulta == consulta)
-            r << e.sql;
-    return r;
-}
 
 /// The listed rows, columns joined by "|".
 QStringList listadas(const Tfrmusuario& lista)

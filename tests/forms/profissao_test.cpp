@@ -13,30 +13,18 @@
 
 #include "forms/campo_codigo.h"
 #include "secretaria/profissao.h"
+#include "support/apoio.h"
 #include "support/fixture.h"
 #include "widgets/dialogos.h"
 #include "widgets/grade.h"
 
 namespace {
 
+using apoio::enviados;
+using apoio::ultimo;
+
 const QString kListaPadrao = "select Codigo,descricao from profissao  where ( (igreja='1') and  (ativo='S') and "
                              "(descricao like '%%')) order by descricao ASC  limit 0,100";
-
-/// Statements sent through one named query, in order.
-QStringList enviados(const QString& consulta)
-{
-    QStringList r;
-    for (const auto& e : data10->mysqldata.registro())
-        if (e.consulta == consulta)
-            r << e.sql;
-    return r;
-}
-
-QString ultimo(const QString& consulta)
-{
-    const QStringList t = enviados(consulta);
-    return t.isEmpty() ? QString() : t.last();
-}
 
 /// The listed descriptions, joined by "|".
 QString listadas(const JanelaFiltro& janela)

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "apoio.h"
+#include "support/apoio.h"
 #include "secretaria/cargo.h"
 #include "secretaria/familia.h"
 #include "secretaria/membro.h"

@@ -15,7 +15,7 @@
 
 #include <string>
 
-#include "apoio.h"
+#include "support/apoio.h"
 #include "secretaria/campo_data.h"
 #include "secretaria/cargo.h"
 #include "secretaria/familia.h"

@@ -2,7 +2,7 @@
 // church's rows only and the total, checked on the prepared pages.
 #include <QDialog>
 
-#include "apoio.h"
+#include "support/apoio.h"
 #include "reports/frmimprel_011.h"
 #include "secretaria/secretaria.h"
 #include "support/fixture.h"

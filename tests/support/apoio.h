@@ -1,6 +1,6 @@
 #pragma once
 
-// Helpers shared by the membership tests.
+// Helpers shared by the window tests.
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
