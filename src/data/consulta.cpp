@@ -1,5 +1,7 @@
 #include "data/consulta.h"
 
+#include <charconv>
+
 #include <mysql.h>
 
 #include "data/conexao.h"
@@ -289,6 +291,12 @@ double Consulta::numeroEm(int linha, int col) const
     if (!p)
         return 0.0;
     const unsigned long n = m_tamanhos[static_cast<size_t>(linha) * m_nomes.size() + static_cast<size_t>(col)];
+    // The server sends numbers as plain decimal text ("5.000", "-2.5"): read
+    // them straight from the row; anything else takes the slower road below.
+    double rapido = 0.0;
+    const auto [fim, erro] = std::from_chars(p, p + n, rapido);
+    if (erro == std::errc() && fim == p + n)
+        return rapido;
     QString t = QString::fromUtf8(p, static_cast<qsizetype>(n)).trimmed();
     bool ok = false;
     double v = t.toDouble(&ok);

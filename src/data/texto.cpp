@@ -168,21 +168,34 @@ void copiatexto(const QString& texto)
 
 QString formataNumero(double valor, const QString& mascara)
 {
-    const QString m = mascara.section(QLatin1Char(';'), 0, 0);
-    const qsizetype ponto = m.indexOf(QLatin1Char('.'));
-    const QString inteira = ponto < 0 ? m : m.left(ponto);
-    const QString fracao = ponto < 0 ? QString() : m.mid(ponto + 1);
-    const bool agrupa = inteira.contains(QLatin1Char(','));
-    const int minInteiros = int(inteira.count(QLatin1Char('0')));
-    const int minDecimais = int(fracao.count(QLatin1Char('0')));
-    const int maxDecimais = minDecimais + int(fracao.count(QLatin1Char('#')));
+    // Lists format column after column with the same mask: read it once.
+    struct Forma {
+        QString mascara;
+        bool agrupa = false;
+        int minInteiros = 0, minDecimais = 0, maxDecimais = 0;
+    };
+    static Forma forma;
+    if (forma.mascara != mascara || mascara.isNull() != forma.mascara.isNull()) {
+        const QString m = mascara.section(QLatin1Char(';'), 0, 0);
+        const qsizetype ponto = m.indexOf(QLatin1Char('.'));
+        const QString inteira = ponto < 0 ? m : m.left(ponto);
+        const QString fracao = ponto < 0 ? QString() : m.mid(ponto + 1);
+        forma.mascara = mascara;
+        forma.agrupa = inteira.contains(QLatin1Char(','));
+        forma.minInteiros = int(inteira.count(QLatin1Char('0')));
+        forma.minDecimais = int(fracao.count(QLatin1Char('0')));
+        forma.maxDecimais = forma.minDecimais + int(fracao.count(QLatin1Char('#')));
+    }
+    const bool agrupa = forma.agrupa;
+    const int minInteiros = forma.minInteiros, minDecimais = forma.minDecimais, maxDecimais = forma.maxDecimais;
 
     if (!std::isfinite(valor))
         return QString::number(valor);
     const bool negativo = std::signbit(valor) && valor != 0.0;
     QString numero = QString::number(std::fabs(valor), 'f', maxDecimais);
-    QString parteInteira = numero.section(QLatin1Char('.'), 0, 0);
-    QString parteDecimal = maxDecimais > 0 ? numero.section(QLatin1Char('.'), 1, 1) : QString();
+    const qsizetype separador = numero.indexOf(QLatin1Char('.'));
+    QString parteInteira = separador < 0 ? numero : numero.left(separador);
+    QString parteDecimal = separador < 0 ? QString() : numero.mid(separador + 1);
     while (parteDecimal.size() > minDecimais && parteDecimal.endsWith(QLatin1Char('0')))
         parteDecimal.chop(1);
     if (parteInteira == QLatin1String("0"))
