@@ -15,6 +15,7 @@
 #include "data/data10.h"
 #include "data/ambiente.h"
 #include "data/interacao.h"
+#include "secretaria/foto.h"
 #include "widgets/campos.h"
 #include "widgets/guarda.h"
 
@@ -168,6 +169,17 @@ void Tfrmprincipal::ligaItem(const QString& caminho, std::function<void()> acao)
     if (!a)
         return;
     liga(a, &QAction::triggered, this, [acao = std::move(acao)] { acao(); });
+}
+
+void Tfrmprincipal::ExibeFoto(const Consulta& consulta, const QString& coluna, QuadroFoto* imagem)
+{
+    ::ExibeFoto(consulta, coluna, imagem);
+}
+
+void Tfrmprincipal::gravaFotoMembro(const QString& tabela, const QString& codigo, const QString& codTipo,
+                                    const QString& tipo, const QuadroFoto* imagem)
+{
+    ::gravaFotoMembro(tabela, codigo, codTipo, tipo, imagem);
 }
 
 void Tfrmprincipal::tempoc_agoraTimer()

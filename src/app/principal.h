@@ -6,7 +6,9 @@
 
 #include "widgets/janela.h"
 
+class Consulta;
 class QLabel;
+class QuadroFoto;
 class QMenuBar;
 class QStatusBar;
 class QTimer;
@@ -37,6 +39,11 @@ public:
     void executaSeLiberado(const QString& caminho);
     /// Writes a status-bar panel and repaints it at once.
     void escrevePainel(int indice, const QString& texto);
+
+    /// The photo routines other windows reach through the main window.
+    void ExibeFoto(const Consulta& consulta, const QString& coluna, QuadroFoto* imagem);
+    void gravaFotoMembro(const QString& tabela, const QString& codigo, const QString& codTipo, const QString& tipo,
+                         const QuadroFoto* imagem);
 
     void tempoc_agoraTimer();
     /// "Sair", Alt+F4 and the tool-bar button: the window closes and the program ends.

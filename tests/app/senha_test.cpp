@@ -253,3 +253,28 @@ TEST(Portugues, QtOwnButtonsAndDatesSpeakPortuguese)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Login, EnterWalksTheFieldsAndAltF4DoesNotCloseTheWindow)
+{
+    Tfrmsenha janela;
+    janela.show();
+    tela::processa();
+    QApplication::setActiveWindow(&janela);
+    janela.usuario->setFocus();
+    tela::digita(janela.usuario, QStringLiteral("supervisor"));
+    tela::tecla(janela.usuario, Qt::Key_Return);
+    EXPECT_TRUE(janela.senha->hasFocus());
+    EXPECT_EQ(janela.usuario->text(), QStringLiteral("SUPERVISOR"));
+    tela::digita(janela.senha, QString(25, QLatin1Char('a')));
+    EXPECT_EQ(janela.senha->text(), QString(20, QLatin1Char('A')));
+    tela::tecla(janela.senha, Qt::Key_Return);
+    EXPECT_TRUE(janela.BitBtn1->hasFocus());
+    tela::tecla(&janela, Qt::Key_F4, Qt::AltModifier);
+    tela::tecla(&janela, Qt::Key_Escape);
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_FALSE(programaEncerrado());
+}
+
+} // namespace
