@@ -6,7 +6,8 @@
 #include "data/ambiente.h"
 #include "widgets/campos.h"
 
-Tfrmcalendario::Tfrmcalendario(QWidget* parent) : Janela(parent)
+Tfrmcalendario::Tfrmcalendario(QWidget* parent)
+    : Janela(parent)
 {
     setObjectName(QStringLiteral("frmcalendario"));
     setWindowTitle(QStringLiteral("Calendário"));

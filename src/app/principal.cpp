@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "app/menu.h"
-#include "data/data10.h"
 #include "data/ambiente.h"
+#include "data/data10.h"
 #include "data/interacao.h"
 #include "secretaria/foto.h"
 #include "widgets/campos.h"
@@ -33,21 +33,22 @@ struct BotaoBarra {
 };
 
 const BotaoBarra kBotoes[6] = {
-    {"JvSpeedItem1", ":/botao_membros.png", "Cadastro de Membros", "0.0"},
-    {"JvSpeedItem2", ":/botao_visitantes.png", "Visitantes", "1.0"},
-    {"JvSpeedItem3", ":/botao_chamada.png", "Chamada e Apontamentos", "2.2"},
-    {"JvSpeedItem4", ":/botao_interessados.png", "Interessados", ""},
-    {"JvSpeedItem5", ":/botao_visitas.png", "Visitas Realizadas", ""},
-    {"JvSpeedItem6", ":/botao_sair.png", "Sair do Sistema", ""},
+    { "JvSpeedItem1", ":/botao_membros.png", "Cadastro de Membros", "0.0" },
+    { "JvSpeedItem2", ":/botao_visitantes.png", "Visitantes", "1.0" },
+    { "JvSpeedItem3", ":/botao_chamada.png", "Chamada e Apontamentos", "2.2" },
+    { "JvSpeedItem4", ":/botao_interessados.png", "Interessados", "" },
+    { "JvSpeedItem5", ":/botao_visitas.png", "Visitas Realizadas", "" },
+    { "JvSpeedItem6", ":/botao_sair.png", "Sair do Sistema", "" },
 };
 } // namespace
 
-Tfrmprincipal::Tfrmprincipal(QWidget* parent) : Janela(parent)
+Tfrmprincipal::Tfrmprincipal(QWidget* parent)
+    : Janela(parent)
 {
     setObjectName(QStringLiteral("frmprincipal"));
     setWindowTitle(QStringLiteral("Sistema de Controle OVIL - "));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                   | Qt::WindowCloseButtonHint);
+        | Qt::WindowCloseButtonHint);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -107,7 +108,7 @@ Tfrmprincipal::Tfrmprincipal(QWidget* parent) : Janela(parent)
 
     // The connection-lost test listens to the window's own surface.
     setMouseTracking(true);
-    for (QWidget* w : {static_cast<QWidget*>(fundo), static_cast<QWidget*>(faixa), JvSpeedBar1}) {
+    for (QWidget* w : { static_cast<QWidget*>(fundo), static_cast<QWidget*>(faixa), JvSpeedBar1 }) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
@@ -136,7 +137,8 @@ void Tfrmprincipal::montaBarra()
         botao->setToolTip(QString::fromUtf8(b.dica));
         botao->setAutoRaise(true);
         botao->setFocusPolicy(Qt::NoFocus);
-        botao->setStyleSheet(QStringLiteral("QToolButton { border: none; } QToolButton:hover { background: rgb(0, 84, 160); }"));
+        botao->setStyleSheet(
+            QStringLiteral("QToolButton { border: none; } QToolButton:hover { background: rgb(0, 84, 160); }"));
         botoes[i] = botao;
         linha->addWidget(botao);
         const QString caminho = QString::fromLatin1(b.caminho);
@@ -147,7 +149,10 @@ void Tfrmprincipal::montaBarra()
     linha->addStretch(1);
 }
 
-QAction* Tfrmprincipal::item(const QString& caminho) const { return itemMenu(MainMenu1, caminho); }
+QAction* Tfrmprincipal::item(const QString& caminho) const
+{
+    return itemMenu(MainMenu1, caminho);
+}
 
 void Tfrmprincipal::executaSeLiberado(const QString& caminho)
 {
@@ -176,8 +181,8 @@ void Tfrmprincipal::ExibeFoto(const Consulta& consulta, const QString& coluna, Q
     ::ExibeFoto(consulta, coluna, imagem);
 }
 
-void Tfrmprincipal::gravaFotoMembro(const QString& tabela, const QString& codigo, const QString& codTipo,
-                                    const QString& tipo, const QuadroFoto* imagem)
+void Tfrmprincipal::gravaFotoMembro(
+    const QString& tabela, const QString& codigo, const QString& codTipo, const QString& tipo, const QuadroFoto* imagem)
 {
     ::gravaFotoMembro(tabela, codigo, codTipo, tipo, imagem);
 }

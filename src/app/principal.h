@@ -43,7 +43,7 @@ public:
     /// The photo routines other windows reach through the main window.
     void ExibeFoto(const Consulta& consulta, const QString& coluna, QuadroFoto* imagem);
     void gravaFotoMembro(const QString& tabela, const QString& codigo, const QString& codTipo, const QString& tipo,
-                         const QuadroFoto* imagem);
+        const QuadroFoto* imagem);
 
     void tempoc_agoraTimer();
     /// "Sair", Alt+F4 and the tool-bar button: the window closes and the program ends.

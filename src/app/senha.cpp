@@ -34,7 +34,8 @@ QFont arialNegrito()
 }
 } // namespace
 
-Tfrmsplash::Tfrmsplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+Tfrmsplash::Tfrmsplash(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmsplash"));
     setFixedSize(440, 265);
@@ -48,15 +49,19 @@ Tfrmsplash::Tfrmsplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt:
     imagem->setPixmap(QPixmap(QStringLiteral(":/splash.jpg")));
 }
 
-QString Tfrmsenha::versaoPrograma() { return QString::fromLatin1(kVersao); }
+QString Tfrmsenha::versaoPrograma()
+{
+    return QString::fromLatin1(kVersao);
+}
 
 QStringList Tfrmsenha::servidores()
 {
-    return {QStringLiteral(REDILON_SERVIDOR_LOCAL), QStringLiteral(REDILON_SERVIDOR_REDE),
-            QStringLiteral(REDILON_SERVIDOR_REMOTO)};
+    return { QStringLiteral(REDILON_SERVIDOR_LOCAL), QStringLiteral(REDILON_SERVIDOR_REDE),
+        QStringLiteral(REDILON_SERVIDOR_REMOTO) };
 }
 
-Tfrmsenha::Tfrmsenha(QWidget* parent) : Janela(parent)
+Tfrmsenha::Tfrmsenha(QWidget* parent)
+    : Janela(parent)
 {
     setObjectName(QStringLiteral("frmsenha"));
     setWindowTitle(QStringLiteral("Acesso ao Sistema"));
@@ -115,8 +120,9 @@ void Tfrmsenha::conectaEVerifica()
         data10->mysqldata.host = pedaco(entrada, QStringLiteral("|"), 0);
         data10->mysqldata.senha = pedaco(entrada, QStringLiteral("|"), 1);
         data10->mysqldata.open();
-        lido = data10->pegadados(QStringLiteral("configura"), QStringLiteral("versao|versaoescrita"),
-                                 QStringLiteral("codigo='1'"), QStringLiteral("0"), QStringLiteral("T|T"))
+        lido = data10
+                   ->pegadados(QStringLiteral("configura"), QStringLiteral("versao|versaoescrita"),
+                       QStringLiteral("codigo='1'"), QStringLiteral("0"), QStringLiteral("T|T"))
                    .split(QLatin1Char('|'));
     } catch (...) {
         aviso(QStringLiteral("Atenção"), QStringLiteral("Erro ao Conectar o Sistema\rTente mais tarde!"));
@@ -126,8 +132,9 @@ void Tfrmsenha::conectaEVerifica()
     const QString versaoBanco = lido.value(0).trimmed();
     const QString versaoEscrita = lido.value(1);
     if (versaoBanco != versao->text().trimmed()) {
-        aviso(QStringLiteral("Atenção"), QStringLiteral("Existe uma NOVA versão do Sistema\rBaixe a nova versão ") + versaoEscrita
-                                             + QStringLiteral(" em:\r") + QStringLiteral(REDILON_ENDERECO_DOWNLOAD));
+        aviso(QStringLiteral("Atenção"),
+            QStringLiteral("Existe uma NOVA versão do Sistema\rBaixe a nova versão ") + versaoEscrita
+                + QStringLiteral(" em:\r") + QStringLiteral(REDILON_ENDERECO_DOWNLOAD));
         data10->mysqldata.close();
         encerraPrograma();
         return;
@@ -162,10 +169,11 @@ void Tfrmsenha::BitBtn1Click()
         senha->setFocus();
         return;
     }
-    const QStringList lido = data10->pegadados(QStringLiteral("nupass"), QStringLiteral("codigo|senha|igreja|nome|nivel|ativo"),
-                                               QStringLiteral("nome=") + aspas(usuario->text()), QStringLiteral("0"),
-                                               QStringLiteral("T|T|T|T|T|T"))
-                                 .split(QLatin1Char('|'));
+    const QStringList lido
+        = data10
+              ->pegadados(QStringLiteral("nupass"), QStringLiteral("codigo|senha|igreja|nome|nivel|ativo"),
+                  QStringLiteral("nome=") + aspas(usuario->text()), QStringLiteral("0"), QStringLiteral("T|T|T|T|T|T"))
+              .split(QLatin1Char('|'));
     if (lido.value(5).trimmed() != QLatin1String("S")) {
         senhaIncorreta();
         return;
@@ -194,10 +202,11 @@ void Tfrmsenha::executaSistema(const QStringList& lido)
         s.codusuario = lido.value(0).trimmed();
         s.nomeusuario = lido.value(3).trimmed();
         s.codigreja = lido.value(2).trimmed();
-        const QStringList igreja = data10->pegadados(QStringLiteral("igreja"),
-                                                     QStringLiteral("descricao|cidade|estado|bairro|endereco|codigo_estudo"),
-                                                     QStringLiteral("codigo=") + aspas(s.codigreja), QStringLiteral("0"),
-                                                     QStringLiteral("T|T|T|T|T|T"))
+        const QStringList igreja = data10
+                                       ->pegadados(QStringLiteral("igreja"),
+                                           QStringLiteral("descricao|cidade|estado|bairro|endereco|codigo_estudo"),
+                                           QStringLiteral("codigo=") + aspas(s.codigreja), QStringLiteral("0"),
+                                           QStringLiteral("T|T|T|T|T|T"))
                                        .split(QLatin1Char('|'));
         s.nomeigreja = igreja.value(0).trimmed();
         s.cidadeigreja = igreja.value(1).trimmed();
@@ -247,7 +256,10 @@ void Tfrmsenha::mostranivel(const QString& codigoNivel)
     aplicaNivel(frmprincipal->MainMenu1, texto);
 }
 
-void Tfrmsenha::BitBtn2Click() { encerraPrograma(); }
+void Tfrmsenha::BitBtn2Click()
+{
+    encerraPrograma();
+}
 
 void Tfrmsenha::keyPressEvent(QKeyEvent* evento)
 {

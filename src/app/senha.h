@@ -28,7 +28,7 @@ public:
     QPushButton* BitBtn1; ///< "&Confirma"
     QPushButton* BitBtn2; ///< "&Sair"
     QComboBox* oservidor; ///< hidden server list, host|password
-    QLineEdit* versao;    ///< hidden version label
+    QLineEdit* versao; ///< hidden version label
 
     void BitBtn1Click();
     void BitBtn2Click();

@@ -62,14 +62,22 @@ QString textoNumero(const char* p, unsigned long n)
 } // namespace
 
 Consulta::Consulta(Conexao& conexao, const QString& nome, QObject* parent)
-    : QObject(parent), m_conexao(conexao), m_nome(nome)
+    : QObject(parent)
+    , m_conexao(conexao)
+    , m_nome(nome)
 {
     setObjectName(nome);
 }
 
-Consulta::~Consulta() { liberta(); }
+Consulta::~Consulta()
+{
+    liberta();
+}
 
-void Consulta::clear() { m_sql.clear(); }
+void Consulta::clear()
+{
+    m_sql.clear();
+}
 
 void Consulta::add(const QString& linha)
 {
@@ -78,7 +86,10 @@ void Consulta::add(const QString& linha)
     m_sql += linha;
 }
 
-void Consulta::setSql(const QString& sql) { m_sql = sql; }
+void Consulta::setSql(const QString& sql)
+{
+    m_sql = sql;
+}
 
 void Consulta::liberta()
 {
@@ -118,8 +129,8 @@ void Consulta::executa()
     for (unsigned c = 0; c < ncol; ++c) {
         m_nomes.push_back(QString::fromUtf8(campos[c].name, campos[c].name_length));
         m_tipos.push_back(campos[c].type);
-        m_binarios.push_back(campos[c].charsetnr == 63 && campos[c].type >= MYSQL_TYPE_TINY_BLOB
-                             && campos[c].type <= MYSQL_TYPE_BLOB);
+        m_binarios.push_back(
+            campos[c].charsetnr == 63 && campos[c].type >= MYSQL_TYPE_TINY_BLOB && campos[c].type <= MYSQL_TYPE_BLOB);
     }
     const auto nlin = mysql_num_rows(res);
     m_dados.reserve(nlin);
@@ -274,7 +285,8 @@ QString Consulta::textoEm(int linha, int col) const
         QString d = textoData(p, std::min<unsigned long>(n, 10));
         if (d.isEmpty() || n <= 11 || std::string_view(p + 11, n - 11) == "00:00:00")
             return d;
-        return d + QLatin1Char(' ') + QString::fromLatin1(p + 11, static_cast<qsizetype>(std::min<unsigned long>(n - 11, 8)));
+        return d + QLatin1Char(' ')
+            + QString::fromLatin1(p + 11, static_cast<qsizetype>(std::min<unsigned long>(n - 11, 8)));
     }
     default:
         if (tipoNumeroDecimal(t))
@@ -323,11 +335,26 @@ QByteArray Consulta::bytesEm(int linha, int col) const
     return QByteArray(m_dados[static_cast<size_t>(linha)][col], static_cast<qsizetype>(n));
 }
 
-QString Consulta::texto(const QString& campo) const { return textoEm(m_atual, coluna(campo)); }
-double Consulta::numero(const QString& campo) const { return numeroEm(m_atual, coluna(campo)); }
-qlonglong Consulta::inteiro(const QString& campo) const { return static_cast<qlonglong>(numero(campo)); }
-bool Consulta::nulo(const QString& campo) const { return nuloEm(m_atual, coluna(campo)); }
-QByteArray Consulta::bytes(const QString& campo) const { return bytesEm(m_atual, coluna(campo)); }
+QString Consulta::texto(const QString& campo) const
+{
+    return textoEm(m_atual, coluna(campo));
+}
+double Consulta::numero(const QString& campo) const
+{
+    return numeroEm(m_atual, coluna(campo));
+}
+qlonglong Consulta::inteiro(const QString& campo) const
+{
+    return static_cast<qlonglong>(numero(campo));
+}
+bool Consulta::nulo(const QString& campo) const
+{
+    return nuloEm(m_atual, coluna(campo));
+}
+QByteArray Consulta::bytes(const QString& campo) const
+{
+    return bytesEm(m_atual, coluna(campo));
+}
 
 bool Consulta::locate(const QString& campo, const QString& valor, bool prefixo, bool semCaixa)
 {

@@ -110,7 +110,10 @@ QString completa(const QString& texto, const QString& preenche, const QString& l
     return largura > 0 ? t.left(largura) : QString();
 }
 
-static bool digito(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+static bool digito(QChar c)
+{
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
 
 QString sonumeros(const QString& texto)
 {
@@ -137,8 +140,14 @@ QString tirapontos(const QString& texto)
     return r;
 }
 
-QString maiusculo(const QString& texto) { return texto.toUpper(); }
-QString minusculo(const QString& texto) { return texto.toLower(); }
+QString maiusculo(const QString& texto)
+{
+    return texto.toUpper();
+}
+QString minusculo(const QString& texto)
+{
+    return texto.toLower();
+}
 
 QString primeiramaiuscula(const QString& texto)
 {

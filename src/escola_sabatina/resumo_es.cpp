@@ -2,7 +2,8 @@
 
 TfrmResumoES* frmResumoES = nullptr;
 
-TfrmResumoES::TfrmResumoES(QWidget* parent) : Janela(parent)
+TfrmResumoES::TfrmResumoES(QWidget* parent)
+    : Janela(parent)
 {
     setObjectName(QStringLiteral("frmResumoES"));
     setWindowTitle(QStringLiteral("Resumo Escola Sabatina"));

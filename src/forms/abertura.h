@@ -9,8 +9,7 @@
 
 /// A register: the browse window and its edit window are created together,
 /// the browse window is shown modally, and both go on return.
-template <class Lista, class Edicao>
-void abreCadastro(QWidget* pai)
+template <class Lista, class Edicao> void abreCadastro(QWidget* pai)
 {
     Edicao cad(pai);
     Lista lista(&cad, pai);
@@ -18,8 +17,7 @@ void abreCadastro(QWidget* pai)
 }
 
 /// A single window, with the tag the menu item gives it.
-template <class Janela_>
-void abreJanela(QWidget* pai, int tag = 0)
+template <class Janela_> void abreJanela(QWidget* pai, int tag = 0)
 {
     Janela_ janela(pai);
     janela.tag = tag;
@@ -27,8 +25,7 @@ void abreJanela(QWidget* pai, int tag = 0)
 }
 
 /// A window shown with a companion created beside it (and destroyed after it).
-template <class Janela_, class Companheira>
-void abreComCompanheira(QWidget* pai)
+template <class Janela_, class Companheira> void abreComCompanheira(QWidget* pai)
 {
     Companheira companheira(pai);
     Janela_ janela(pai);

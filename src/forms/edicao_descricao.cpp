@@ -8,7 +8,8 @@
 #include "forms/tamanhos.h"
 #include "widgets/campos.h"
 
-EdicaoDescricao::EdicaoDescricao(const Cadastro& cadastro, QWidget* parent) : JanelaEdicao(cadastro, parent)
+EdicaoDescricao::EdicaoDescricao(const Cadastro& cadastro, QWidget* parent)
+    : JanelaEdicao(cadastro, parent)
 {
     Edit1 = criaCodigo();
     ComboBox1 = criaSimNao(QStringLiteral("ComboBox1"));
@@ -39,14 +40,18 @@ QString EdicaoDescricao::sqlInclusao() const
 {
     return QStringLiteral("INSERT INTO ") + cadastro().tabela
         + QStringLiteral(" (codigo, ativo, igreja, descricao, dataid, horaid, id) VALUES (NULL,")
-        + valoresSql({QStringLiteral("S"), sessao().codigreja, Edit4->text()}) + QLatin1Char(',') + valoresAuditoria()
+        + valoresSql({ QStringLiteral("S"), sessao().codigreja, Edit4->text() }) + QLatin1Char(',') + valoresAuditoria()
         + QLatin1Char(')');
 }
 
 QString EdicaoDescricao::sqlAlteracao() const
 {
     return QStringLiteral("UPDATE ") + cadastro().tabela + QStringLiteral(" SET descricao=") + aspas(Edit4->text())
-        + QStringLiteral(",ativo=") + aspas(letraSimNao(ComboBox1)) + QStringLiteral(" where codigo=") + aspas(Edit1->text());
+        + QStringLiteral(",ativo=") + aspas(letraSimNao(ComboBox1)) + QStringLiteral(" where codigo=")
+        + aspas(Edit1->text());
 }
 
-QString EdicaoDescricao::chaveCodigo() const { return QStringLiteral("descricao=") + Edit4->text(); }
+QString EdicaoDescricao::chaveCodigo() const
+{
+    return QStringLiteral("descricao=") + Edit4->text();
+}

@@ -16,9 +16,9 @@ public:
     EdicaoDescricao(const Cadastro& cadastro, QWidget* parent);
     void mostrar() override;
 
-    QLineEdit* Edit1;     ///< "Código"
+    QLineEdit* Edit1; ///< "Código"
     QComboBox* ComboBox1; ///< "Ativo"
-    QLineEdit* Edit4;     ///< "Descrição"
+    QLineEdit* Edit4; ///< "Descrição"
 
 protected:
     void limpaCampos() override;

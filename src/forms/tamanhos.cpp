@@ -26,11 +26,12 @@ QHash<QString, int> largurasColunas(const QString& tabela)
         Consulta q(data10->mysqldata, QStringLiteral("mytamanhos"));
         q.setSql(QStringLiteral("select column_name as coluna, character_maximum_length as largura"
                                 " from information_schema.columns where table_schema=database() and table_name=")
-                 + aspas(chave) + QStringLiteral(" and character_maximum_length is not null"));
+            + aspas(chave) + QStringLiteral(" and character_maximum_length is not null"));
         q.open();
         for (int i = 0; i < q.recordCount(); ++i) {
             q.setRecNo(i);
-            larguras.insert(q.texto(QStringLiteral("coluna")).toLower(), static_cast<int>(q.inteiro(QStringLiteral("largura"))));
+            larguras.insert(
+                q.texto(QStringLiteral("coluna")).toLower(), static_cast<int>(q.inteiro(QStringLiteral("largura"))));
         }
         q.close();
     } catch (...) {

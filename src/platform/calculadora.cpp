@@ -6,14 +6,14 @@
 
 QStringList caminhosCalculadora()
 {
-    return {QStringLiteral("c:\\windows\\calc.exe"), QStringLiteral("c:\\windows\\system32\\calc.exe"),
-            QStringLiteral("c:\\winnt\\system32\\calc.exe")};
+    return { QStringLiteral("c:\\windows\\calc.exe"), QStringLiteral("c:\\windows\\system32\\calc.exe"),
+        QStringLiteral("c:\\winnt\\system32\\calc.exe") };
 }
 
 QStringList calculadorasDesktop()
 {
-    return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"), QStringLiteral("galculator"),
-            QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc")};
+    return { QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"), QStringLiteral("galculator"),
+        QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc") };
 }
 
 QStringList abreCalculadora()

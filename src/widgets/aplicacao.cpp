@@ -10,9 +10,16 @@
 
 // The pictures live in the program's resources, linked from a static library:
 // they must be registered by hand (outside any namespace).
-static void registraRecursos() { Q_INIT_RESOURCE(assets); }
+static void registraRecursos()
+{
+    Q_INIT_RESOURCE(assets);
+}
 
-Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) { registraRecursos(); }
+Aplicacao::Aplicacao(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    registraRecursos();
+}
 
 bool Aplicacao::notify(QObject* receptor, QEvent* evento)
 {

@@ -6,7 +6,8 @@
 #include <QKeyEvent>
 
 GradeConsulta::GradeConsulta(Consulta* consulta, std::vector<ColunaGrade> colunas, QWidget* parent)
-    : QTableView(parent), m_modelo(new ModeloConsulta(consulta, std::move(colunas), this))
+    : QTableView(parent)
+    , m_modelo(new ModeloConsulta(consulta, std::move(colunas), this))
 {
     setModel(m_modelo);
     setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -1,12 +1,12 @@
 // Start-up and login: version check, sign-in, menu gating, the tool bar.
 #include <QAction>
 #include <QApplication>
-#include <QMouseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         TesteBanco::SetUp();
-        sessao() = Sessao{};
+        sessao() = Sessao {};
         banco::executa(QStringLiteral(
             "INSERT INTO configura (codigo, versao, versaoescrita) VALUES (1, 'v32a', '3.2a');"
             "INSERT INTO igreja (codigo, descricao, cidade, estado, bairro, endereco, codigo_estudo) VALUES"
@@ -40,7 +40,8 @@ protected:
     {
         Tfrmsenha janela;
         if (script)
-            tela::quandoAbrir(QStringLiteral("frmprincipal"), [script](QDialog* d) { script(static_cast<Tfrmprincipal*>(d)); });
+            tela::quandoAbrir(
+                QStringLiteral("frmprincipal"), [script](QDialog* d) { script(static_cast<Tfrmprincipal*>(d)); });
         janela.show();
         tela::digita(janela.usuario, nome);
         tela::digita(janela.senha, senha);
@@ -55,15 +56,15 @@ TEST_F(Login, RefusesWithTheSameAnswerAndEmptiesTheFields)
     struct Caso {
         const char *nome, *senha, *mensagem;
     } casos[] = {
-        {"", "ABC", "Campo Obrigatório"},
-        {"SUPERVISOR", "  ", "Campo Obrigatório"},
-        {"NINGUEM", "ABC", "Usuário ou Senha Incorreta"},
-        {"INATIVO", "ABC", "Usuário ou Senha Incorreta"},
-        {"SUPERVISOR", "ABD", "Usuário ou Senha Incorreta"},
+        { "", "ABC", "Campo Obrigatório" },
+        { "SUPERVISOR", "  ", "Campo Obrigatório" },
+        { "NINGUEM", "ABC", "Usuário ou Senha Incorreta" },
+        { "INATIVO", "ABC", "Usuário ou Senha Incorreta" },
+        { "SUPERVISOR", "ABD", "Usuário ou Senha Incorreta" },
         // The password field forces upper case: a stored lower-case password never matches.
-        {"MINUSCULA", "abc", "Usuário ou Senha Incorreta"},
+        { "MINUSCULA", "abc", "Usuário ou Senha Incorreta" },
         // A quote in the name is only a name.
-        {"X' OR '1'='1", "ABC", "Usuário ou Senha Incorreta"},
+        { "X' OR '1'='1", "ABC", "Usuário ou Senha Incorreta" },
     };
     for (const Caso& c : casos) {
         roteiro().limpa();
@@ -110,12 +111,14 @@ TEST_F(Login, StartRefusedForAnotherVersionOrNoConnection)
         const char* servidor;
         const char* mensagem;
     } casos[] = {
-        {"UPDATE configura SET versao='v33', versaoescrita='3.3'", nullptr,
-         "Existe uma NOVA versão do Sistema\rBaixe a nova versão 3.3 em:\r" REDILON_ENDERECO_DOWNLOAD},
-        {"UPDATE configura SET versao=''", nullptr, "Existe uma NOVA versão do Sistema\rBaixe a nova versão 3.2a em:\r" REDILON_ENDERECO_DOWNLOAD},
-        {"DELETE FROM configura", nullptr, "Existe uma NOVA versão do Sistema\rBaixe a nova versão  em:\r" REDILON_ENDERECO_DOWNLOAD},
-        {"DROP TABLE configura", nullptr, "Erro ao Conectar o Sistema\rTente mais tarde!"},
-        {"", "localhost|senha-errada", "Erro ao Conectar o Sistema\rTente mais tarde!"},
+        { "UPDATE configura SET versao='v33', versaoescrita='3.3'", nullptr,
+            "Existe uma NOVA versão do Sistema\rBaixe a nova versão 3.3 em:\r" REDILON_ENDERECO_DOWNLOAD },
+        { "UPDATE configura SET versao=''", nullptr,
+            "Existe uma NOVA versão do Sistema\rBaixe a nova versão 3.2a em:\r" REDILON_ENDERECO_DOWNLOAD },
+        { "DELETE FROM configura", nullptr,
+            "Existe uma NOVA versão do Sistema\rBaixe a nova versão  em:\r" REDILON_ENDERECO_DOWNLOAD },
+        { "DROP TABLE configura", nullptr, "Erro ao Conectar o Sistema\rTente mais tarde!" },
+        { "", "localhost|senha-errada", "Erro ao Conectar o Sistema\rTente mais tarde!" },
     };
     for (const Caso& c : casos) {
         SetUp();
@@ -154,13 +157,13 @@ TEST(Nivel, LevelStringsShowThePathsAndTheirMenus)
         const char* nivel;
         QStringList visiveis;
     } casos[] = {
-        {"0*0.0*", {"0", "0.0"}},
-        {"0.4.0*", {"0", "0.4", "0.4.0"}},
-        {"7.x.0*", {"7"}},
-        {"7.2*3.99*", {"3", "7", "7.2"}},
-        {"6.4*6.0", {"6", "6.4"}}, // text after the last "*" is ignored
-        {"0.4.0.0.0.0.0.0.0*", {"0", "0.4", "0.4.0"}},
-        {"", {}},
+        { "0*0.0*", { "0", "0.0" } },
+        { "0.4.0*", { "0", "0.4", "0.4.0" } },
+        { "7.x.0*", { "7" } },
+        { "7.2*3.99*", { "3", "7", "7.2" } },
+        { "6.4*6.0", { "6", "6.4" } }, // text after the last "*" is ignored
+        { "0.4.0.0.0.0.0.0.0*", { "0", "0.4", "0.4.0" } },
+        { "", {} },
     };
     QMenuBar menu;
     montaMenu(&menu);
@@ -246,10 +249,12 @@ namespace {
 
 TEST(Portugues, QtOwnButtonsAndDatesSpeakPortuguese)
 {
-    QMessageBox caixa(QMessageBox::Question, QStringLiteral("Atenção"), QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No);
+    QMessageBox caixa(
+        QMessageBox::Question, QStringLiteral("Atenção"), QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(caixa.button(QMessageBox::Yes)->text(), QStringLiteral("&Sim"));
     EXPECT_EQ(caixa.button(QMessageBox::No)->text(), QStringLiteral("&Não"));
-    EXPECT_EQ(QLocale().toString(QDate(2013, 4, 1), QStringLiteral("dddd, d 'de' MMMM")), QStringLiteral("segunda-feira, 1 de abril"));
+    EXPECT_EQ(QLocale().toString(QDate(2013, 4, 1), QStringLiteral("dddd, d 'de' MMMM")),
+        QStringLiteral("segunda-feira, 1 de abril"));
 }
 
 } // namespace

@@ -7,8 +7,8 @@
 #include "secretaria/profissao.h"
 #include "support/fixture.h"
 #include "support/servidor.h"
-#include <QTest>
 #include "widgets/dialogos.h"
+#include <QTest>
 
 namespace {
 
@@ -26,8 +26,9 @@ protected:
     {
         ASSERT_TRUE(servidorProprio::comando("start"));
         TesteBanco::SetUp();
-        banco::insere("nupass", {{"codigo", "1"}, {"igreja", "1"}, {"ativo", "S"}, {"nome", "SUPERVISOR"}, {"senha", "X"}});
-        banco::insere("profissao", {{"descricao", "PEDREIRO"}, {"igreja", "1"}, {"ativo", "S"}});
+        banco::insere("nupass",
+            { { "codigo", "1" }, { "igreja", "1" }, { "ativo", "S" }, { "nome", "SUPERVISOR" }, { "senha", "X" } });
+        banco::insere("profissao", { { "descricao", "PEDREIRO" }, { "igreja", "1" }, { "ativo", "S" } });
     }
     static void para() { ASSERT_TRUE(servidorProprio::comando("stop")); }
 };
@@ -77,7 +78,7 @@ TEST_F(ServidorPerdido, ServerBackBeforeTheSeventhAttemptAndTheNextActionWorks)
 
 TEST_F(ServidorPerdido, SaveWithTheServerGoneIsNeverReportedAsDone)
 {
-    for (int modo : {1, 2}) {
+    for (int modo : { 1, 2 }) {
         SetUp();
         data10->mymostra.setSql(sqlEditar(cadastroProfissao(), QStringLiteral("1")));
         data10->mymostra.open();
@@ -95,7 +96,8 @@ TEST_F(ServidorPerdido, SaveWithTheServerGoneIsNeverReportedAsDone)
         EXPECT_EQ(cad.Edit4->text(), QStringLiteral("PEDREIRO CHEFE")) << modo;
         cad.hide();
         ASSERT_TRUE(servidorProprio::comando("start"));
-        EXPECT_EQ(banco::valor(QStringLiteral("select count(*) from profissao where descricao='PEDREIRO CHEFE'")), QStringLiteral("0"));
+        EXPECT_EQ(banco::valor(QStringLiteral("select count(*) from profissao where descricao='PEDREIRO CHEFE'")),
+            QStringLiteral("0"));
     }
 }
 

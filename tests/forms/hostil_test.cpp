@@ -32,25 +32,25 @@ QString repete(const QString& s, int n)
 
 const std::vector<Entrada>& corpus()
 {
-    static const std::vector<Entrada> c{
-        {"aspas", QStringLiteral("O'BRIEN")},
-        {"aspas acentuadas", QStringLiteral("D'ÁVILA")},
-        {"barra invertida", QStringLiteral("C:\\PASTA\\")},
-        {"injeção", QStringLiteral("'); delete from membro; --")},
-        {"aspas duplas", QStringLiteral("\"X\" \\' \\\\")},
-        {"curingas", QStringLiteral("100% _A_")},
-        {"texto longo", repete(QStringLiteral("ABCDEFGHIJ"), 1000)},
-        {"controle", QStringLiteral("A") + QChar(0) + QStringLiteral("B\tC\x01\x1b")},
-        {"acentos e outras escritas", QStringLiteral("JOÃO ÇÉÜ ЖЁ 東京 ع")},
-        {"emoji", QStringLiteral("FESTA 🎉 🙏🏽")},
-        {"vazio", QString()},
-        {"brancos", QStringLiteral("     ")},
-        {"não número", QStringLiteral("abc")},
-        {"número enorme", QStringLiteral("99999999999999999999999999")},
-        {"número negativo", QStringLiteral("-1")},
-        {"data impossível", QStringLiteral("31/02/2013")},
-        {"data zero", QStringLiteral("00/00/0000")},
-        {"data absurda", QStringLiteral("99/99/9999")},
+    static const std::vector<Entrada> c {
+        { "aspas", QStringLiteral("O'BRIEN") },
+        { "aspas acentuadas", QStringLiteral("D'ÁVILA") },
+        { "barra invertida", QStringLiteral("C:\\PASTA\\") },
+        { "injeção", QStringLiteral("'); delete from membro; --") },
+        { "aspas duplas", QStringLiteral("\"X\" \\' \\\\") },
+        { "curingas", QStringLiteral("100% _A_") },
+        { "texto longo", repete(QStringLiteral("ABCDEFGHIJ"), 1000) },
+        { "controle", QStringLiteral("A") + QChar(0) + QStringLiteral("B\tC\x01\x1b") },
+        { "acentos e outras escritas", QStringLiteral("JOÃO ÇÉÜ ЖЁ 東京 ع") },
+        { "emoji", QStringLiteral("FESTA 🎉 🙏🏽") },
+        { "vazio", QString() },
+        { "brancos", QStringLiteral("     ") },
+        { "não número", QStringLiteral("abc") },
+        { "número enorme", QStringLiteral("99999999999999999999999999") },
+        { "número negativo", QStringLiteral("-1") },
+        { "data impossível", QStringLiteral("31/02/2013") },
+        { "data zero", QStringLiteral("00/00/0000") },
+        { "data absurda", QStringLiteral("99/99/9999") },
     };
     return c;
 }
@@ -63,7 +63,8 @@ QStringList camposEditaveis(QDialog* janela)
         if (w->objectName().isEmpty() || !w->isVisibleTo(janela) || !w->isEnabled() || w->focusPolicy() == Qt::NoFocus)
             continue;
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            if (e->isReadOnly() || qobject_cast<QAbstractSpinBox*>(e->parentWidget()) || qobject_cast<QComboBox*>(e->parentWidget()))
+            if (e->isReadOnly() || qobject_cast<QAbstractSpinBox*>(e->parentWidget())
+                || qobject_cast<QComboBox*>(e->parentWidget()))
                 continue;
         } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
             if (p->isReadOnly())
@@ -128,13 +129,16 @@ QString preenche(QWidget* w, const QString& texto)
     return QString();
 }
 
-QString hex(const QString& s) { return QString::fromLatin1(s.toUtf8().toHex()); }
+QString hex(const QString& s)
+{
+    return QString::fromLatin1(s.toUtf8().toHex());
+}
 
 /// Tables written by the statements sent since the log was cleared.
 QSet<QString> tabelasGravadas()
 {
-    static const QRegularExpression re(QStringLiteral("^\\s*(?:insert\\s+into|update)\\s+`?(\\w+)"),
-                                       QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression re(
+        QStringLiteral("^\\s*(?:insert\\s+into|update)\\s+`?(\\w+)"), QRegularExpression::CaseInsensitiveOption);
     QSet<QString> t;
     for (const auto& r : data10->mysqldata.registro()) {
         const auto m = re.match(r.sql);
@@ -156,20 +160,23 @@ Leitura leGravado(const QSet<QString>& tabelas, const QString& valor)
     for (const QString& t : tabelas) {
         const QStringList colunas = banco::linhas(QStringLiteral(
             "select column_name from information_schema.columns where table_schema=database() and table_name='%1'"
-            " and data_type in ('varchar','char','text','mediumtext','longtext')").arg(t));
+            " and data_type in ('varchar','char','text','mediumtext','longtext')")
+                                                      .arg(t));
         if (colunas.isEmpty())
             continue;
         QStringList igual, parecido;
         for (const QString& c : colunas) {
             const QString b = QStringLiteral("cast(`%1` as binary)").arg(c);
             igual << QStringLiteral("%1 = X'%2' or %1 = X'%3'").arg(b, h, ht);
-            parecido << QStringLiteral("(`%1` <> '' and (`%1` = convert(X'%2' using utf8mb4) or (char_length(`%1`) >= 8 and"
-                                       " length(`%1`) < length(X'%2') and left(X'%2', length(`%1`)) = %3)))")
+            parecido << QStringLiteral(
+                "(`%1` <> '' and (`%1` = convert(X'%2' using utf8mb4) or (char_length(`%1`) >= 8 and"
+                " length(`%1`) < length(X'%2') and left(X'%2', length(`%1`)) = %3)))")
                             .arg(c, h, b);
         }
-        const QString r = banco::linhas(QStringLiteral("select coalesce(sum(%1),0), coalesce(sum(%2),0) from `%3`")
-                                            .arg(igual.join(QStringLiteral(" or ")), parecido.join(QStringLiteral(" or ")), t))
-                              .value(0);
+        const QString r
+            = banco::linhas(QStringLiteral("select coalesce(sum(%1),0), coalesce(sum(%2),0) from `%3`")
+                                .arg(igual.join(QStringLiteral(" or ")), parecido.join(QStringLiteral(" or ")), t))
+                  .value(0);
         if (r.section(QLatin1Char('|'), 0, 0).toInt() > 0)
             return Leitura::Igual;
         estragado = estragado || r.section(QLatin1Char('|'), 1, 1).toInt() > 0;
@@ -177,7 +184,7 @@ Leitura leGravado(const QSet<QString>& tabelas, const QString& valor)
     return estragado ? Leitura::Estragado : Leitura::Ausente;
 }
 
-class Hostil : public TesteBanco {};
+class Hostil : public TesteBanco { };
 
 TEST_F(Hostil, EveryFieldOfEveryWindowTakesTheCorpus)
 {

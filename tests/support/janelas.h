@@ -26,9 +26,9 @@ struct EntradaJanela {
     /// Creates the window ready to show (tag, mode, record loaded); not shown yet.
     std::function<JanelaAberta()> abre;
     /// objectName of the button that saves; empty when the window saves nothing.
-    QString botaoGravar{};
+    QString botaoGravar {};
     /// Tab titles to photograph one by one (screenshot tool); empty: the window as it opens.
-    QStringList abas{};
+    QStringList abas {};
 };
 
 /// Every registered window, in menu order.

@@ -11,8 +11,8 @@
 
 #include "app/principal.h"
 #include "app/senha.h"
-#include "data/data10.h"
 #include "data/ambiente.h"
+#include "data/data10.h"
 #include "support/banco.h"
 #include "support/janelas.h"
 #include "support/roteiro.h"
