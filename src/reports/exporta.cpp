@@ -573,12 +573,14 @@ QString filtrosArquivo()
 
 std::optional<Formato> formatoEscolhido(const QString& filtro, const QString& arquivo)
 {
-    for (const FormatoArquivo& f : formatosArquivo())
-        if (!filtro.isEmpty() && filtro.startsWith(f.nome))
-            return f.formato;
+    // The name's own extension comes first: a file called "x.pdf" must hold a
+    // PDF even when another filter was left selected in the dialog.
     const QString sufixo = QFileInfo(arquivo).suffix().toLower();
     for (const FormatoArquivo& f : formatosArquivo())
         if (sufixo == f.extensao || (f.formato == Formato::Html && sufixo == QLatin1String("htm")))
+            return f.formato;
+    for (const FormatoArquivo& f : formatosArquivo())
+        if (!filtro.isEmpty() && filtro.startsWith(f.nome))
             return f.formato;
     return std::nullopt;
 }

@@ -25,7 +25,7 @@ struct FormatoArquivo {
 const std::vector<FormatoArquivo>& formatosArquivo();
 /// The save dialog's filter list ("Documento PDF (*.pdf);;...").
 QString filtrosArquivo();
-/// The format of a filter chosen in the save dialog, or else of the file's extension.
+/// The format named by the file's extension, or else by the filter chosen in the save dialog.
 std::optional<Formato> formatoEscolhido(const QString& filtro, const QString& arquivo);
 
 /// Writes the pages in the given format. On failure returns false, with the

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -73,6 +74,14 @@ QString InteracaoJanelas::salvarArquivo(const QString& titulo, const QString& no
 {
     QFileDialog d(janelaAtiva(), titulo, nomeSugerido, filtros);
     d.setAcceptMode(QFileDialog::AcceptSave);
+    // Start on the filter of the suggested name's extension, so the type shown agrees with the name.
+    const QString sufixo = QFileInfo(nomeSugerido).suffix();
+    if (!sufixo.isEmpty())
+        for (const QString& filtro : d.nameFilters())
+            if (filtro.contains(QStringLiteral("*.") + sufixo + QLatin1Char(')'), Qt::CaseInsensitive)) {
+                d.selectNameFilter(filtro);
+                break;
+            }
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return {};
     if (filtroEscolhido)

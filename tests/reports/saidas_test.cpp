@@ -356,6 +356,9 @@ TEST_F(Saidas, SalvarDaVisualizacaoNoFormatoEscolhido)
         { "d.htm", "", "d.htm", "<!DOCTYPE" },
         { "e.txt", "Impressão em Modo Texto (*.txt)", "e.txt", "Total de Pessoas = 60" },
         { "f.doc", "", "", "" },
+        // The dialog opens on the first filter; a name ending in .pdf still gets a PDF.
+        { "g.pdf", "Formato RichText (*.rtf)", "g.pdf", "%PDF-" },
+        { "h.xlsx", "Documento PDF (*.pdf)", "h.xlsx", "PK" },
     };
     rel::VisualizaRelatorio janela(amostra.prepara());
     for (const Caso& c : casos) {
