@@ -334,11 +334,14 @@ void Tfrmcadmembro::mostrar()
     defineTextoMascara(MaskEdit1, mymostra.texto("celular"));
     defineTextoMascara(MaskEdit2, mymostra.texto("comercial"));
     Edit9->setText(mymostra.texto("email"));
-    Edit8->setText(mymostra.texto("profissao"));
+    // A profession or class left empty is kept as 0 by its numeric column; it is
+    // shown empty again, or leaving the field would report a code nobody typed.
+    auto codigoOpcional = [](const QString& c) { return c == QLatin1String("0") ? QString() : c; };
+    Edit8->setText(codigoOpcional(mymostra.texto("profissao")));
     carregaPorTexto(ComboBox6, mymostra.texto("batizado"));
     dtbat->setText(mymostra.texto("databatismo"));
     Edit2->setText(mymostra.texto("carta"));
-    Edit10->setText(mymostra.texto("classe"));
+    Edit10->setText(codigoOpcional(mymostra.texto("classe")));
     Memo1->setPlainText(apara(mymostra.texto("observacoes")));
     const int instrutor = ComboBox4->findText(mymostra.texto("instrutor"), Qt::MatchExactly);
     ComboBox4->setCurrentIndex(instrutor >= 0 ? instrutor : 1);

@@ -259,6 +259,31 @@ TEST_F(Membros, ChangeLoadsListsByExactTextAndWritesTheFullColumnList)
     EXPECT_EQ(quantos("fotos where cod_tipo=5 and tipo=1"), 1) << "a member without a photo gets the blank portrait";
 }
 
+TEST_F(Membros, ProfessionAndClassLeftEmptyReopenEmptyAndLeaveWithoutComplaint)
+{
+    // What the window itself stores when both codes are left empty.
+    banco::insere("membro",
+        { { "codigo", "6" }, { "igreja", "1" }, { "nome", "JOSÉ" }, { "familia", "1" }, { "ativo", "S" },
+            { "profissao", "0" }, { "classe", "0" } });
+    altera("6", [](QDialog* d) {
+        auto* m = janela(d);
+        EXPECT_EQ(m->Edit8->text(), "");
+        EXPECT_EQ(m->Edit10->text(), "");
+        apoio::sai(m->Edit8, m->Edit2);
+        m->PageControl1->setCurrentIndex(2);
+        apoio::sai(m->Edit10, m->Memo1);
+        EXPECT_TRUE(roteiro().caixas.empty()) << roteiro().textos().size();
+        // A real code that is not found is still reported.
+        m->Edit8->setText("77");
+        apoio::sai(m->Edit8, m->Edit2);
+        EXPECT_EQ(roteiro().textos(), std::vector<QString>({ "Código não encontrado" }));
+        m->Edit8->clear();
+        m->BitBtn1->click();
+        EXPECT_FALSE(m->isVisible());
+    });
+    EXPECT_EQ(banco::linhas("select profissao, classe from membro"), QStringList({ "0|0" }));
+}
+
 TEST_F(Membros, PhotoIsShownOnLoadAndReplacedOnSave)
 {
     membro("5", "MARIA");
