@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -29,7 +31,7 @@ QWidget* janelaAtiva()
 }
 
 int caixa(QMessageBox::Icon icone, const QString& titulo, const QString& texto, QMessageBox::StandardButtons botoes,
-          QMessageBox::StandardButton padrao)
+    QMessageBox::StandardButton padrao)
 {
     QMessageBox box(icone, titulo, linhas(texto), botoes, janelaAtiva());
     box.setTextFormat(Qt::PlainText);
@@ -69,10 +71,12 @@ bool InteracaoJanelas::entrada(const QString& titulo, const QString& rotulo, QSt
     return true;
 }
 
-QString InteracaoJanelas::salvarArquivo(const QString& titulo, const QString& nomeSugerido, const QString& filtros,
-                                        QString* filtroEscolhido)
+QString InteracaoJanelas::salvarArquivo(
+    const QString& titulo, const QString& nomeSugerido, const QString& filtros, QString* filtroEscolhido)
 {
-    QFileDialog d(janelaAtiva(), titulo, nomeSugerido, filtros);
+    // A bare name is offered in the user's own folder, not wherever the program was started.
+    const QString caminho = QFileInfo(nomeSugerido).isRelative() ? QDir::home().filePath(nomeSugerido) : nomeSugerido;
+    QFileDialog d(janelaAtiva(), titulo, caminho, filtros);
     d.setAcceptMode(QFileDialog::AcceptSave);
     // Start on the filter of the suggested name's extension, so the type shown agrees with the name.
     const QString sufixo = QFileInfo(nomeSugerido).suffix();
@@ -91,9 +95,10 @@ QString InteracaoJanelas::salvarArquivo(const QString& titulo, const QString& no
 
 void InteracaoJanelas::erro(const QString& texto)
 {
-    caixa(QMessageBox::Critical, QApplication::applicationDisplayName().isEmpty() ? QStringLiteral("Redilon Administração")
-                                                                                  : QApplication::applicationDisplayName(),
-          texto, QMessageBox::Ok, QMessageBox::Ok);
+    caixa(QMessageBox::Critical,
+        QApplication::applicationDisplayName().isEmpty() ? QStringLiteral("Redilon Administração")
+                                                         : QApplication::applicationDisplayName(),
+        texto, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void instalaDialogos()
@@ -108,7 +113,15 @@ int executaModal(QDialog* janela)
         return QDialog::Rejected;
     if (g_gancho)
         return g_gancho(janela);
-    return janela->exec();
+    // The window that opened a modal one gets the keyboard back when it closes.
+    QPointer<QWidget> chamador = QApplication::activeWindow();
+    const int r = janela->exec();
+    if (chamador && chamador->isVisible())
+        chamador->activateWindow();
+    return r;
 }
 
-void defineGanchoModal(GanchoModal gancho) { g_gancho = std::move(gancho); }
+void defineGanchoModal(GanchoModal gancho)
+{
+    g_gancho = std::move(gancho);
+}
