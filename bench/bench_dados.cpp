@@ -15,23 +15,12 @@
 #include "data/data10.h"
 #include "data/sql.h"
 
+#include "medicao.h"
+
 namespace {
 
 constexpr int kRodadas = 7;
 const char* kBanco = "bench_redilon";
-
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double mede(const std::function<void()>& f)
-{
-    const auto t0 = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
 
 MYSQL* conectaBruto()
 {

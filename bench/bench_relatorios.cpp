@@ -18,24 +18,13 @@
 #include "reports/exporta.h"
 #include "reports/relatorio_base.h"
 
+#include "medicao.h"
+
 namespace {
 
 constexpr int kLinhas = 5000;
 constexpr int kPorGrupo = 100;
 constexpr int kRodadas = 7;
-
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double mede(const std::function<void()>& f)
-{
-    const auto t0 = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
 
 /// A members list as the report forms build them.
 class Lista : public RelatorioBase {
