@@ -238,6 +238,11 @@ QString Consulta::fieldName(int coluna) const
 
 int Consulta::fieldIndex(const QString& campo) const
 {
+    // Columns are nearly always asked for as the statement spells them: the
+    // exact comparison is cheap; the case-insensitive one only when it fails.
+    for (size_t i = 0; i < m_nomes.size(); ++i)
+        if (m_nomes[i] == campo)
+            return static_cast<int>(i);
     for (size_t i = 0; i < m_nomes.size(); ++i)
         if (m_nomes[i].compare(campo, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);
