@@ -42,6 +42,12 @@ start)
         --auth-root-authentication-method=normal --skip-test-db >"$dir/install.log" 2>&1 \
         || { cat "$dir/install.log"; exit 1; }
     fi
+    # A server of this folder that is still shutting down holds the data files:
+    # starting beside it would fail on InnoDB's lock.
+    if [ -f "$pidf" ]; then
+      old=$(cat "$pidf" 2>/dev/null || true)
+      for _ in $(seq 1 600); do [ -n "$old" ] && kill -0 "$old" 2>/dev/null || break; sleep 0.1; done
+    fi
     rm -f "$sock" "$pidf"
     # Durability is traded for speed: this server holds demo and test data only.
     "$MYSQLD" --no-defaults --datadir="$datadir" --socket="$sock" --pid-file="$pidf" \
@@ -50,7 +56,7 @@ start)
       --innodb-flush-log-at-trx-commit=0 --innodb-doublewrite=0 --sync-binlog=0 \
       --innodb-buffer-pool-size=128M --innodb-log-file-size=32M \
       --max-connections=200 --skip-name-resolve >/dev/null 2>&1 &
-    for _ in $(seq 1 200); do running && break; sleep 0.1; done
+    for _ in $(seq 1 600); do running && break; sleep 0.1; done
     running || { echo "servidor não iniciou; veja $dir/error.log" >&2; tail -20 "$dir/error.log" >&2; exit 1; }
   fi
   sql -e "CREATE DATABASE IF NOT EXISTS $DB_NAME CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci;
@@ -70,7 +76,7 @@ stop)
   fi
   if [ -f "$pidf" ]; then
     pid=$(cat "$pidf" 2>/dev/null || true)
-    for _ in $(seq 1 100); do [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    for _ in $(seq 1 600); do [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   fi
   ;;
 status)

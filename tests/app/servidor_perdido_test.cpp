@@ -49,7 +49,8 @@ TEST_F(ServidorPerdido, KeepAliveEndsTheProgramAfterTheSeventhFailure)
     ASSERT_EQ(p.tagTempo, 1);
     para();
     // The timer itself runs the check.
-    QTest::qWait(2300);
+    for (int i = 0; i < 200 && !programaEncerrado(); ++i)
+        QTest::qWait(50);
     EXPECT_EQ(roteiro().textos(), tentativas(7));
     EXPECT_TRUE(programaEncerrado());
 }
