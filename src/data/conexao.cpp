@@ -15,7 +15,10 @@ constexpr unsigned kTempoConexao = 10;
 constexpr unsigned kTempoLeitura = 120;
 } // namespace
 
-Conexao::~Conexao() { close(); }
+Conexao::~Conexao()
+{
+    close();
+}
 
 void Conexao::open()
 {
@@ -30,8 +33,8 @@ void Conexao::open()
     mysql_options(m, MYSQL_OPT_READ_TIMEOUT, &kTempoLeitura);
     mysql_options(m, MYSQL_OPT_WRITE_TIMEOUT, &kTempoLeitura);
     const QByteArray h = host.toUtf8(), u = usuario.toUtf8(), s = senha.toUtf8(), b = banco.toUtf8();
-    if (!mysql_real_connect(m, h.constData(), u.constData(), s.constData(), b.isEmpty() ? nullptr : b.constData(),
-                            0, nullptr, 0)) {
+    if (!mysql_real_connect(
+            m, h.constData(), u.constData(), s.constData(), b.isEmpty() ? nullptr : b.constData(), 0, nullptr, 0)) {
         const QString msg = QString::fromUtf8(mysql_error(m));
         const unsigned cod = mysql_errno(m);
         mysql_close(m);
@@ -53,7 +56,7 @@ void Conexao::close()
 st_mysql_res* Conexao::executa(const QString& sql, const QString& consulta)
 {
     if (m_registra)
-        m_log.push_back({consulta, sql});
+        m_log.push_back({ consulta, sql });
     if (!m_mysql)
         throw ErroBanco(QStringLiteral("Sem conexão com o servidor de banco de dados"), sql);
     const QByteArray texto = sql.toUtf8();
@@ -63,6 +66,33 @@ st_mysql_res* Conexao::executa(const QString& sql, const QString& consulta)
     if (!res && mysql_field_count(m_mysql) != 0)
         throw ErroBanco(QString::fromUtf8(mysql_error(m_mysql)), sql, mysql_errno(m_mysql));
     return res;
+}
+
+QHash<QString, int> Conexao::largurasTexto(const QString& tabela)
+{
+    for (const QChar c : tabela)
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('_'))
+            throw ErroBanco(QStringLiteral("Nome de tabela inválido: ") + tabela);
+    MYSQL_RES* res
+        = executa(QStringLiteral("select * from ") + tabela + QStringLiteral(" limit 0"), QStringLiteral("mytamanhos"));
+    QHash<QString, int> larguras;
+    if (!res)
+        return larguras;
+    MY_CHARSET_INFO cs {};
+    mysql_get_character_set_info(m_mysql, &cs);
+    const unsigned porCaractere = cs.mbmaxlen > 0 ? cs.mbmaxlen : 1;
+    constexpr unsigned kBinario = 63;
+    const unsigned n = mysql_num_fields(res);
+    for (unsigned i = 0; i < n; ++i) {
+        const MYSQL_FIELD* f = mysql_fetch_field_direct(res, i);
+        const bool texto = f->type == MYSQL_TYPE_VAR_STRING || f->type == MYSQL_TYPE_STRING
+            || f->type == MYSQL_TYPE_VARCHAR || f->type == MYSQL_TYPE_BLOB;
+        if (!texto || f->charsetnr == kBinario)
+            continue;
+        larguras.insert(QString::fromUtf8(f->name).toLower(), static_cast<int>(f->length / porCaractere));
+    }
+    mysql_free_result(res);
+    return larguras;
 }
 
 unsigned long long Conexao::linhasAfetadas() const

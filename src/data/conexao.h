@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include <QHash>
 #include <QString>
 
 struct st_mysql;
@@ -38,6 +39,11 @@ public:
     /// Throws ErroBanco carrying the server's message and the statement.
     st_mysql_res* executa(const QString& sql, const QString& consulta);
     unsigned long long linhasAfetadas() const;
+
+    /// Width in characters of each text column of a table (names in lower
+    /// case), from the metadata of an empty result: no catalogue query.
+    /// Throws ErroBanco; a name that is not a plain identifier is refused.
+    QHash<QString, int> largurasTexto(const QString& tabela);
 
     /// Statement log (off by default): every statement sent, with its query's name.
     void defineRegistro(bool ligado) { m_registra = ligado; }

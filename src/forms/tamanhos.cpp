@@ -3,7 +3,6 @@
 #include <QLineEdit>
 
 #include "data/data10.h"
-#include "data/sql.h"
 
 namespace {
 QHash<QString, QHash<QString, int>>& cache()
@@ -23,17 +22,7 @@ QHash<QString, int> largurasColunas(const QString& tabela)
     if (!data10 || !data10->mysqldata.isOpen())
         return larguras;
     try {
-        Consulta q(data10->mysqldata, QStringLiteral("mytamanhos"));
-        q.setSql(QStringLiteral("select column_name as coluna, character_maximum_length as largura"
-                                " from information_schema.columns where table_schema=database() and table_name=")
-            + aspas(chave) + QStringLiteral(" and character_maximum_length is not null"));
-        q.open();
-        for (int i = 0; i < q.recordCount(); ++i) {
-            q.setRecNo(i);
-            larguras.insert(
-                q.texto(QStringLiteral("coluna")).toLower(), static_cast<int>(q.inteiro(QStringLiteral("largura"))));
-        }
-        q.close();
+        larguras = data10->mysqldata.largurasTexto(chave);
     } catch (...) {
         // Without the widths the fields simply stay unlimited.
         return larguras;

@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -153,15 +154,22 @@ QSet<QString> tabelasGravadas()
 /// field feeds no text column, e.g. a code).
 enum class Leitura { Igual, Estragado, Ausente };
 
+/// The text columns of a table, read once per run.
+const QStringList& colunasTexto(const QString& tabela)
+{
+    static QHash<QString, QStringList> cache;
+    auto it = cache.find(tabela);
+    if (it == cache.end())
+        it = cache.insert(tabela, banco::colunasTexto(tabela));
+    return *it;
+}
+
 Leitura leGravado(const QSet<QString>& tabelas, const QString& valor)
 {
     const QString h = hex(valor), ht = hex(valor.trimmed());
     bool estragado = false;
     for (const QString& t : tabelas) {
-        const QStringList colunas = banco::linhas(QStringLiteral(
-            "select column_name from information_schema.columns where table_schema=database() and table_name='%1'"
-            " and data_type in ('varchar','char','text','mediumtext','longtext')")
-                                                      .arg(t));
+        const QStringList colunas = colunasTexto(t);
         if (colunas.isEmpty())
             continue;
         QStringList igual, parecido;

@@ -6,6 +6,7 @@
 #include <mysql.h>
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include "data/data10.h"
 #include "data/sql.h"
@@ -25,12 +26,13 @@ MYSQL* lado()
     mysql_options(m, MYSQL_INIT_COMMAND, "SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'");
     if (!mysql_real_connect(m, "localhost", "root", "", nullptr, 0, nullptr, CLIENT_MULTI_STATEMENTS))
         throw std::runtime_error(std::string("servidor de teste indisponível: ") + mysql_error(m));
-    const QByteArray cria = QStringLiteral("CREATE DATABASE IF NOT EXISTS %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci; USE %1")
-                                .arg(banco::nome()).toUtf8();
+    const QByteArray cria
+        = QStringLiteral("CREATE DATABASE IF NOT EXISTS %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci; USE %1")
+              .arg(banco::nome())
+              .toUtf8();
     if (mysql_query(m, cria.constData()) != 0)
         throw std::runtime_error(mysql_error(m));
-    while (mysql_next_result(m) == 0) {
-    }
+    while (mysql_next_result(m) == 0) { }
     return m;
 }
 
@@ -67,18 +69,37 @@ void recriaEsquema()
     roda("SET FOREIGN_KEY_CHECKS=0;" + f.readAll());
 }
 
+// The tables of db/schema.sql, read once (no catalogue query: the test server
+// runs many binaries at once and its catalogue queries are the slow, fragile part).
+QStringList tabelasEsquema()
+{
+    static QStringList tabelas;
+    if (tabelas.isEmpty()) {
+        QFile f(QStringLiteral(REDILON_FONTE "/db/schema.sql"));
+        if (!f.open(QIODevice::ReadOnly))
+            throw std::runtime_error("db/schema.sql não encontrado");
+        static const QRegularExpression re(
+            QStringLiteral("CREATE TABLE\\s+`?(\\w+)"), QRegularExpression::CaseInsensitiveOption);
+        auto it = re.globalMatch(QString::fromUtf8(f.readAll()));
+        while (it.hasNext())
+            tabelas << it.next().captured(1);
+    }
+    return tabelas;
+}
+
 void esvazia()
 {
-    const QStringList tabelas = linhas(
-        QStringLiteral("select table_name from information_schema.tables where table_schema='%1'").arg(nome()));
     QString sql;
-    for (const QString& t : tabelas)
+    for (const QString& t : tabelasEsquema())
         sql += QStringLiteral("TRUNCATE TABLE `%1`;").arg(t);
     if (!sql.isEmpty())
         roda(sql.toUtf8());
 }
 
-void executa(const QString& sql) { roda(sql.toUtf8()); }
+void executa(const QString& sql)
+{
+    roda(sql.toUtf8());
+}
 
 QStringList linhas(const QString& sql)
 {
@@ -140,6 +161,32 @@ void carregaDemo()
     if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error("db/demo.sql não encontrado");
     roda(f.readAll());
+}
+
+} // namespace banco
+
+namespace banco {
+
+QStringList colunasTexto(const QString& tabela)
+{
+    MYSQL* m = lado();
+    const QByteArray sql = QStringLiteral("select * from `%1` limit 0").arg(tabela).toUtf8();
+    if (mysql_real_query(m, sql.constData(), static_cast<unsigned long>(sql.size())) != 0)
+        throw std::runtime_error(std::string(mysql_error(m)) + "\n" + sql.toStdString());
+    QStringList r;
+    MYSQL_RES* res = mysql_store_result(m);
+    if (!res)
+        return r;
+    constexpr unsigned kBinario = 63;
+    for (unsigned i = 0; i < mysql_num_fields(res); ++i) {
+        const MYSQL_FIELD* f = mysql_fetch_field_direct(res, i);
+        const bool texto
+            = f->type == MYSQL_TYPE_VAR_STRING || f->type == MYSQL_TYPE_STRING || f->type == MYSQL_TYPE_BLOB;
+        if (texto && f->charsetnr != kBinario)
+            r << QString::fromUtf8(f->name);
+    }
+    mysql_free_result(res);
+    return r;
 }
 
 } // namespace banco

@@ -33,3 +33,8 @@ namespace banco {
 /// congregation that the screenshot tool and the window registry open on.
 void carregaDemo();
 } // namespace banco
+
+namespace banco {
+/// The text columns of a table (from an empty result's metadata, not the catalogue).
+QStringList colunasTexto(const QString& tabela);
+} // namespace banco
