@@ -198,8 +198,16 @@ TEST_F(Hostil, EveryFieldOfEveryWindowTakesTheCorpus)
 {
     int janelas = 0, campos = 0, casos = 0;
     for (const EntradaJanela& e : janelasRegistradas()) {
-        if (e.botaoGravar.isEmpty())
-            continue;
+        // The window's action: its save button, or a list's "&Filtrar" (filter text and row limit).
+        QString botao = e.botaoGravar;
+        if (botao.isEmpty()) {
+            JanelaAberta a = e.abre();
+            for (QPushButton* b : a.janela->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("&Filtrar"))
+                    botao = b->objectName();
+            if (botao.isEmpty())
+                continue;
+        }
         SetUp();
         banco::carregaDemo();
         QStringList nomes;
@@ -226,7 +234,7 @@ TEST_F(Hostil, EveryFieldOfEveryWindowTakesTheCorpus)
                 QWidget* w = a.janela->findChild<QWidget*>(campo);
                 ASSERT_NE(w, nullptr) << onde;
                 const QString esperado = preenche(w, entrada.texto);
-                auto* gravar = a.janela->findChild<QPushButton*>(e.botaoGravar);
+                auto* gravar = a.janela->findChild<QPushButton*>(botao);
                 ASSERT_NE(gravar, nullptr) << onde;
                 data10->mysqldata.registro().clear();
                 gravar->click();
