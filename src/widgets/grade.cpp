@@ -67,6 +67,24 @@ void GradeConsulta::ajustaLarguras()
         resizeColumnToContents(c);
         setColumnWidth(c, std::clamp(columnWidth(c) + 8, kMinima, kMaxima));
     }
+    // When they no longer fit side by side, the fitted columns give back
+    // room in proportion to their widths (never below the minimum).
+    const int disponivel = viewport()->width();
+    int total = 0, ajustaveis = 0;
+    for (size_t i = 0; i < cols.size(); ++i) {
+        total += columnWidth(static_cast<int>(i));
+        if (cols[i].largura <= 0)
+            ajustaveis += columnWidth(static_cast<int>(i));
+    }
+    if (disponivel <= 0 || total <= disponivel || ajustaveis <= 0)
+        return;
+    const double fator = std::max(0.0, 1.0 - double(total - disponivel) / ajustaveis);
+    for (size_t i = 0; i < cols.size(); ++i) {
+        if (cols[i].largura > 0)
+            continue;
+        const int c = static_cast<int>(i);
+        setColumnWidth(c, std::max(kMinima, static_cast<int>(columnWidth(c) * fator)));
+    }
 }
 
 QString GradeConsulta::campo(int coluna) const
