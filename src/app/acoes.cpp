@@ -23,10 +23,10 @@ void Tfrmprincipal::ligaAcoes()
     // Utilitários
     ligaItem(QStringLiteral("6.0"), [] { abreCalculadora(); });
     ligaItem(QStringLiteral("6.1"), [this] { abreJanela<Tfrmcalendario>(this); });
-    ligaItem(QStringLiteral("6.4"), [this] { abreMudaSenha(this); });
+    ligaItem(QStringLiteral("6.4"), [this] { abreJanela<Tfrmmudasenha>(this); });
 
     // Supervisor
-    ligaItem(QStringLiteral("7.0"), [this] { abreUsuarios(this); });
+    ligaItem(QStringLiteral("7.0"), [this] { abreCadastro<Tfrmusuario, Tfrmcadusuario>(this); });
     ligaItem(QStringLiteral("7.2"), [this] { abreNiveis(this, MainMenu1); });
     ligaItem(QStringLiteral("7.3"), [] { corrige(); });
     ligaItem(QStringLiteral("7.4"), [this] { corrige02([this](const QString& t) { escrevePainel(0, t); }); });

@@ -9,7 +9,6 @@
 #include "data/sql.h"
 #include "data/texto.h"
 #include "widgets/campos.h"
-#include "widgets/dialogos.h"
 #include "widgets/guarda.h"
 
 namespace {
@@ -82,10 +81,4 @@ void Tfrmmudasenha::BitBtn1Click()
     data10->exemysql.execSql();
     aviso(QStringLiteral("Atenção"), QStringLiteral("Senha Alterada com Sucesso!"));
     close();
-}
-
-void abreMudaSenha(QWidget* pai)
-{
-    Tfrmmudasenha janela(pai);
-    executaModal(&janela);
 }

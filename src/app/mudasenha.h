@@ -26,6 +26,3 @@ protected:
 private:
     QString m_senhaAtual;
 };
-
-/// "Mudar sua Senha": shows the password window for the signed-in user.
-void abreMudaSenha(QWidget* pai);

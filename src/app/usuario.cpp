@@ -14,7 +14,6 @@
 #include "data/sql.h"
 #include "data/texto.h"
 #include "widgets/campos.h"
-#include "widgets/dialogos.h"
 #include "widgets/guarda.h"
 
 namespace {
@@ -258,11 +257,4 @@ void Tfrmusuario::excluirClick()
     exemysql.setSql(sqlExcluir(cadastro(), codigo));
     exemysql.execSql();
     atualizaLista();
-}
-
-void abreUsuarios(QWidget* pai)
-{
-    Tfrmcadusuario cad(pai);
-    Tfrmusuario lista(&cad, pai);
-    executaModal(&lista);
 }

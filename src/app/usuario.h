@@ -56,6 +56,3 @@ public:
 private:
     Tfrmcadusuario* m_cadUsuario;
 };
-
-/// "Usuários": the users window with its edit window.
-void abreUsuarios(QWidget* pai);

@@ -21,15 +21,20 @@ constexpr int kInclusaoRetorno = 3;
 }
 
 CampoCodigo::CampoCodigo(QLineEdit* codigo, QLineEdit* nome, ConfigCampoCodigo config)
-    : QObject(codigo), m_codigo(codigo), m_nome(nome), m_config(std::move(config)), m_menu(new QMenu(codigo))
+    : QObject(codigo)
+    , m_codigo(codigo)
+    , m_nome(nome)
+    , m_config(std::move(config))
+    , m_menu(new QMenu(codigo))
 {
     // The shortcuts are shown in the menu; the keys themselves are taken by eventFilter.
-    if (!m_config.textoCadastrar.isEmpty() && m_config.cadastro) {
+    // An item whose register has no window yet is listed but does nothing.
+    if (!m_config.textoCadastrar.isEmpty()) {
         m_cadastrar = m_menu->addAction(m_config.textoCadastrar);
         m_cadastrar->setShortcut(QKeySequence(Qt::Key_Insert));
         liga(m_cadastrar, &QAction::triggered, this, [this] { cadastra(); });
     }
-    if (!m_config.textoLocalizar.isEmpty() && m_config.procura) {
+    if (!m_config.textoLocalizar.isEmpty()) {
         m_localizar = m_menu->addAction(m_config.textoLocalizar);
         m_localizar->setShortcut(QKeySequence(Qt::Key_F2));
         liga(m_localizar, &QAction::triggered, this, [this] { localiza(); });
@@ -38,7 +43,7 @@ CampoCodigo::CampoCodigo(QLineEdit* codigo, QLineEdit* nome, ConfigCampoCodigo c
 
     m_codigo->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_codigo, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& ponto) { m_menu->popup(m_codigo->mapToGlobal(ponto)); });
+        [this](const QPoint& ponto) { m_menu->popup(m_codigo->mapToGlobal(ponto)); });
     m_codigo->installEventFilter(this);
     aoSair(m_codigo, [this] { sai(); });
 }
@@ -50,11 +55,11 @@ bool CampoCodigo::eventFilter(QObject* alvo, QEvent* evento)
     const auto* k = static_cast<QKeyEvent*>(evento);
     if (k->modifiers() != Qt::NoModifier)
         return false;
-    if (k->key() == Qt::Key_Insert && m_cadastrar) {
+    if (k->key() == Qt::Key_Insert && m_config.cadastro) {
         protegido([this] { cadastra(); });
         return true;
     }
-    if (k->key() == Qt::Key_F2 && m_localizar) {
+    if (k->key() == Qt::Key_F2 && m_config.procura) {
         protegido([this] { localiza(); });
         return true;
     }
@@ -71,11 +76,11 @@ void CampoCodigo::sai()
         localiza(letras);
         return;
     }
-    const QString condicao = m_config.condicao ? m_config.condicao(texto)
-                                               : QStringLiteral("codigo=") + aspas(texto) + QStringLiteral(" and igreja=")
-            + aspas(sessao().codigreja);
-    const QString nome = data10->pegadados(m_config.tabela, m_config.colunaNome, condicao, QStringLiteral("0"),
-                                           QStringLiteral("T"));
+    const QString condicao = m_config.condicao
+        ? m_config.condicao(texto)
+        : QStringLiteral("codigo=") + aspas(texto) + QStringLiteral(" and igreja=") + aspas(sessao().codigreja);
+    const QString nome
+        = data10->pegadados(m_config.tabela, m_config.colunaNome, condicao, QStringLiteral("0"), QStringLiteral("T"));
     if (m_nome)
         m_nome->setText(nome);
     if (nome.isEmpty()) {

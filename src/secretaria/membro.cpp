@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QGridLayout>
@@ -10,7 +9,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
+
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -24,11 +23,11 @@
 #include "data/sql.h"
 #include "data/texto.h"
 #include "forms/tamanhos.h"
-#include "secretaria/campo_data.h"
 #include "secretaria/cargo.h"
 #include "secretaria/familia.h"
 #include "secretaria/foto.h"
 #include "secretaria/profissao.h"
+#include "widgets/campo_data.h"
 #include "widgets/campos.h"
 #include "widgets/dialogos.h"
 #include "widgets/grade.h"
@@ -84,7 +83,7 @@ void poe(QGridLayout* grade, int linha, int coluna, const QString& rotulo, QWidg
 }
 
 // The Sabbath School class register plugs its lookup and edit windows into
-// this field; until then the pop-up shows the items without an action.
+// this field; until then the pop-up lists the items and they do nothing.
 ConfigCampoCodigo campoClasse()
 {
     return {
@@ -92,21 +91,6 @@ ConfigCampoCodigo campoClasse()
         .textoCadastrar = "Cadastrar Classe ES",
         .textoLocalizar = "Localizar Classe ES",
     };
-}
-
-void completaMenu(CampoCodigo* campo, const ConfigCampoCodigo& config)
-{
-    QMenu* menu = campo->menu();
-    if (!campo->acaoCadastrar()) {
-        QAction* a = new QAction(config.textoCadastrar, menu);
-        a->setShortcut(QKeySequence(Qt::Key_Insert));
-        menu->insertAction(campo->acaoSair(), a);
-    }
-    if (!campo->acaoLocalizar()) {
-        QAction* a = new QAction(config.textoLocalizar, menu);
-        a->setShortcut(QKeySequence(Qt::Key_F2));
-        menu->insertAction(campo->acaoSair(), a);
-    }
 }
 
 } // namespace
@@ -273,9 +257,7 @@ Tfrmcadmembro::Tfrmcadmembro(QWidget* parent)
 
     campoCodigoFamilia = new CampoCodigo(Edit5, Edit6, campoFamilia());
     campoCodigoProfissao = new CampoCodigo(Edit8, Edit7, campoProfissao());
-    const ConfigCampoCodigo classe = campoClasse();
-    campoCodigoClasse = new CampoCodigo(Edit10, Edit11, classe);
-    completaMenu(campoCodigoClasse, classe);
+    campoCodigoClasse = new CampoCodigo(Edit10, Edit11, campoClasse());
 
     liga(PageControl1, &QTabWidget::currentChanged, this, [this](int indice) { PageControl1Change(indice); });
     liga(BitBtn3, &QPushButton::clicked, this, [this] { CapturarClick(); });

@@ -13,6 +13,7 @@
 #include "app/menu.h"
 #include "app/principal.h"
 #include "app/senha.h"
+#include "entrada.h"
 #include "support/fixture.h"
 #include "widgets/dialogos.h"
 
@@ -171,11 +172,7 @@ TEST(Nivel, LevelStringsShowThePathsAndTheirMenus)
         mostramenu(&menu);
         somemenu(&menu);
         aplicaNivel(&menu, QString::fromLatin1(c.nivel));
-        QStringList vistos;
-        for (const ItemMenu& i : itensMenu())
-            if (itemLiberado(&menu, QString::fromLatin1(i.caminho)))
-                vistos << QString::fromLatin1(i.caminho);
-        EXPECT_EQ(vistos, c.visiveis) << c.nivel;
+        EXPECT_EQ(entrada::liberados(&menu), c.visiveis) << c.nivel;
     }
 }
 

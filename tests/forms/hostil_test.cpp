@@ -160,7 +160,7 @@ const QStringList& colunasTexto(const QString& tabela)
     static QHash<QString, QStringList> cache;
     auto it = cache.find(tabela);
     if (it == cache.end())
-        it = cache.insert(tabela, banco::colunasTexto(tabela));
+        it = cache.insert(tabela, data10->mysqldata.largurasTexto(tabela).keys());
     return *it;
 }
 

@@ -15,14 +15,14 @@
 
 #include <string>
 
-#include "support/apoio.h"
-#include "secretaria/campo_data.h"
 #include "secretaria/cargo.h"
 #include "secretaria/familia.h"
 #include "secretaria/foto.h"
 #include "secretaria/membro.h"
 #include "secretaria/secretaria.h"
+#include "support/apoio.h"
 #include "support/fixture.h"
+#include "widgets/campo_data.h"
 #include "widgets/campos.h"
 #include "widgets/dialogos.h"
 

@@ -151,42 +151,12 @@ void conectaDataModule()
     data10->mysqldata.open();
 }
 
-} // namespace banco
-
-namespace banco {
-
 void carregaDemo()
 {
     QFile f(QStringLiteral(REDILON_FONTE "/db/demo.sql"));
     if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error("db/demo.sql não encontrado");
     roda(f.readAll());
-}
-
-} // namespace banco
-
-namespace banco {
-
-QStringList colunasTexto(const QString& tabela)
-{
-    MYSQL* m = lado();
-    const QByteArray sql = QStringLiteral("select * from `%1` limit 0").arg(tabela).toUtf8();
-    if (mysql_real_query(m, sql.constData(), static_cast<unsigned long>(sql.size())) != 0)
-        throw std::runtime_error(std::string(mysql_error(m)) + "\n" + sql.toStdString());
-    QStringList r;
-    MYSQL_RES* res = mysql_store_result(m);
-    if (!res)
-        return r;
-    constexpr unsigned kBinario = 63;
-    for (unsigned i = 0; i < mysql_num_fields(res); ++i) {
-        const MYSQL_FIELD* f = mysql_fetch_field_direct(res, i);
-        const bool texto
-            = f->type == MYSQL_TYPE_VAR_STRING || f->type == MYSQL_TYPE_STRING || f->type == MYSQL_TYPE_BLOB;
-        if (texto && f->charsetnr != kBinario)
-            r << QString::fromUtf8(f->name);
-    }
-    mysql_free_result(res);
-    return r;
 }
 
 } // namespace banco

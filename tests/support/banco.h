@@ -25,16 +25,8 @@ QStringList linhas(const QString& sql);
 long long insere(const QString& tabela, std::initializer_list<std::pair<QString, QString>> colunas);
 /// Connects the program's data module (data10) to this database.
 void conectaDataModule();
-
-} // namespace banco
-
-namespace banco {
 /// Loads db/demo.sql into this binary's database (after esvazia()): the demo
 /// congregation that the screenshot tool and the window registry open on.
 void carregaDemo();
-} // namespace banco
 
-namespace banco {
-/// The text columns of a table (from an empty result's metadata, not the catalogue).
-QStringList colunasTexto(const QString& tabela);
 } // namespace banco

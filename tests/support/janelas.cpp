@@ -1,5 +1,7 @@
 #include "support/janelas.h"
 
+#include "data/consulta.h"
+
 const std::vector<EntradaJanela>& janelasRegistradas()
 {
     static const std::vector<EntradaJanela> lista = [] {
@@ -10,4 +12,11 @@ const std::vector<EntradaJanela>& janelasRegistradas()
         return l;
     }();
     return lista;
+}
+
+void carrega(Consulta& consulta, const QString& sql)
+{
+    consulta.close();
+    consulta.setSql(sql);
+    consulta.open();
 }

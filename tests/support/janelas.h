@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class Consulta;
 class QDialog;
 
 // The registry of task windows, shared by the screenshot tool and the
@@ -30,6 +31,29 @@ struct EntradaJanela {
     /// Tab titles to photograph one by one (screenshot tool); empty: the window as it opens.
     QStringList abas {};
 };
+
+// Ways of opening the pattern's windows, for the areas' entries.
+
+/// Runs a statement on a query (closed first), as a window would before showing.
+void carrega(Consulta& consulta, const QString& sql);
+
+/// A register's browse window, created with its edit window.
+template <class Lista, class Edicao> JanelaAberta abreLista()
+{
+    struct Par {
+        Edicao cad;
+        Lista lista { &cad };
+    };
+    auto par = std::make_shared<Par>();
+    return { par, &par->lista };
+}
+
+/// A window created alone (lookups, single windows).
+template <class Janela_> JanelaAberta abreSo()
+{
+    auto j = std::make_shared<Janela_>();
+    return { j, j.get() };
+}
 
 /// Every registered window, in menu order.
 const std::vector<EntradaJanela>& janelasRegistradas();

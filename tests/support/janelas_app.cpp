@@ -13,11 +13,6 @@
 
 namespace {
 
-struct Usuarios {
-    Tfrmcadusuario cad;
-    Tfrmusuario lista { &cad };
-};
-
 /// The main window's menu; without a main window, proprio built the same way.
 QMenuBar* menuPrincipal(QMenuBar& proprio)
 {
@@ -33,13 +28,6 @@ struct Niveis {
     Tfrmnivel lista { &cad };
 };
 
-void carrega(Consulta& consulta, const QString& sql)
-{
-    consulta.close();
-    consulta.setSql(sql);
-    consulta.open();
-}
-
 /// A user's edit window as the users window leaves it: the level list filled.
 std::shared_ptr<Tfrmcadusuario> edicaoUsuario(int modo)
 {
@@ -53,10 +41,7 @@ std::shared_ptr<Tfrmcadusuario> edicaoUsuario(int modo)
 
 void registraJanelasApp(std::vector<EntradaJanela>& lista)
 {
-    lista.push_back({ QStringLiteral("frmusuario"), [] {
-                         auto p = std::make_shared<Usuarios>();
-                         return JanelaAberta { p, &p->lista };
-                     } });
+    lista.push_back({ QStringLiteral("frmusuario"), [] { return abreLista<Tfrmusuario, Tfrmcadusuario>(); } });
     lista.push_back({ QStringLiteral("frmcadusuario modo 1"),
         [] {
             auto p = edicaoUsuario(1);
@@ -91,10 +76,6 @@ void registraJanelasApp(std::vector<EntradaJanela>& lista)
             return JanelaAberta { p, &p->cad };
         },
         QStringLiteral("BitBtn1") });
-    lista.push_back({ QStringLiteral("frmmudasenha"),
-        [] {
-            auto p = std::make_shared<Tfrmmudasenha>();
-            return JanelaAberta { p, p.get() };
-        },
-        QStringLiteral("BitBtn1") });
+    lista.push_back(
+        { QStringLiteral("frmmudasenha"), [] { return abreSo<Tfrmmudasenha>(); }, QStringLiteral("BitBtn1") });
 }

@@ -22,34 +22,14 @@
 
 namespace {
 
-template <class Lista, class Edicao> JanelaAberta lista()
-{
-    struct Par {
-        Edicao cad;
-        Lista lista { &cad };
-    };
-    auto par = std::make_shared<Par>();
-    return { par, &par->lista };
-}
-
 /// An edit window in mode 1, or in mode 2 on one demo record.
 template <class Edicao> JanelaAberta edicao(int modo, const QString& tabela = {}, const QString& codigo = {})
 {
-    if (modo == 2) {
-        Consulta& mymostra = data10->mymostra;
-        mymostra.close();
-        mymostra.setSql("select * from " + tabela + " where codigo=" + aspas(codigo));
-        mymostra.open();
-    }
+    if (modo == 2)
+        carrega(data10->mymostra, "select * from " + tabela + " where codigo=" + aspas(codigo));
     auto cad = std::make_shared<Edicao>();
     cad->setTag(modo);
     return { cad, cad.get() };
-}
-
-template <class Procura> JanelaAberta procura()
-{
-    auto loc = std::make_shared<Procura>();
-    return { loc, loc.get() };
 }
 
 // The blank portrait is installed next to the program; the registry's
@@ -70,7 +50,7 @@ void registraJanelasSecretaria(std::vector<EntradaJanela>& l)
 
     l.push_back({ "frmmembro", [] {
                      retratoBranco();
-                     return lista<Tfrmmembro, Tfrmcadmembro>();
+                     return abreLista<Tfrmmembro, Tfrmcadmembro>();
                  } });
     l.push_back({ "frmcadmembro modo 1",
         [] {
@@ -84,17 +64,17 @@ void registraJanelasSecretaria(std::vector<EntradaJanela>& l)
             return edicao<Tfrmcadmembro>(2, "membro", "1");
         },
         gravar, kAbasMembro });
-    l.push_back({ "frmlocmembro", [] { return procura<Tfrmlocmembro>(); } });
+    l.push_back({ "frmlocmembro", [] { return abreSo<Tfrmlocmembro>(); } });
 
-    l.push_back({ "frmfamilia", [] { return lista<Tfrmfamilia, Tfrmcadfamilia>(); } });
+    l.push_back({ "frmfamilia", [] { return abreLista<Tfrmfamilia, Tfrmcadfamilia>(); } });
     l.push_back({ "frmcadfamilia modo 1", [] { return edicao<Tfrmcadfamilia>(1); }, gravar });
     l.push_back({ "frmcadfamilia modo 2", [] { return edicao<Tfrmcadfamilia>(2, "familia", "1"); }, gravar });
-    l.push_back({ "frmlocfamilia", [] { return procura<Tfrmlocfamilia>(); } });
+    l.push_back({ "frmlocfamilia", [] { return abreSo<Tfrmlocfamilia>(); } });
 
-    l.push_back({ "frmcargo", [] { return lista<Tfrmcargo, Tfrmcadcargo>(); } });
+    l.push_back({ "frmcargo", [] { return abreLista<Tfrmcargo, Tfrmcadcargo>(); } });
     l.push_back({ "frmcadcargo modo 1", [] { return edicao<Tfrmcadcargo>(1); }, gravar });
     l.push_back({ "frmcadcargo modo 2", [] { return edicao<Tfrmcadcargo>(2, "cargo", "1"); }, gravar });
-    l.push_back({ "frmloccargo", [] { return procura<Tfrmloccargo>(); } });
+    l.push_back({ "frmloccargo", [] { return abreSo<Tfrmloccargo>(); } });
     l.push_back({ "frmligacargo",
         [] {
             auto liga = std::make_shared<Tfrmligacargo>();
@@ -103,20 +83,17 @@ void registraJanelasSecretaria(std::vector<EntradaJanela>& l)
         },
         gravar });
 
-    l.push_back({ "frmprofissao", [] { return lista<Tfrmprofissao, Tfrmcadprofissao>(); } });
+    l.push_back({ "frmprofissao", [] { return abreLista<Tfrmprofissao, Tfrmcadprofissao>(); } });
     l.push_back({ "frmcadprofissao modo 1", [] { return edicao<Tfrmcadprofissao>(1); }, gravar });
     l.push_back({ "frmcadprofissao modo 2", [] { return edicao<Tfrmcadprofissao>(2, "profissao", "1"); }, gravar });
-    l.push_back({ "frmlocprofissao", [] { return procura<Tfrmlocprofissao>(); } });
+    l.push_back({ "frmlocprofissao", [] { return abreSo<Tfrmlocprofissao>(); } });
 
     l.push_back({ "frmimprel_011", [] {
                      struct Previa {
                          Tfrmimprel_011 relatorio;
                          std::unique_ptr<rel::VisualizaRelatorio> janela;
                      };
-                     Consulta& myimp = data10->myimp;
-                     myimp.close();
-                     myimp.setSql(sqlRelatorioMembros(sessao().codigreja));
-                     myimp.open();
+                     carrega(data10->myimp, sqlRelatorioMembros(sessao().codigreja));
                      auto previa = std::make_shared<Previa>();
                      previa->relatorio.mostraProgresso = false;
                      previa->relatorio.preencheCabecalho();

@@ -1,4 +1,4 @@
-#include "secretaria/campo_data.h"
+#include "widgets/campo_data.h"
 
 #include <QCalendarWidget>
 #include <QKeyEvent>
