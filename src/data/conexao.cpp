@@ -40,6 +40,7 @@ void Conexao::open()
         mysql_close(m);
         throw ErroBanco(msg, {}, cod);
     }
+    ++m_idas;
     m_mysql = m;
 }
 
@@ -49,6 +50,8 @@ void Conexao::close()
         return;
     mysql_close(m_mysql);
     m_mysql = nullptr;
+    if (m_profundidade > 0)
+        m_transacaoPerdida = true;
     if (aoFechar)
         aoFechar();
 }
@@ -59,7 +62,9 @@ st_mysql_res* Conexao::executa(const QString& sql, const QString& consulta)
         m_log.push_back({ consulta, sql });
     if (!m_mysql)
         throw ErroBanco(QStringLiteral("Sem conexão com o servidor de banco de dados"), sql);
+    verificaTransacao(sql);
     const QByteArray texto = sql.toUtf8();
+    ++m_idas;
     if (mysql_real_query(m_mysql, texto.constData(), static_cast<unsigned long>(texto.size())) != 0)
         throw ErroBanco(QString::fromUtf8(mysql_error(m_mysql)), sql, mysql_errno(m_mysql));
     MYSQL_RES* res = mysql_store_result(m_mysql);
@@ -98,4 +103,93 @@ QHash<QString, int> Conexao::largurasTexto(const QString& tabela)
 unsigned long long Conexao::linhasAfetadas() const
 {
     return m_mysql ? mysql_affected_rows(m_mysql) : 0;
+}
+
+QString Conexao::ultimoCodigo() const
+{
+    if (!m_mysql)
+        return {};
+    const unsigned long long id = mysql_insert_id(m_mysql);
+    return id == 0 ? QString() : QString::number(id);
+}
+
+void Conexao::verificaTransacao(const QString& sql) const
+{
+    // Reads (the connection probe among them) are harmless; a write would
+    // land outside the transaction that the lost connection took with it.
+    if (m_transacaoPerdida && !sql.trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive))
+        throw ErroBanco(QStringLiteral("A conexão com o servidor caiu durante a gravação; nada foi gravado."), sql);
+}
+
+void Conexao::iniciaTransacao()
+{
+    if (m_profundidade++ > 0)
+        return;
+    m_transacaoPerdida = false;
+    m_desfazer = false;
+    const QString sql = QStringLiteral("START TRANSACTION");
+    try {
+        if (!m_mysql)
+            throw ErroBanco(QStringLiteral("Sem conexão com o servidor de banco de dados"), sql);
+        ++m_idas;
+        if (mysql_real_query(m_mysql, "START TRANSACTION", 17) != 0)
+            throw ErroBanco(QString::fromUtf8(mysql_error(m_mysql)), sql, mysql_errno(m_mysql));
+    } catch (...) {
+        m_profundidade = 0;
+        throw;
+    }
+}
+
+void Conexao::confirmaTransacao()
+{
+    if (m_profundidade <= 0)
+        return;
+    if (m_profundidade > 1) {
+        --m_profundidade;
+        return;
+    }
+    const QString sql = QStringLiteral("COMMIT");
+    if (m_transacaoPerdida)
+        throw ErroBanco(QStringLiteral("A conexão com o servidor caiu durante a gravação; nada foi gravado."), sql);
+    if (m_desfazer)
+        throw ErroBanco(QStringLiteral("A gravação foi interrompida; nada foi gravado."), sql);
+    if (!m_mysql)
+        throw ErroBanco(QStringLiteral("Sem conexão com o servidor de banco de dados"), sql);
+    ++m_idas;
+    if (mysql_commit(m_mysql) != 0)
+        throw ErroBanco(QString::fromUtf8(mysql_error(m_mysql)), sql, mysql_errno(m_mysql));
+    m_profundidade = 0;
+}
+
+void Conexao::desfazTransacao() noexcept
+{
+    if (m_profundidade <= 0)
+        return;
+    if (--m_profundidade > 0) {
+        m_desfazer = true;
+        return;
+    }
+    if (m_mysql && !m_transacaoPerdida) {
+        ++m_idas;
+        mysql_rollback(m_mysql);
+    }
+    m_transacaoPerdida = false;
+    m_desfazer = false;
+}
+
+Transacao::Transacao(Conexao& conexao) : m_conexao(conexao)
+{
+    m_conexao.iniciaTransacao();
+}
+
+Transacao::~Transacao()
+{
+    if (!m_encerrada)
+        m_conexao.desfazTransacao();
+}
+
+void Transacao::confirma()
+{
+    m_conexao.confirmaTransacao();
+    m_encerrada = true;
 }
