@@ -5,13 +5,16 @@
 
 QString textoCasamento(Casamento casamento, const QString& texto)
 {
+    // In a like pattern the backslash escapes the next character: a typed one
+    // is searched for as itself. % and _ stay wildcards.
+    const QString padrao = QString(texto).replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
     switch (casamento) {
-    case Casamento::NoInicio: return QStringLiteral(" like ") + aspas(texto + QLatin1Char('%'));
-    case Casamento::NoFim: return QStringLiteral(" like ") + aspas(QLatin1Char('%') + texto);
+    case Casamento::NoInicio: return QStringLiteral(" like ") + aspas(padrao + QLatin1Char('%'));
+    case Casamento::NoFim: return QStringLiteral(" like ") + aspas(QLatin1Char('%') + padrao);
     case Casamento::Exato: return QStringLiteral(" = ") + aspas(texto);
     case Casamento::QualquerParte: break;
     }
-    return QStringLiteral(" like ") + aspas(QLatin1Char('%') + texto + QLatin1Char('%'));
+    return QStringLiteral(" like ") + aspas(QLatin1Char('%') + padrao + QLatin1Char('%'));
 }
 
 QStringList condicoesAtivo(const Cadastro& cadastro)

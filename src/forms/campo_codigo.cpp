@@ -13,6 +13,7 @@
 #include "forms/janela_edicao.h"
 #include "forms/janela_procura.h"
 #include "forms/saida.h"
+#include "widgets/campos.h"
 #include "widgets/dialogos.h"
 #include "widgets/guarda.h"
 
@@ -76,20 +77,53 @@ void CampoCodigo::sai()
         localiza(letras);
         return;
     }
-    const QString condicao = m_config.condicao
-        ? m_config.condicao(texto)
-        : QStringLiteral("codigo=") + aspas(texto) + QStringLiteral(" and igreja=") + aspas(sessao().codigreja);
-    const QString nome
-        = data10->pegadados(m_config.tabela, m_config.colunaNome, condicao, QStringLiteral("0"), QStringLiteral("T"));
+    const QString nome = nomeDe(texto);
     if (m_nome)
         m_nome->setText(nome);
     if (nome.isEmpty()) {
+        m_confirmado.clear();
         aviso(QStringLiteral("Atenção"), m_config.mensagem);
         m_codigo->setFocus();
         return;
     }
+    m_confirmado = texto;
     if (m_config.encontrado)
         m_config.encontrado(texto, nome);
+}
+
+QString CampoCodigo::nomeDe(const QString& codigo) const
+{
+    const QString condicao = m_config.condicao
+        ? m_config.condicao(codigo)
+        : QStringLiteral("codigo=") + aspas(codigo) + QStringLiteral(" and igreja=") + aspas(sessao().codigreja);
+    return data10->pegadados(m_config.tabela, m_config.colunaNome, condicao, QStringLiteral("0"), QStringLiteral("T"));
+}
+
+bool CampoCodigo::confere()
+{
+    const QString texto = m_codigo->text();
+    if (texto.isEmpty() || texto == m_confirmado || m_config.nenhum.contains(apara(texto)))
+        return true;
+    // Letters are no code: the lookup they open on leaving the field was not used.
+    const bool soDigitos = apara(semnumeros(texto)).isEmpty() && !apara(texto).isEmpty();
+    const QString nome = soDigitos ? nomeDe(texto) : QString();
+    if (!nome.isEmpty()) {
+        m_confirmado = texto;
+        if (m_nome)
+            m_nome->setText(nome);
+        return true;
+    }
+    aviso(QStringLiteral("Atenção"), m_config.mensagem);
+    focaCampo(m_codigo);
+    return false;
+}
+
+bool confereCodigos(QWidget* janela)
+{
+    for (CampoCodigo* c : janela->findChildren<CampoCodigo*>())
+        if (!c->confere())
+            return false;
+    return true;
 }
 
 void CampoCodigo::localiza(const QString& texto)

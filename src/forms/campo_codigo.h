@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class JanelaEdicao;
 class JanelaProcura;
@@ -28,6 +29,8 @@ struct ConfigCampoCodigo {
     /// "codigo='{c}'" + " and igreja=" + "'{codigreja}'".
     std::function<QString(const QString& codigo)> condicao{};
     QString mensagem = QStringLiteral("Código não encontrado");
+    /// Codes that stand for "none" and are saved without a lookup (class 1: no class).
+    QStringList nenhum{};
     /// Runs after a code was found, with its name (warnings such as "already in a pair").
     std::function<void(const QString& codigo, const QString& nome)> encontrado{};
 };
@@ -45,6 +48,10 @@ public:
 
     /// Leaving the field.
     void sai();
+    /// On saving: true when the field is empty or holds a code found for the
+    /// church (the condition of the field); otherwise the field's message, the
+    /// focus on it, false. A code found on leaving the field is not read again.
+    bool confere();
     /// The lookup window with a search text (empty for "Localizar {X}").
     void localiza(const QString& texto = {});
     /// The edit window in mode 3.
@@ -60,7 +67,11 @@ public:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
+    /// The name of a code under the field's condition; empty when not found.
+    QString nomeDe(const QString& codigo) const;
+
     QLineEdit* m_codigo;
+    QString m_confirmado;
     QPointer<QLineEdit> m_nome;
     ConfigCampoCodigo m_config;
     QMenu* m_menu;
@@ -68,3 +79,6 @@ private:
     QAction* m_localizar = nullptr;
     QAction* m_sair = nullptr;
 };
+
+/// Every code field of a window, in creation order, through CampoCodigo::confere.
+bool confereCodigos(QWidget* janela);

@@ -48,7 +48,7 @@ QString EdicaoDescricao::sqlAlteracao() const
 {
     return QStringLiteral("UPDATE ") + cadastro().tabela + QStringLiteral(" SET descricao=") + aspas(Edit4->text())
         + QStringLiteral(",ativo=") + aspas(letraSimNao(ComboBox1)) + QStringLiteral(" where codigo=")
-        + aspas(Edit1->text());
+        + aspas(chave());
 }
 
 QString EdicaoDescricao::chaveCodigo() const

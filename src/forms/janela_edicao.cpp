@@ -1,11 +1,13 @@
 #include "forms/janela_edicao.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -15,6 +17,9 @@
 #include "data/interacao.h"
 #include "data/sessao.h"
 #include "data/texto.h"
+#include "forms/campo_codigo.h"
+#include "forms/tamanhos.h"
+#include "widgets/campo_data.h"
 #include "widgets/campos.h"
 #include "widgets/guarda.h"
 
@@ -72,6 +77,9 @@ void JanelaEdicao::campo(int linha, int coluna, const QString& rotulo, QWidget* 
 QLineEdit* JanelaEdicao::criaCodigo(const QString& nome)
 {
     auto* e = criaTexto(nome);
+    // Shown, never typed, pasted or dropped into: the key of the save is the
+    // code the window loaded, whatever this field shows.
+    e->setReadOnly(true);
     QPalette p = e->palette();
     p.setColor(QPalette::Base, kAmareloClaro);
     e->setPalette(p);
@@ -97,9 +105,13 @@ void JanelaEdicao::obrigatorio(QLineEdit* campo, const QString& mensagem) { m_ob
 
 void JanelaEdicao::FormActivate()
 {
+    m_chave.clear();
     if (m_tag == Alteracao) {
         setWindowTitle(m_cadastro.alteracao);
         limpar();
+        // mymostra holds the row chosen in the church's own list.
+        if (data10->mymostra.isOpen() && !data10->mymostra.isEmpty())
+            m_chave = data10->mymostra.texto(QStringLiteral("codigo"));
         mostrar();
     } else {
         setWindowTitle(m_cadastro.inclusao);
@@ -110,6 +122,7 @@ void JanelaEdicao::FormActivate()
     }
     if (QWidget* w = campoInicial())
         w->setFocus();
+    marcaGravado();
 }
 
 void JanelaEdicao::limpar()
@@ -124,39 +137,111 @@ bool JanelaEdicao::confere()
     for (const Obrigatorio& o : m_obrigatorios)
         if (o.campo->text().isEmpty()) {
             aviso(QStringLiteral("Atenção"), o.mensagem);
-            o.campo->setFocus();
+            focaCampo(o.campo);
+            return false;
+        }
+    return confereCampos();
+}
+
+bool JanelaEdicao::confereCampos()
+{
+    if (!confereCodigos(this))
+        return false;
+    for (CampoData* d : findChildren<CampoData*>())
+        if (!d->isHidden() && !d->valida()) {
+            aviso(QStringLiteral("Atenção"), QStringLiteral("Data Inválida"));
+            focaCampo(d);
+            return false;
+        }
+    for (const LimiteTexto& l : m_limites)
+        if (l.campo->toPlainText().toUtf8().size() > l.bytes) {
+            aviso(QStringLiteral("Atenção"),
+                  QStringLiteral("Texto maior do que o campo comporta.\rReduza o texto (até %1 caracteres sem acento).")
+                      .arg(l.bytes));
+            focaCampo(l.campo);
             return false;
         }
     return true;
 }
 
+void JanelaEdicao::limitaTexto(QPlainTextEdit* campo, const QString& tabela, const QString& coluna)
+{
+    // A note column counts bytes, and an accented letter takes two or more.
+    const int bytes = largurasColunas(tabela).value(coluna.toLower(), 0);
+    if (campo && bytes > 0)
+        m_limites.push_back({campo, bytes});
+}
+
 void JanelaEdicao::BitBtn1Click()
 {
+    const Desabilita desabilitado(BitBtn1);
     data10->c_agora();
     if (!confere())
         return;
     auto& exemysql = data10->exemysql;
+    Transacao transacao(data10->mysqldata);
     if (m_tag == Alteracao) {
         exemysql.setSql(sqlAlteracao());
         exemysql.execSql();
+        transacao.confirma();
+        marcaGravado();
         accept();
         return;
     }
     exemysql.setSql(sqlInclusao());
     exemysql.execSql();
+    const QString novo = data10->mysqldata.ultimoCodigo();
+    transacao.confirma();
+    m_chave = novo;
     if (m_tag == InclusaoRetorno) {
-        codcad->setText(data10->pegacodigo(m_cadastro.tabela, QStringLiteral("codigo"), chaveCodigo(), adataID->text(),
-                                           ahoraID->text(), sessao().codusuario));
+        codcad->setText(novo);
+        marcaGravado();
         accept();
         return;
     }
     // Mode 1 stays open for the next record, with a time of its own.
     limpar();
+    m_chave.clear();
     if (QWidget* w = campoInicial())
         w->setFocus();
+    marcaGravado();
 }
 
 void JanelaEdicao::BitBtn2Click() { close(); }
+
+QString JanelaEdicao::estadoCampos() const
+{
+    QString estado;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (w->isHidden())
+            continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            if (!e->isReadOnly() && !qobject_cast<QComboBox*>(e->parentWidget()))
+                estado += e->objectName() + QLatin1Char('=') + e->text() + QChar(0x1f);
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            estado += c->objectName() + QLatin1Char('=') + QString::number(c->currentIndex()) + c->currentText()
+                + QChar(0x1f);
+        } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+            if (!p->isReadOnly())
+                estado += p->objectName() + QLatin1Char('=') + p->toPlainText() + QChar(0x1f);
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            if (b->isCheckable())
+                estado += b->objectName() + QLatin1Char('=') + QLatin1Char(b->isChecked() ? '1' : '0') + QChar(0x1f);
+        }
+    }
+    return estado;
+}
+
+void JanelaEdicao::marcaGravado() { m_gravado = estadoCampos(); }
+
+bool JanelaEdicao::alterado() const { return estadoCampos() != m_gravado; }
+
+void JanelaEdicao::reject()
+{
+    if (isVisible() && alterado() && !pergunta(QStringLiteral("Atenção"), QStringLiteral("Deseja SAIR sem Gravar?")))
+        return;
+    QDialog::reject();
+}
 
 QString JanelaEdicao::valoresAuditoria() const
 {

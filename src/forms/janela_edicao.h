@@ -10,6 +10,7 @@
 class QComboBox;
 class QGridLayout;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 
 /// Base of every edit window. Its tag is the mode: 1 insert and stay open for
@@ -41,6 +42,20 @@ public:
 
     const Cadastro& cadastro() const { return m_cadastro; }
 
+    /// The code of the row this window loaded from the church's list (mode 2)
+    /// or inserted itself; empty before an insert. The key of every UPDATE:
+    /// never the text of a field the user can change.
+    const QString& chave() const { return m_chave; }
+
+    /// True when a field differs from what the window showed after loading,
+    /// clearing or its last save.
+    bool alterado() const;
+
+    /// Closing (Esc, the title bar, "&Sair") with unsaved changes asks first.
+    void reject() override;
+    /// The fields as they are now count as saved (no question on closing).
+    void marcaGravado();
+
     QLineEdit* codcad = nullptr;  ///< the new code in mode 3 (hidden)
     QLineEdit* adataID = nullptr; ///< insert date dd/mm/yyyy (hidden)
     QLineEdit* ahoraID = nullptr; ///< insert time hh:mm:ss (hidden)
@@ -60,6 +75,18 @@ protected:
     /// Checks before writing; the default checks the required fields in order
     /// ("Atenção", the field's message, focus on it).
     virtual bool confere();
+    /// Checks every window applies after the required fields: code fields
+    /// whose code is not the church's, impossible dates, notes too long.
+    bool confereCampos();
+
+    /// The row just inserted: its code comes from the connection.
+    void defineChave(const QString& codigo) { m_chave = codigo; }
+    /// What the fields hold, for the unsaved-changes question; a window with
+    /// state outside its fields (a photo) adds it.
+    virtual QString estadoCampos() const;
+
+    /// A note limited to what its column stores (checked on saving).
+    void limitaTexto(QPlainTextEdit* campo, const QString& tabela, const QString& coluna);
 
     /// A required field and its message.
     void obrigatorio(QLineEdit* campo, const QString& mensagem);
@@ -90,4 +117,11 @@ private:
         QString mensagem;
     };
     std::vector<Obrigatorio> m_obrigatorios;
+    struct LimiteTexto {
+        QPlainTextEdit* campo;
+        int bytes;
+    };
+    std::vector<LimiteTexto> m_limites;
+    QString m_chave;
+    QString m_gravado;
 };

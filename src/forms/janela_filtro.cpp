@@ -180,7 +180,9 @@ void JanelaFiltro::BitBtn1Click()
         data10->c_agora();
     m_consulta.close();
     m_consulta.clear();
-    // A limit that is no number stops here: nothing is sent and the list stays closed.
+    // A limit that is no number stops here: nothing is sent, the list stays
+    // closed and the caption says so.
+    atualizaLegenda();
     const QString limite = limiteSql(Edit3->text());
     m_filtro = textoFiltro();
     m_limite = limite;

@@ -50,7 +50,7 @@ void JanelaLista::incluirClick()
 void JanelaLista::editarClick()
 {
     Consulta& lista = consulta();
-    if (!m_cad || lista.isEmpty())
+    if (!m_cad || lista.isEmpty() || lista.recNo() < 0)
         return;
     m_codigo = lista.texto(QStringLiteral("codigo"));
     Consulta& mymostra = data10->mymostra;
@@ -68,6 +68,8 @@ void JanelaLista::editarClick()
 
 void JanelaLista::excluirClick()
 {
+    if (!consulta().isEmpty() && consulta().recNo() < 0)
+        return;
     if (!pergunta(QStringLiteral("Atenção"), cadastro().perguntaExcluir))
         return;
     const Desabilita desabilitado(excluir);

@@ -62,6 +62,7 @@ Tfrmligacargo::Tfrmligacargo(QWidget* parent)
 
     // Created in tab order.
     Edit1 = cria<QLineEdit>(this, "Edit1", "0");
+    Edit1->setReadOnly(true);
     QPalette p = Edit1->palette();
     p.setColor(QPalette::Base, kAmareloClaro);
     Edit1->setPalette(p);
@@ -112,7 +113,7 @@ void Tfrmligacargo::FormActivate()
     Edit10->setFocus();
 }
 
-// The code is not looked up again here: leaving the field already did.
+// A code already found on leaving the field is not looked up again.
 void Tfrmligacargo::BitBtn1Click()
 {
     if (Edit10->text().isEmpty()) {
@@ -120,6 +121,8 @@ void Tfrmligacargo::BitBtn1Click()
         Edit10->setFocus();
         return;
     }
+    if (!confereCodigos(this))
+        return;
     Consulta& exemysql = data10->exemysql;
     exemysql.setSql("INSERT INTO membro_funcao (codigo, membro, cargo) VALUES (NULL," + aspas(cdmembro->text()) + ","
         + aspas(Edit10->text()) + ")");

@@ -7,10 +7,10 @@
 #include "data/sessao.h"
 #include "data/sql.h"
 #include "forms/tamanhos.h"
+#include "widgets/campo_telefone.h"
 #include "widgets/campos.h"
 
 namespace {
-const QString kMascaraTelefone = QStringLiteral("(99)9999-9999");
 const QString kMascaraCep = QStringLiteral("99999-999");
 } // namespace
 
@@ -49,8 +49,7 @@ Tfrmcadfamilia::Tfrmcadfamilia(QWidget* parent)
     MaskEdit2->setInputMask(kMascaraCep);
     Edit6 = criaTexto("Edit6");
     Edit7 = criaTexto("Edit7");
-    MaskEdit1 = cria<QLineEdit>(this, "MaskEdit1");
-    MaskEdit1->setInputMask(kMascaraTelefone);
+    MaskEdit1 = cria<CampoTelefone>(this, "MaskEdit1");
 
     campo(0, 0, "Código", Edit1);
     campo(0, 1, "Ativo", ComboBox1);
@@ -111,7 +110,7 @@ QString Tfrmcadfamilia::sqlAlteracao() const
     return "UPDATE familia SET descricao=" + aspas(Edit4->text()) + ",ativo=" + aspas(letraSimNao(ComboBox1))
         + ",endereco=" + aspas(Edit2->text()) + ",bairro=" + aspas(Edit5->text()) + ",cep="
         + aspas(textoMascara(MaskEdit2)) + ",cidade=" + aspas(Edit6->text()) + ",estado=" + aspas(Edit7->text())
-        + ",telefone=" + aspas(textoMascara(MaskEdit1)) + " where codigo=" + aspas(Edit1->text());
+        + ",telefone=" + aspas(textoMascara(MaskEdit1)) + " where codigo=" + aspas(chave());
 }
 
 QString Tfrmcadfamilia::chaveCodigo() const

@@ -28,6 +28,7 @@
 #include "secretaria/foto.h"
 #include "secretaria/profissao.h"
 #include "widgets/campo_data.h"
+#include "widgets/campo_telefone.h"
 #include "widgets/campos.h"
 #include "widgets/dialogos.h"
 #include "widgets/grade.h"
@@ -36,7 +37,6 @@
 namespace {
 
 const QColor kAmareloClaro(255, 255, 223);
-const QString kMascaraTelefone = QStringLiteral("(99)9999-9999");
 const QString kObrigatorio = QStringLiteral("Campo Obrigatório!");
 const QString kAtencao = QStringLiteral("Atenção");
 const QString kTipoMembro = QStringLiteral("1");
@@ -68,9 +68,7 @@ QLineEdit* nomeAoLado(QWidget* pai, const QString& nome)
 
 QLineEdit* telefone(QWidget* pai, const QString& nome)
 {
-    auto* e = cria<QLineEdit>(pai, nome);
-    e->setInputMask(kMascaraTelefone);
-    return e;
+    return cria<CampoTelefone>(pai, nome);
 }
 
 /// Places a field under its label in a grid of label/field row pairs.
@@ -90,6 +88,8 @@ ConfigCampoCodigo campoClasse()
         .tabela = "classe",
         .textoCadastrar = "Cadastrar Classe ES",
         .textoLocalizar = "Localizar Classe ES",
+        // Class 1 is "no class", whichever church the row of that code belongs to.
+        .nenhum = { "0", "1" },
     };
 }
 
@@ -145,6 +145,7 @@ Tfrmcadmembro::Tfrmcadmembro(QWidget* parent)
     PageControl1->addTab(geral, "Geral");
     auto* g = new QGridLayout(geral);
     Edit1 = texto(geral, "Edit1");
+    Edit1->setReadOnly(true);
     QPalette p = Edit1->palette();
     p.setColor(QPalette::Base, kAmareloClaro);
     Edit1->setPalette(p);
@@ -254,6 +255,9 @@ Tfrmcadmembro::Tfrmcadmembro(QWidget* parent)
         setTabOrder(ordem[i - 1], ordem[i]);
 
     limitaPelasColunas("membro", { { Edit3, "anp" }, { Edit4, "nome" }, { Edit9, "email" }, { Edit2, "carta" } });
+    limitaTexto(Memo1, "membro", "observacoes");
+    obrigatorio(Edit4, kObrigatorio);
+    obrigatorio(Edit5, kObrigatorio);
 
     campoCodigoFamilia = new CampoCodigo(Edit5, Edit6, campoFamilia());
     campoCodigoProfissao = new CampoCodigo(Edit8, Edit7, campoProfissao());
@@ -390,7 +394,13 @@ QString Tfrmcadmembro::sqlAlteracao() const
             sql += ',';
         sql += QString::fromLatin1(colunas[i].first) + '=' + aspas(colunas[i].second);
     }
-    return sql + " where codigo=" + aspas(Edit1->text());
+    return sql + " where codigo=" + aspas(chave());
+}
+
+// A new photo is a change too.
+QString Tfrmcadmembro::estadoCampos() const
+{
+    return JanelaEdicao::estadoCampos() + "foto=" + QString::number(qHash(Image1->bytes()));
 }
 
 QString Tfrmcadmembro::chaveCodigo() const
@@ -409,46 +419,37 @@ void Tfrmcadmembro::grava(bool pelosCargos)
     // keeps the window open.
     const Desabilita desabilitado(BitBtn1);
     data10->c_agora();
-    for (QLineEdit* exigido : { Edit4, Edit5 })
-        if (exigido->text().isEmpty()) {
-            aviso(kAtencao, kObrigatorio);
-            PageControl1->setCurrentIndex(AbaGeral);
-            exigido->setFocus();
-            return;
-        }
-
-    Consulta& exemysql = data10->exemysql;
-    if (tag() == Alteracao) {
-        gravaFoto(Edit1->text());
-        exemysql.setSql(sqlAlteracao());
-        exemysql.execSql();
-        accept();
+    if (!confere())
         return;
-    }
 
-    const QString codigo = apara(Edit1->text());
-    if (codigo.isEmpty() || codigo == QLatin1String("0")) {
+    // The member and its photo are written together or not at all.
+    Consulta& exemysql = data10->exemysql;
+    Transacao transacao(data10->mysqldata);
+    if (chave().isEmpty()) {
         exemysql.setSql(sqlInclusao());
         exemysql.execSql();
-        const QString novo = data10->pegacodigo(
-            "membro", "codigo", chaveCodigo(), adataID->text(), ahoraID->text(), sessao().codusuario);
+        const QString novo = data10->mysqldata.ultimoCodigo();
+        gravaFotoMembro("fotos", "0", novo, kTipoMembro, Image1);
+        transacao.confirma();
+        defineChave(novo);
         codcad->setText(novo);
         Edit1->setText(novo);
-        // Without its code the photo would belong to nobody.
-        if (!novo.isEmpty())
-            gravaFotoMembro("fotos", "0", novo, kTipoMembro, Image1);
     } else {
-        // Inserted already through the positions tab: what was changed since
-        // goes in as an update rather than being dropped.
-        gravaFoto(codigo);
+        // Also a member inserted already through the positions tab: what was
+        // changed since goes in as an update rather than being dropped.
+        gravaFoto(chave());
         exemysql.setSql(sqlAlteracao());
         exemysql.execSql();
+        transacao.confirma();
     }
+    marcaGravado();
     if (pelosCargos)
         return;
     if (tag() == Inclusao) {
         limpar();
+        defineChave({});
         Edit1->setFocus();
+        marcaGravado();
     } else {
         accept();
     }
@@ -478,7 +479,7 @@ void Tfrmcadmembro::listaPresencas()
 {
     Consulta& mypresente = data10->mypresente;
     mypresente.close();
-    mypresente.setSql(sqlPresencasMembro(Edit1->text()));
+    mypresente.setSql(sqlPresencasMembro(chave().isEmpty() ? Edit1->text() : chave()));
     mypresente.open();
 }
 
@@ -486,23 +487,21 @@ void Tfrmcadmembro::listaCargos()
 {
     Consulta& myfuncao = data10->myfuncao;
     myfuncao.close();
-    myfuncao.setSql(sqlCargosMembro(Edit1->text()));
+    myfuncao.setSql(sqlCargosMembro(chave().isEmpty() ? Edit1->text() : chave()));
     myfuncao.open();
 }
 
 void Tfrmcadmembro::BitBtn5Click()
 {
-    const QString codigo = apara(Edit1->text());
-    if (codigo.isEmpty() || codigo == QLatin1String("0")) {
+    if (chave().isEmpty()) {
         if (!pergunta(kAtencao, "O Cadastro deve ser Gravado antes da inclusão\rDeseja Gravar Agora?"))
             return;
         grava(true);
-        const QString novo = apara(Edit1->text());
-        if (novo.isEmpty() || novo == QLatin1String("0"))
+        if (chave().isEmpty())
             return;
     }
     Tfrmligacargo ligacao(this);
-    ligacao.cdmembro->setText(Edit1->text());
+    ligacao.cdmembro->setText(chave());
     executaModal(&ligacao);
     listaCargos();
 }

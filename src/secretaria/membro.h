@@ -88,6 +88,7 @@ public:
 protected:
     void limpaCampos() override;
     QWidget* campoInicial() const override { return Edit1; }
+    QString estadoCampos() const override;
     QString sqlInclusao() const override;
     QString sqlAlteracao() const override;
     QString chaveCodigo() const override;

@@ -18,6 +18,18 @@ QDate CampoData::data() const
     return leData(text());
 }
 
+bool CampoData::valida() const
+{
+    QString digitos;
+    for (const QChar c : text())
+        if (c.isDigit())
+            digitos += c;
+    if (digitos.isEmpty() || digitos == QLatin1String("00000000"))
+        return true;
+    const QDate d = data();
+    return d.isValid() && d.year() >= 1000;
+}
+
 void CampoData::defineData(const QDate& data)
 {
     setText(data.isValid() ? dataTexto(data) : QString());

@@ -15,6 +15,9 @@ public:
 
     /// The typed date; invalid when the field is empty or holds no date.
     QDate data() const;
+    /// True when the field is empty (the blank mask, or the zero date
+    /// 00/00/0000) or holds a date the calendar knows, year 1000 or later.
+    bool valida() const;
     /// Shows a date; an invalid one empties the field.
     void defineData(const QDate& data);
     /// Opens the month calendar under the field (F2).

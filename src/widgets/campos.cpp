@@ -1,11 +1,15 @@
 #include "widgets/campos.h"
 
+#include "widgets/campo_telefone.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QObject>
 #include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTextEdit>
 
 namespace {
@@ -93,6 +97,18 @@ void enterAvanca(QWidget*)
     }
 }
 
+void focaCampo(QWidget* campo)
+{
+    if (!campo)
+        return;
+    for (QWidget* w = campo; w && !w->isWindow(); w = w->parentWidget()) {
+        auto* pilha = qobject_cast<QStackedWidget*>(w->parentWidget());
+        if (auto* abas = pilha ? qobject_cast<QTabWidget*>(pilha->parentWidget()) : nullptr)
+            abas->setCurrentWidget(w);
+    }
+    campo->setFocus();
+}
+
 void naoRecebeFoco(QLineEdit* edit)
 {
     edit->installEventFilter(new SemFoco(edit));
@@ -106,7 +122,13 @@ QString textoMascara(const QLineEdit* edit)
     return edit->displayText();
 }
 
-void defineTextoMascara(QLineEdit* edit, const QString& texto) { edit->setText(texto); }
+void defineTextoMascara(QLineEdit* edit, const QString& texto)
+{
+    if (auto* telefone = qobject_cast<CampoTelefone*>(edit))
+        telefone->defineTelefone(texto);
+    else
+        edit->setText(texto);
+}
 
 void preencheSimNao(QComboBox* combo)
 {

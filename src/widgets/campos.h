@@ -17,6 +17,9 @@ void forcaMinusculo(QLineEdit* edit);
 /// whole program; calling it again does nothing.
 void enterAvanca(QWidget* janela);
 
+/// Brings to front the tabs that hold a field, then gives it the focus.
+void focaCampo(QWidget* campo);
+
 /// A code edit that never takes the focus: entering it moves the focus on.
 void naoRecebeFoco(QLineEdit* edit);
 

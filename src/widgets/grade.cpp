@@ -41,6 +41,19 @@ GradeConsulta::GradeConsulta(Consulta* consulta, std::vector<ColunaGrade> coluna
             seguirConsulta(c->recNo());
         ajustaLarguras();
     });
+    // The row the buttons act on is always the one shown selected: a click
+    // below the rows or a Ctrl+click must not leave it unmarked.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        Consulta* c = m_modelo->consulta();
+        if (m_sincronizando || !c || selectionModel()->hasSelection())
+            return;
+        const int linha = c->recNo();
+        if (linha >= 0 && linha < m_modelo->rowCount())
+            QMetaObject::invokeMethod(this, [this, linha] {
+                if (!selectionModel()->hasSelection() && linha < m_modelo->rowCount())
+                    selectRow(linha);
+            }, Qt::QueuedConnection);
+    });
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& atual) {
         if (m_sincronizando || !atual.isValid())
             return;

@@ -32,4 +32,37 @@ TEST_F(DuasEstacoes, EachFindsTheCodeOfItsOwnRow)
     EXPECT_TRUE(roteiro().caixas.empty());
 }
 
+// The same user signed in at two workstations, same key, same second: the
+// search by user, date and time cannot tell the rows apart; the server's
+// insert id of each connection can. A key text with "=" or a leading blank
+// (never found by the search) comes back too.
+TEST_F(DuasEstacoes, SameUserSameSecondEachGetsItsOwnRowFromTheConnection)
+{
+    auto outra = std::make_unique<Tdata10>();
+    outra->mysqldata.host = data10->mysqldata.host;
+    outra->mysqldata.senha = data10->mysqldata.senha;
+    outra->mysqldata.banco = data10->mysqldata.banco;
+    outra->mysqldata.open();
+    for (const QString descricao : { QStringLiteral("A=B"), QStringLiteral(" PEDREIRO") }) {
+        auto insere = [&](Tdata10& dm) {
+            dm.exemysql.setSql("INSERT INTO profissao (codigo, ativo, igreja, descricao, dataid, horaid, id) VALUES "
+                               "(NULL,'S','1',"
+                + aspas(descricao) + ",'2013-04-01','14:05:09','3')");
+            dm.exemysql.execSql();
+            return dm.mysqldata.ultimoCodigo();
+        };
+        const QString deUma = insere(*data10);
+        const QString daOutra = insere(*outra);
+        ASSERT_FALSE(deUma.isEmpty());
+        EXPECT_NE(deUma, daOutra);
+        EXPECT_EQ(banco::valor("select count(*) from profissao where codigo in (" + deUma + "," + daOutra
+                      + ") and descricao=" + aspas(descricao)),
+            "2");
+        // What the search of old finds for the first one: the other workstation's row, or nothing.
+        EXPECT_NE(data10->pegacodigo("profissao", "codigo", "descricao=" + descricao, "01/04/2013", "14:05:09", "3"),
+            deUma);
+    }
+    roteiro().limpa();
+}
+
 } // namespace

@@ -506,8 +506,7 @@ TEST_F(CampoProfissao, PopupRegistersAndLooksUp)
     tela::tecla(Edit8, Qt::Key_Insert);
     EXPECT_EQ(Edit8->text(), "13");
     EXPECT_EQ(banco::valor("select descricao from profissao where codigo=13"), "MESTRE D'OBRAS");
-    EXPECT_EQ(ultimo("myucodigo"), "select codigo from profissao where((descricao='MESTRE D\\'OBRAS') and (id='3') and "
-                                   "(dataid='2013-04-01') and (horaid='14:05:09')) order by codigo DESC LIMIT 0,1");
+    EXPECT_TRUE(enviados("myucodigo").isEmpty()) << "the new code comes from the connection";
     sai(Edit8, outro);
     EXPECT_EQ(Edit7->text(), "MESTRE D'OBRAS");
 

@@ -211,9 +211,7 @@ TEST_F(Membros, InsertInModeThreeHandsBackTheCodeAndWithoutAPictureStoresNoPhoto
     });
     executaModal(&cad);
     EXPECT_EQ(cad.codcad->text(), "1");
-    EXPECT_EQ(ultimo("myucodigo"),
-        "select codigo from membro where((nome='PEDRO') and (id='3') and "
-        "(dataid='2013-04-01') and (horaid='14:05:09')) order by codigo DESC LIMIT 0,1");
+    EXPECT_TRUE(enviados("myucodigo").isEmpty()) << "the new code comes from the connection";
     EXPECT_EQ(quantos("membro"), 1);
     EXPECT_EQ(quantos("fotos"), 0);
 }
@@ -244,13 +242,21 @@ TEST_F(Membros, ChangeLoadsListsByExactTextAndWritesTheFullColumnList)
         EXPECT_EQ(textoMascara(m->MaskEdit1), "(44)9923-4504");
         EXPECT_EQ(textoMascara(m->MaskEdit2), "(  )    -    ");
         EXPECT_EQ(m->Memo1->toPlainText(), "nota");
+        // Family 9 belongs to another church: shown, but never saved again.
+        m->PageControl1->setCurrentIndex(3);
+        m->BitBtn1->click();
+        EXPECT_TRUE(m->isVisible());
+        EXPECT_EQ(roteiro().textos(), std::vector<QString> { "Código não encontrado" });
+        EXPECT_EQ(m->PageControl1->currentIndex(), 0);
+        EXPECT_EQ(m->focusWidget(), m->Edit5);
+        m->Edit5->setText("1");
         m->BitBtn1->click();
         EXPECT_FALSE(m->isVisible());
     });
     t.lista.editar->click();
     EXPECT_EQ(ultimo("mymostra"), "select * from membro where codigo='5'");
     EXPECT_EQ(ultimo("exemysql"),
-        "UPDATE membro SET ativo='S',instrutor='SIM',nome='MARIA',nascimento='1962-11-05',familia='9',"
+        "UPDATE membro SET ativo='S',instrutor='SIM',nome='MARIA',nascimento='1962-11-05',familia='1',"
         "estadocivil='VIUVO',celular='(44)9923-4504',comercial='(  )    -    ',email='maria@x.org',"
         "profissao='2',batizado='SIM',databatismo='1980-02-23',carta='CARTA',observacoes='nota',sexo='',"
         "genitor='SIM',classe='3',anp='100240' where codigo='5'");

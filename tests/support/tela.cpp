@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include "forms/janela_edicao.h"
 #include "widgets/dialogos.h"
 
 namespace {
@@ -71,6 +72,10 @@ void instalaGanchoModal()
             s(d);
         }
         processa();
+        // The script is over: the window goes without the unsaved-changes
+        // question, which a script that wants it asks for by closing itself.
+        if (auto* edicao = qobject_cast<JanelaEdicao*>(d); edicao && edicao->isVisible())
+            edicao->marcaGravado();
         if (d->isVisible())
             d->close();
         d->hide();
