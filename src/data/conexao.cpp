@@ -177,7 +177,8 @@ void Conexao::desfazTransacao() noexcept
     m_desfazer = false;
 }
 
-Transacao::Transacao(Conexao& conexao) : m_conexao(conexao)
+Transacao::Transacao(Conexao& conexao)
+    : m_conexao(conexao)
 {
     m_conexao.iniciaTransacao();
 }

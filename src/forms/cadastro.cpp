@@ -9,10 +9,14 @@ QString textoCasamento(Casamento casamento, const QString& texto)
     // is searched for as itself. % and _ stay wildcards.
     const QString padrao = QString(texto).replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
     switch (casamento) {
-    case Casamento::NoInicio: return QStringLiteral(" like ") + aspas(padrao + QLatin1Char('%'));
-    case Casamento::NoFim: return QStringLiteral(" like ") + aspas(QLatin1Char('%') + padrao);
-    case Casamento::Exato: return QStringLiteral(" = ") + aspas(texto);
-    case Casamento::QualquerParte: break;
+    case Casamento::NoInicio:
+        return QStringLiteral(" like ") + aspas(padrao + QLatin1Char('%'));
+    case Casamento::NoFim:
+        return QStringLiteral(" like ") + aspas(QLatin1Char('%') + padrao);
+    case Casamento::Exato:
+        return QStringLiteral(" = ") + aspas(texto);
+    case Casamento::QualquerParte:
+        break;
     }
     return QStringLiteral(" like ") + aspas(QLatin1Char('%') + padrao + QLatin1Char('%'));
 }
@@ -22,8 +26,8 @@ QStringList condicoesAtivo(const Cadastro& cadastro)
     if (!cadastro.ativo.condicoes.isEmpty())
         return cadastro.ativo.condicoes;
     const QString abre = QStringLiteral(" (") + cadastro.colunaAtivo + QLatin1Char('=');
-    return {abre + aspas(QStringLiteral("S")) + QStringLiteral(") and "),
-            abre + aspas(QStringLiteral("N")) + QStringLiteral(") and "), QString()};
+    return { abre + aspas(QStringLiteral("S")) + QStringLiteral(") and "),
+        abre + aspas(QStringLiteral("N")) + QStringLiteral(") and "), QString() };
 }
 
 QString condicaoProcura(const Cadastro& cadastro)

@@ -16,23 +16,23 @@ class QMenu;
 
 /// How a code field reaches another register.
 struct ConfigCampoCodigo {
-    QString tabela{};
+    QString tabela {};
     QString colunaNome = QStringLiteral("descricao");
     /// Pop-up items; an empty text leaves the item out.
-    QString textoCadastrar{}; ///< "Cadastrar Profissão" (Insert)
-    QString textoLocalizar{}; ///< "Localizar Profissão" (F2)
+    QString textoCadastrar {}; ///< "Cadastrar Profissão" (Insert)
+    QString textoLocalizar {}; ///< "Localizar Profissão" (F2)
     /// Creates the register's lookup window.
-    std::function<std::unique_ptr<JanelaProcura>(QWidget* pai)> procura{};
+    std::function<std::unique_ptr<JanelaProcura>(QWidget* pai)> procura {};
     /// Creates the register's edit window (opened in mode 3); may be empty.
-    std::function<std::unique_ptr<JanelaEdicao>(QWidget* pai)> cadastro{};
+    std::function<std::unique_ptr<JanelaEdicao>(QWidget* pai)> cadastro {};
     /// The pegadados condition for a code; empty:
     /// "codigo='{c}'" + " and igreja=" + "'{codigreja}'".
-    std::function<QString(const QString& codigo)> condicao{};
+    std::function<QString(const QString& codigo)> condicao {};
     QString mensagem = QStringLiteral("Código não encontrado");
     /// Codes that stand for "none" and are saved without a lookup (class 1: no class).
-    QStringList nenhum{};
+    QStringList nenhum {};
     /// Runs after a code was found, with its name (warnings such as "already in a pair").
-    std::function<void(const QString& codigo, const QString& nome)> encontrado{};
+    std::function<void(const QString& codigo, const QString& nome)> encontrado {};
 };
 
 /// A code field with the read-only name beside it. Leaving the field: empty,

@@ -37,7 +37,9 @@ QLineEdit* oculto(QWidget* pai, const QString& nome)
 }
 } // namespace
 
-JanelaEdicao::JanelaEdicao(const Cadastro& cadastro, QWidget* parent) : QDialog(parent), m_cadastro(cadastro)
+JanelaEdicao::JanelaEdicao(const Cadastro& cadastro, QWidget* parent)
+    : QDialog(parent)
+    , m_cadastro(cadastro)
 {
     setObjectName(QStringLiteral("frmcad") + cadastro.entidade);
     setWindowTitle(cadastro.inclusao);
@@ -101,7 +103,10 @@ QComboBox* JanelaEdicao::criaSimNao(const QString& nome)
     return c;
 }
 
-void JanelaEdicao::obrigatorio(QLineEdit* campo, const QString& mensagem) { m_obrigatorios.push_back({campo, mensagem}); }
+void JanelaEdicao::obrigatorio(QLineEdit* campo, const QString& mensagem)
+{
+    m_obrigatorios.push_back({ campo, mensagem });
+}
 
 void JanelaEdicao::FormActivate()
 {
@@ -156,8 +161,8 @@ bool JanelaEdicao::confereCampos()
     for (const LimiteTexto& l : m_limites)
         if (l.campo->toPlainText().toUtf8().size() > l.bytes) {
             aviso(QStringLiteral("Atenção"),
-                  QStringLiteral("Texto maior do que o campo comporta.\rReduza o texto (até %1 caracteres sem acento).")
-                      .arg(l.bytes));
+                QStringLiteral("Texto maior do que o campo comporta.\rReduza o texto (até %1 caracteres sem acento).")
+                    .arg(l.bytes));
             focaCampo(l.campo);
             return false;
         }
@@ -169,7 +174,7 @@ void JanelaEdicao::limitaTexto(QPlainTextEdit* campo, const QString& tabela, con
     // A note column counts bytes, and an accented letter takes two or more.
     const int bytes = largurasColunas(tabela).value(coluna.toLower(), 0);
     if (campo && bytes > 0)
-        m_limites.push_back({campo, bytes});
+        m_limites.push_back({ campo, bytes });
 }
 
 void JanelaEdicao::BitBtn1Click()
@@ -207,7 +212,10 @@ void JanelaEdicao::BitBtn1Click()
     marcaGravado();
 }
 
-void JanelaEdicao::BitBtn2Click() { close(); }
+void JanelaEdicao::BitBtn2Click()
+{
+    close();
+}
 
 QString JanelaEdicao::estadoCampos() const
 {
@@ -232,9 +240,15 @@ QString JanelaEdicao::estadoCampos() const
     return estado;
 }
 
-void JanelaEdicao::marcaGravado() { m_gravado = estadoCampos(); }
+void JanelaEdicao::marcaGravado()
+{
+    m_gravado = estadoCampos();
+}
 
-bool JanelaEdicao::alterado() const { return estadoCampos() != m_gravado; }
+bool JanelaEdicao::alterado() const
+{
+    return estadoCampos() != m_gravado;
+}
 
 void JanelaEdicao::reject()
 {
@@ -245,7 +259,7 @@ void JanelaEdicao::reject()
 
 QString JanelaEdicao::valoresAuditoria() const
 {
-    return valoresSql({datasql(adataID->text()), ahoraID->text(), sessao().codusuario});
+    return valoresSql({ datasql(adataID->text()), ahoraID->text(), sessao().codusuario });
 }
 
 void JanelaEdicao::showEvent(QShowEvent* evento)

@@ -56,7 +56,7 @@ public:
     /// The fields as they are now count as saved (no question on closing).
     void marcaGravado();
 
-    QLineEdit* codcad = nullptr;  ///< the new code in mode 3 (hidden)
+    QLineEdit* codcad = nullptr; ///< the new code in mode 3 (hidden)
     QLineEdit* adataID = nullptr; ///< insert date dd/mm/yyyy (hidden)
     QLineEdit* ahoraID = nullptr; ///< insert time hh:mm:ss (hidden)
     QPushButton* BitBtn1 = nullptr; ///< "&Gravar"

@@ -25,8 +25,13 @@ constexpr int kLarguraLimite = 60;
 } // namespace
 
 JanelaFiltro::JanelaFiltro(const Cadastro& cadastro, bool procura, Consulta& consulta, QWidget* parent)
-    : QDialog(parent), m_cadastro(cadastro), m_vista(procura ? vistaProcura(cadastro) : cadastro), m_procura(procura),
-      m_consulta(consulta), m_ordem(m_vista.ordemInicial), m_direcao(kAsc)
+    : QDialog(parent)
+    , m_cadastro(cadastro)
+    , m_vista(procura ? vistaProcura(cadastro) : cadastro)
+    , m_procura(procura)
+    , m_consulta(consulta)
+    , m_ordem(m_vista.ordemInicial)
+    , m_direcao(kAsc)
 {
     setWindowTitle(m_vista.titulo);
     resize(m_vista.tamanho);
@@ -62,7 +67,7 @@ JanelaFiltro::JanelaFiltro(const Cadastro& cadastro, bool procura, Consulta& con
     if (m_vista.ativo.existe) {
         auto* caixa = grupo(m_vista.ativo.titulo, topo);
         auto* l = new QVBoxLayout(caixa);
-        QRadioButton** destinos[] = {&a1, &a2, &a3};
+        QRadioButton** destinos[] = { &a1, &a2, &a3 };
         for (int i = 0; i < 3; ++i) {
             *destinos[i] = cria<QRadioButton>(caixa, QStringLiteral("a%1").arg(i + 1), m_vista.ativo.legendas.value(i));
             l->addWidget(*destinos[i]);
@@ -79,7 +84,7 @@ JanelaFiltro::JanelaFiltro(const Cadastro& cadastro, bool procura, Consulta& con
         pt2 = cria<QRadioButton>(caixa, QStringLiteral("pt2"), QStringLiteral("no FIM"));
         pt3 = cria<QRadioButton>(caixa, QStringLiteral("pt3"), QStringLiteral("QUALQUER PARTE"));
         pt4 = cria<QRadioButton>(caixa, QStringLiteral("pt4"), QStringLiteral("EXATO"));
-        for (QRadioButton* r : {pt1, pt2, pt3, pt4})
+        for (QRadioButton* r : { pt1, pt2, pt3, pt4 })
             l->addWidget(r);
         l->addStretch();
         pt3->setChecked(true);
@@ -115,7 +120,7 @@ JanelaFiltro::JanelaFiltro(const Cadastro& cadastro, bool procura, Consulta& con
     liga(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     liga(DBGrid1, &GradeConsulta::tituloClicado, this, [this](int coluna) { DBGrid1TitleClick(coluna); });
     std::vector<QRadioButton*> todas = op;
-    todas.insert(todas.end(), {pt1, pt2, pt3, pt4});
+    todas.insert(todas.end(), { pt1, pt2, pt3, pt4 });
     for (QRadioButton* r : todas)
         liga(r, &QRadioButton::clicked, this, [this] { Edit2->setFocus(); });
     for (QRadioButton* r : escolhasAtivo)
@@ -163,7 +168,10 @@ EscolhaFiltro JanelaFiltro::escolha() const
     return e;
 }
 
-QString JanelaFiltro::textoFiltro() const { return ::textoFiltro(m_cadastro, m_procura, escolha()); }
+QString JanelaFiltro::textoFiltro() const
+{
+    return ::textoFiltro(m_cadastro, m_procura, escolha());
+}
 
 void JanelaFiltro::FormShow()
 {

@@ -19,14 +19,15 @@ enum Modo { Inclusao = 1, Alteracao = 2 };
 }
 
 JanelaLista::JanelaLista(const Cadastro& cadastro, JanelaEdicao* cad, QWidget* parent)
-    : JanelaFiltro(cadastro, false, data10->mytudo, parent), m_cad(cad)
+    : JanelaFiltro(cadastro, false, data10->mytudo, parent)
+    , m_cad(cad)
 {
     setObjectName(QStringLiteral("frm") + cadastro.entidade);
     incluir = cria<QPushButton>(this, QStringLiteral("incluir"), QStringLiteral("&Incluir"));
     editar = cria<QPushButton>(this, QStringLiteral("editar"), QStringLiteral("&Editar"));
     excluir = cria<QPushButton>(this, QStringLiteral("excluir"), QStringLiteral("E&xcluir"));
     sair = cria<QPushButton>(this, QStringLiteral("sair"), QStringLiteral("&Sair"));
-    for (QPushButton* b : {incluir, editar, excluir})
+    for (QPushButton* b : { incluir, editar, excluir })
         linhaBotoes()->addWidget(b);
     linhaBotoes()->addStretch();
     linhaBotoes()->addWidget(sair);
@@ -97,7 +98,7 @@ QAction* JanelaLista::adicionaMenuGrade(const QString& texto, const QKeySequence
         m_menu = new QMenu(this);
         DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(DBGrid1, &QWidget::customContextMenuRequested, this,
-                [this](const QPoint& ponto) { m_menu->popup(DBGrid1->viewport()->mapToGlobal(ponto)); });
+            [this](const QPoint& ponto) { m_menu->popup(DBGrid1->viewport()->mapToGlobal(ponto)); });
     }
     auto* a = m_menu->addAction(texto);
     if (!atalho.isEmpty()) {

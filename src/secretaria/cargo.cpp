@@ -35,7 +35,6 @@ const Cadastro& cadastroCargo()
     return cargos;
 }
 
-
 ConfigCampoCodigo campoCargo()
 {
     return {

@@ -48,7 +48,8 @@ int posicaoDoDigito(const QString& mascara, int n)
 }
 } // namespace
 
-CampoTelefone::CampoTelefone(QWidget* parent) : QLineEdit(parent)
+CampoTelefone::CampoTelefone(QWidget* parent)
+    : QLineEdit(parent)
 {
     setInputMask(kMascara8);
     // Emptied by code (a window clearing for the next record): the short form again.
@@ -61,15 +62,20 @@ CampoTelefone::CampoTelefone(QWidget* parent) : QLineEdit(parent)
     });
 }
 
-QString CampoTelefone::digitos() const { return soDigitos(displayText()); }
+QString CampoTelefone::digitos() const
+{
+    return soDigitos(displayText());
+}
 
 void CampoTelefone::recoloca(const QString& digitos, int cursorDigitos)
 {
     const QString mascara = digitos.size() >= kDigitos9 ? kMascara9 : kMascara8;
     const QString d = digitos.left(kDigitos9);
+    m_ajustando = true;
     if (inputMask() != mascara)
         setInputMask(mascara);
     setText(sobreMascara(mascara, d));
+    m_ajustando = false;
     setCursorPosition(posicaoDoDigito(mascara, std::min(cursorDigitos, static_cast<int>(d.size()))));
 }
 
@@ -77,9 +83,11 @@ void CampoTelefone::defineTelefone(const QString& texto)
 {
     const QString d = soDigitos(texto);
     const QString mascara = d.size() == kDigitos9 ? kMascara9 : kMascara8;
+    m_ajustando = true;
     if (inputMask() != mascara)
         setInputMask(mascara);
     setText(texto);
+    m_ajustando = false;
 }
 
 void CampoTelefone::keyPressEvent(QKeyEvent* evento)

@@ -16,7 +16,9 @@ namespace {
 
 class Caixa : public QObject {
 public:
-    Caixa(QLineEdit* edit, bool maiusculo) : QObject(edit), m_maiusculo(maiusculo)
+    Caixa(QLineEdit* edit, bool maiusculo)
+        : QObject(edit)
+        , m_maiusculo(maiusculo)
     {
         QObject::connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString& t) {
             const QString convertido = m_maiusculo ? t.toUpper() : t.toLower();
@@ -48,7 +50,8 @@ public:
         QWidget* w = qobject_cast<QWidget*>(alvo);
         if (!w)
             return false;
-        const bool campo = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)
+        const bool campo = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)
+            || qobject_cast<QAbstractSpinBox*>(w)
             || (w->parentWidget() && qobject_cast<QAbstractSpinBox*>(w->parentWidget()));
         if (!campo)
             return false;
@@ -76,7 +79,8 @@ public:
     {
         if (e->type() == QEvent::FocusIn) {
             auto* w = static_cast<QWidget*>(alvo);
-            QMetaObject::invokeMethod(w, [w] { w->nextInFocusChain()->setFocus(Qt::TabFocusReason); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                w, [w] { w->nextInFocusChain()->setFocus(Qt::TabFocusReason); }, Qt::QueuedConnection);
         }
         return false;
     }
@@ -84,8 +88,14 @@ public:
 
 } // namespace
 
-void forcaMaiusculo(QLineEdit* edit) { new Caixa(edit, true); }
-void forcaMinusculo(QLineEdit* edit) { new Caixa(edit, false); }
+void forcaMaiusculo(QLineEdit* edit)
+{
+    new Caixa(edit, true);
+}
+void forcaMinusculo(QLineEdit* edit)
+{
+    new Caixa(edit, false);
+}
 
 void enterAvanca(QWidget*)
 {
@@ -133,7 +143,7 @@ void defineTextoMascara(QLineEdit* edit, const QString& texto)
 void preencheSimNao(QComboBox* combo)
 {
     combo->clear();
-    combo->addItems({QStringLiteral("SIM"), QStringLiteral("NÃO")});
+    combo->addItems({ QStringLiteral("SIM"), QStringLiteral("NÃO") });
     combo->setCurrentIndex(0);
 }
 

@@ -49,10 +49,13 @@ GradeConsulta::GradeConsulta(Consulta* consulta, std::vector<ColunaGrade> coluna
             return;
         const int linha = c->recNo();
         if (linha >= 0 && linha < m_modelo->rowCount())
-            QMetaObject::invokeMethod(this, [this, linha] {
-                if (!selectionModel()->hasSelection() && linha < m_modelo->rowCount())
-                    selectRow(linha);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this, linha] {
+                    if (!selectionModel()->hasSelection() && linha < m_modelo->rowCount())
+                        selectRow(linha);
+                },
+                Qt::QueuedConnection);
     });
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& atual) {
         if (m_sincronizando || !atual.isValid())

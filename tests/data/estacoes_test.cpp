@@ -1,12 +1,12 @@
 // Two workstations writing the same table in the same second.
 #include <memory>
 
-#include "support/fixture.h"
 #include "data/sql.h"
+#include "support/fixture.h"
 
 namespace {
 
-class DuasEstacoes : public TesteBanco {};
+class DuasEstacoes : public TesteBanco { };
 
 TEST_F(DuasEstacoes, EachFindsTheCodeOfItsOwnRow)
 {
@@ -17,15 +17,18 @@ TEST_F(DuasEstacoes, EachFindsTheCodeOfItsOwnRow)
     outra->mysqldata.open();
 
     auto insere = [](Tdata10& dm, const QString& usuario) {
-        dm.exemysql.setSql("INSERT INTO profissao (codigo, ativo, igreja, descricao, dataid, horaid, id) VALUES (NULL,'S','1',"
-                           + aspas("PEDREIRO") + ",'2013-04-01','14:05:09'," + aspas(usuario) + ")");
+        dm.exemysql.setSql(
+            "INSERT INTO profissao (codigo, ativo, igreja, descricao, dataid, horaid, id) VALUES (NULL,'S','1',"
+            + aspas("PEDREIRO") + ",'2013-04-01','14:05:09'," + aspas(usuario) + ")");
         dm.exemysql.execSql();
     };
     // Interleaved: 3 inserts, then 4, then 3 again, each finding its code right away.
     insere(*data10, "3");
     insere(*outra, "4");
-    const QString deOutra = outra->pegacodigo("profissao", "codigo", "descricao=PEDREIRO", "01/04/2013", "14:05:09", "4");
-    const QString deTres = data10->pegacodigo("profissao", "codigo", "descricao=PEDREIRO", "01/04/2013", "14:05:09", "3");
+    const QString deOutra
+        = outra->pegacodigo("profissao", "codigo", "descricao=PEDREIRO", "01/04/2013", "14:05:09", "4");
+    const QString deTres
+        = data10->pegacodigo("profissao", "codigo", "descricao=PEDREIRO", "01/04/2013", "14:05:09", "3");
     EXPECT_EQ(banco::valor("select id from profissao where codigo=" + deTres), "3");
     EXPECT_EQ(banco::valor("select id from profissao where codigo=" + deOutra), "4");
     EXPECT_NE(deTres, deOutra);
@@ -59,8 +62,8 @@ TEST_F(DuasEstacoes, SameUserSameSecondEachGetsItsOwnRowFromTheConnection)
                       + ") and descricao=" + aspas(descricao)),
             "2");
         // What the search of old finds for the first one: the other workstation's row, or nothing.
-        EXPECT_NE(data10->pegacodigo("profissao", "codigo", "descricao=" + descricao, "01/04/2013", "14:05:09", "3"),
-            deUma);
+        EXPECT_NE(
+            data10->pegacodigo("profissao", "codigo", "descricao=" + descricao, "01/04/2013", "14:05:09", "3"), deUma);
     }
     roteiro().limpa();
 }

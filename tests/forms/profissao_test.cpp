@@ -2,10 +2,13 @@
 #include <functional>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QDragEnterEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -36,11 +39,15 @@ QString listadas(const JanelaFiltro& janela)
     return r.join('|');
 }
 
-QString atual(const JanelaFiltro& janela) { return janela.consulta().texto("descricao"); }
+QString atual(const JanelaFiltro& janela)
+{
+    return janela.consulta().texto("descricao");
+}
 
 void profissao(const QString& codigo, const QString& descricao, const QString& ativo = "S", const QString& igreja = "1")
 {
-    banco::insere("profissao", {{"codigo", codigo}, {"descricao", descricao}, {"ativo", ativo}, {"igreja", igreja}});
+    banco::insere(
+        "profissao", { { "codigo", codigo }, { "descricao", descricao }, { "ativo", ativo }, { "igreja", igreja } });
 }
 
 void ativa(QWidget* janela)
@@ -73,7 +80,7 @@ protected:
     /// The browse window with its edit window, shown (FormShow has run).
     struct Telas {
         Tfrmcadprofissao cad;
-        Tfrmprofissao lista{&cad};
+        Tfrmprofissao lista { &cad };
         Telas()
         {
             lista.show();
@@ -84,6 +91,55 @@ protected:
 
 // ---------------------------------------------------------------------------
 // Browse window
+
+TEST_F(Profissoes, BackslashIsSearchedForItselfWhileWildcardsStayWildcards)
+{
+    struct Caso {
+        Casamento casamento;
+        QString texto, sql;
+    };
+    const std::vector<Caso> casos = {
+        { Casamento::QualquerParte, "A\\B", " like '%A\\\\\\\\B%'" },
+        { Casamento::NoInicio, "C:\\", " like 'C:\\\\\\\\%'" },
+        { Casamento::NoFim, "100%", " like '%100%'" },
+        { Casamento::Exato, "A\\B", " = 'A\\\\B'" },
+        { Casamento::QualquerParte, "PEDR", " like '%PEDR%'" },
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(textoCasamento(c.casamento, c.texto), c.sql) << c.texto.toStdString();
+
+    profissao("30", "C:\\PASTA");
+    profissao("31", "C:PASTA");
+    profissao("32", "C_PASTA");
+    Telas t;
+    t.lista.pt1->click();
+    t.lista.Edit2->setText("C:\\");
+    t.lista.BitBtn1->click();
+    EXPECT_EQ(listadas(t.lista), "C:\\PASTA");
+    t.lista.Edit2->setText("C_");
+    t.lista.BitBtn1->click();
+    EXPECT_EQ(listadas(t.lista), "C:PASTA|C:\\PASTA|C_PASTA") << "_ is still any one character";
+}
+
+TEST_F(Profissoes, TheRowActedOnIsAlwaysTheRowShownSelected)
+{
+    Telas t;
+    ativa(&t.lista);
+    GradeConsulta* grade = t.lista.DBGrid1;
+    grade->selectRow(1);
+    tela::processa();
+    ASSERT_EQ(atual(t.lista), "PEDREIRO");
+    // A click below the last row, then a Ctrl+click on the selected row.
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, QPoint(10, grade->viewport()->height() - 5));
+    tela::processa();
+    EXPECT_EQ(grade->selectionModel()->selectedRows().value(0).row(), 1);
+    const QRect linha = grade->visualRect(grade->model()->index(1, 0));
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, Qt::ControlModifier, linha.center());
+    tela::processa();
+    EXPECT_EQ(grade->selectionModel()->selectedRows().value(0).row(), 1);
+    t.lista.excluir->click();
+    EXPECT_EQ(banco::valor("select group_concat(descricao) from profissao where igreja=1 and ativo='S'"), "ENFERMEIRO");
+}
 
 TEST_F(Profissoes, ShowingListsActiveProfessionsOfTheChurchInNameOrder)
 {
@@ -108,20 +164,44 @@ TEST_F(Profissoes, FilterStatementFollowsEveryChoice)
 {
     const QString igreja = "select Codigo,descricao from profissao  where ( (igreja='1') and ";
     const std::vector<CasoFiltro> casos = {
-        {"no INICIO", [](Tfrmprofissao& j) { j.pt1->click(); tela::digita(j.Edit2, "PE"); },
-         igreja + " (ativo='S') and (descricao like 'PE%')) order by descricao ASC  limit 0,100", "PEDREIRO"},
-        {"no FIM", [](Tfrmprofissao& j) { j.pt2->click(); tela::digita(j.Edit2, "EIRO"); },
-         igreja + " (ativo='S') and (descricao like '%EIRO')) order by descricao ASC  limit 0,100", "ENFERMEIRO|PEDREIRO"},
-        {"QUALQUER PARTE", [](Tfrmprofissao& j) { j.pt3->click(); tela::digita(j.Edit2, "FER"); },
-         igreja + " (ativo='S') and (descricao like '%FER%')) order by descricao ASC  limit 0,100", "ENFERMEIRO"},
-        {"por CÓDIGO, EXATO", [](Tfrmprofissao& j) { j.op[1]->click(); j.pt4->click(); tela::digita(j.Edit2, "12"); },
-         igreja + " (ativo='S') and (codigo = '12')) order by codigo ASC  limit 0,100", "PEDREIRO"},
-        {"NÃO", [](Tfrmprofissao& j) { j.a2->click(); },
-         igreja + " (ativo='N') and (descricao like '%%')) order by descricao ASC  limit 0,100", "PINTOR"},
-        {"TODOS", [](Tfrmprofissao& j) { j.a3->click(); },
-         igreja + "(descricao like '%%')) order by descricao ASC  limit 0,100", "ENFERMEIRO|PEDREIRO|PINTOR"},
-        {"another church's code", [](Tfrmprofissao& j) { j.a3->click(); j.op[1]->click(); j.pt4->click(); tela::digita(j.Edit2, "7"); },
-         igreja + "(codigo = '7')) order by codigo ASC  limit 0,100", ""},
+        { "no INICIO",
+            [](Tfrmprofissao& j) {
+                j.pt1->click();
+                tela::digita(j.Edit2, "PE");
+            },
+            igreja + " (ativo='S') and (descricao like 'PE%')) order by descricao ASC  limit 0,100", "PEDREIRO" },
+        { "no FIM",
+            [](Tfrmprofissao& j) {
+                j.pt2->click();
+                tela::digita(j.Edit2, "EIRO");
+            },
+            igreja + " (ativo='S') and (descricao like '%EIRO')) order by descricao ASC  limit 0,100",
+            "ENFERMEIRO|PEDREIRO" },
+        { "QUALQUER PARTE",
+            [](Tfrmprofissao& j) {
+                j.pt3->click();
+                tela::digita(j.Edit2, "FER");
+            },
+            igreja + " (ativo='S') and (descricao like '%FER%')) order by descricao ASC  limit 0,100", "ENFERMEIRO" },
+        { "por CÓDIGO, EXATO",
+            [](Tfrmprofissao& j) {
+                j.op[1]->click();
+                j.pt4->click();
+                tela::digita(j.Edit2, "12");
+            },
+            igreja + " (ativo='S') and (codigo = '12')) order by codigo ASC  limit 0,100", "PEDREIRO" },
+        { "NÃO", [](Tfrmprofissao& j) { j.a2->click(); },
+            igreja + " (ativo='N') and (descricao like '%%')) order by descricao ASC  limit 0,100", "PINTOR" },
+        { "TODOS", [](Tfrmprofissao& j) { j.a3->click(); },
+            igreja + "(descricao like '%%')) order by descricao ASC  limit 0,100", "ENFERMEIRO|PEDREIRO|PINTOR" },
+        { "another church's code",
+            [](Tfrmprofissao& j) {
+                j.a3->click();
+                j.op[1]->click();
+                j.pt4->click();
+                tela::digita(j.Edit2, "7");
+            },
+            igreja + "(codigo = '7')) order by codigo ASC  limit 0,100", "" },
     };
     for (const CasoFiltro& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -132,7 +212,8 @@ TEST_F(Profissoes, FilterStatementFollowsEveryChoice)
         t.lista.BitBtn1->click();
         EXPECT_EQ(ultimo("mytudo"), c.sql);
         EXPECT_EQ(listadas(t.lista), c.listadas);
-        EXPECT_EQ(t.lista.windowTitle(), "Profissões = " + QString::number(c.listadas.isEmpty() ? 0 : c.listadas.count('|') + 1));
+        EXPECT_EQ(t.lista.windowTitle(),
+            "Profissões = " + QString::number(c.listadas.isEmpty() ? 0 : c.listadas.count('|') + 1));
         EXPECT_EQ(t.lista.Edit2->text(), "");
     }
 }
@@ -172,10 +253,12 @@ TEST_F(Profissoes, RowLimitThatIsNoNumberIsRefusedBeforeTheServer)
     EXPECT_TRUE(roteiro().caixas[0].texto.contains("1O"));
     EXPECT_TRUE(enviados("mytudo").isEmpty());
     EXPECT_FALSE(data10->mytudo.isOpen());
+    EXPECT_EQ(t.lista.windowTitle(), "Profissões = 0") << "no old count over an empty grid";
     // A title click orders the kept filter with the kept, valid limit.
     emit t.lista.DBGrid1->tituloClicado(0);
-    EXPECT_EQ(enviados("mytudo"), QStringList({"select Codigo,descricao from profissao  where ( (igreja='1') and  "
-                                               "(ativo='S') and (descricao like '%%')) order by Codigo DESC  limit 0,100"}));
+    EXPECT_EQ(enviados("mytudo"),
+        QStringList({ "select Codigo,descricao from profissao  where ( (igreja='1') and  "
+                      "(ativo='S') and (descricao like '%%')) order by Codigo DESC  limit 0,100" }));
 }
 
 TEST_F(Profissoes, LocateBoxAndLimitBoxOnLeaving)
@@ -237,10 +320,11 @@ TEST_F(Profissoes, IncludeInModeOneSavesAndStaysOpenForTheNext)
     t.lista.incluir->click();
     const QStringList ins = enviados("exemysql");
     ASSERT_EQ(ins.size(), 2);
-    EXPECT_EQ(ins[0], "INSERT INTO profissao (codigo, ativo, igreja, descricao, dataid, horaid, id) "
-                      "VALUES (NULL,'S','1','PEDREIRO','2013-04-01','14:05:09','3')");
+    EXPECT_EQ(ins[0],
+        "INSERT INTO profissao (codigo, ativo, igreja, descricao, dataid, horaid, id) "
+        "VALUES (NULL,'S','1','PEDREIRO','2013-04-01','14:05:09','3')");
     EXPECT_EQ(banco::linhas("select descricao, ativo, igreja, id from profissao where codigo > 12 order by codigo"),
-              QStringList({"PEDREIRO|S|1|3", "PINTOR DE PAREDE|S|1|3"}));
+        QStringList({ "PEDREIRO|S|1|3", "PINTOR DE PAREDE|S|1|3" }));
     EXPECT_EQ(listadas(t.lista), "ENFERMEIRO|PEDREIRO|PEDREIRO|PINTOR DE PAREDE");
     EXPECT_EQ(t.lista.windowTitle(), "Profissões = 4");
 }
@@ -304,7 +388,7 @@ TEST_F(Profissoes, DeleteAsksAndEmptyListDoesNothing)
     ASSERT_EQ(roteiro().caixas.size(), 2u);
     EXPECT_EQ(roteiro().caixas[1].titulo, "Atenção");
     EXPECT_EQ(roteiro().caixas[1].texto, "Deseja excluir a Profissão?");
-    EXPECT_EQ(enviados("exemysql"), QStringList({"delete from profissao where codigo='12'"}));
+    EXPECT_EQ(enviados("exemysql"), QStringList({ "delete from profissao where codigo='12'" }));
     EXPECT_EQ(listadas(t.lista), "ENFERMEIRO");
     EXPECT_EQ(t.lista.windowTitle(), "Profissões = 1");
     EXPECT_TRUE(t.lista.excluir->isEnabled());
@@ -373,8 +457,8 @@ TEST_F(Profissoes, LookupListsOnlyActiveRecordsAndHandsBackTheCurrentCode)
     });
     executaModal(&loc);
     EXPECT_EQ(enviados("myprocura"),
-              QStringList({"select Codigo,descricao,ativo from profissao  where ( (igreja='1') and  (ativo='S') and "
-                           "(descricao like '%R%')) order by descricao ASC  limit 0,100"}));
+        QStringList({ "select Codigo,descricao,ativo from profissao  where ( (igreja='1') and  (ativo='S') and "
+                      "(descricao like '%R%')) order by descricao ASC  limit 0,100" }));
     EXPECT_EQ(loc.ocod->text(), "12");
     EXPECT_FALSE(data10->myprocura.isOpen());
 }
@@ -388,10 +472,11 @@ TEST_F(Profissoes, LookupClosedAnyWaySelectsTheCurrentRowOrZero)
         QString ocod;
     };
     const std::vector<Caso> casos = {
-        {"Esc in the grid, empty list", "NADA", [](Tfrmlocprofissao* l) { tela::tecla(l->DBGrid1, Qt::Key_Escape); }, "0"},
-        {"the button", "", [](Tfrmlocprofissao* l) { l->sair->click(); }, "3"},
-        {"the close box", "PED", [](Tfrmlocprofissao* l) { l->close(); }, "12"},
-        {"Esc outside the grid", "", [](Tfrmlocprofissao* l) { tela::tecla(l->Edit2, Qt::Key_Escape); }, "3"},
+        { "Esc in the grid, empty list", "NADA", [](Tfrmlocprofissao* l) { tela::tecla(l->DBGrid1, Qt::Key_Escape); },
+            "0" },
+        { "the button", "", [](Tfrmlocprofissao* l) { l->sair->click(); }, "3" },
+        { "the close box", "PED", [](Tfrmlocprofissao* l) { l->close(); }, "12" },
+        { "Esc outside the grid", "", [](Tfrmlocprofissao* l) { tela::tecla(l->Edit2, Qt::Key_Escape); }, "3" },
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -424,7 +509,7 @@ protected:
         Profissoes::SetUp();
         janela.setObjectName("frmteste");
         auto* l = new QVBoxLayout(&janela);
-        for (QWidget* w : {Edit8, Edit7, outro})
+        for (QWidget* w : { Edit8, Edit7, outro })
             l->addWidget(w);
         Edit7->setReadOnly(true);
         campo = new CampoCodigo(Edit8, Edit7, campoProfissao());
@@ -465,9 +550,10 @@ TEST_F(CampoProfissao, LettersOpenTheLookupFilteredByThem)
     });
     Edit8->setText("ped12 ");
     sai(Edit8, outro);
-    EXPECT_EQ(tela::janelasAbertas(), QStringList({"frmlocprofissao"}));
-    EXPECT_EQ(ultimo("myprocura"), "select Codigo,descricao,ativo from profissao  where ( (igreja='1') and  (ativo='S') and "
-                                   "(descricao like '%PED%')) order by descricao ASC  limit 0,100");
+    EXPECT_EQ(tela::janelasAbertas(), QStringList({ "frmlocprofissao" }));
+    EXPECT_EQ(ultimo("myprocura"),
+        "select Codigo,descricao,ativo from profissao  where ( (igreja='1') and  (ativo='S') and "
+        "(descricao like '%PED%')) order by descricao ASC  limit 0,100");
     EXPECT_EQ(Edit8->text(), "12");
     EXPECT_EQ(janela.focusWidget(), Edit8);
     sai(Edit8, outro);
@@ -480,7 +566,7 @@ TEST_F(CampoProfissao, LettersOpenTheLookupFilteredByThem)
     EXPECT_TRUE(roteiro().caixas.empty());
     sai(Edit8, outro);
     EXPECT_EQ(Edit7->text(), "");
-    ASSERT_EQ(roteiro().textos(), std::vector<QString>({"Código não encontrado"}));
+    ASSERT_EQ(roteiro().textos(), std::vector<QString>({ "Código não encontrado" }));
     EXPECT_EQ(janela.focusWidget(), Edit8);
 }
 
@@ -524,7 +610,7 @@ TEST_F(CampoProfissao, PopupRegistersAndLooksUp)
     Edit8->setFocus();
     tela::tecla(Edit8, Qt::Key_F2);
     EXPECT_EQ(Edit8->text(), "3");
-    EXPECT_EQ(tela::janelasAbertas(), QStringList({"frmcadprofissao", "frmcadprofissao", "frmlocprofissao"}));
+    EXPECT_EQ(tela::janelasAbertas(), QStringList({ "frmcadprofissao", "frmcadprofissao", "frmlocprofissao" }));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // The members register: edit window in its three modes, positions tab,
 // photo, attendance tab, and the browse window's inactivation and delete.
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
@@ -193,6 +195,126 @@ TEST_F(Membros, InsertInModeOneWritesEveryFieldStoresTheBlankPortraitAndClears)
     EXPECT_EQ(hexFoto("cod_tipo=1 and tipo=1"), retrato.readAll().toHex().toUpper());
     EXPECT_EQ(quantos("fotos"), 1);
     EXPECT_EQ(t.lista.windowTitle(), "Membros = 1");
+}
+
+TEST_F(Membros, ImpossibleDatesAndOverlongNotesAreRefusedWithTheFocusOnTheField)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(Tfrmcadmembro*)> preenche;
+        QString mensagem; // empty: saved
+        QString foco;
+        int aba;
+    };
+    auto nascimento = [](const QString& texto) { return [texto](Tfrmcadmembro* m) { m->dtnasc->setText(texto); }; };
+    auto batismo = [](const QString& texto) { return [texto](Tfrmcadmembro* m) { m->dtbat->setText(texto); }; };
+    const std::vector<Caso> casos = {
+        { "31/02/2020", nascimento("31/02/2020"), "Data Inválida", "dtnasc", 0 },
+        { "29/02/2023", nascimento("29/02/2023"), "Data Inválida", "dtnasc", 0 },
+        { "15/13/2015", batismo("15/13/2015"), "Data Inválida", "dtbat", 0 },
+        { "year below 1000", nascimento("01/01/0999"), "Data Inválida", "dtnasc", 0 },
+        { "29/02/2024 is a date", nascimento("29/02/2024"), "", "", 0 },
+        { "empty date", nascimento(""), "", "", 0 },
+        { "note of 70,000 characters",
+            [](Tfrmcadmembro* m) { m->Memo1->setPlainText(QString(70000, QLatin1Char('A'))); },
+            "Texto maior do que o campo comporta.", "Memo1", 3 },
+        { "accented note over the column's bytes",
+            [](Tfrmcadmembro* m) { m->Memo1->setPlainText(QString(40000, QChar(0x00C7))); },
+            "Texto maior do que o campo comporta.", "Memo1", 3 },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        roteiro().limpa();
+        banco::executa("delete from membro");
+        data10->mysqldata.registro().clear();
+        Tfrmcadmembro cad;
+        cad.setTag(3);
+        tela::quandoAbrir("frmcadmembro", [&c](QDialog* d) {
+            auto* m = janela(d);
+            tela::digita(m->Edit4, "PEDRO");
+            m->Edit5->setText("1");
+            c.preenche(m);
+            m->PageControl1->setCurrentIndex(2);
+            m->BitBtn1->click();
+            EXPECT_EQ(m->isVisible(), !c.mensagem.isEmpty());
+            if (c.mensagem.isEmpty())
+                return;
+            ASSERT_EQ(roteiro().textos().size(), 1u);
+            EXPECT_TRUE(roteiro().textos()[0].startsWith(c.mensagem)) << roteiro().textos()[0].toStdString();
+            EXPECT_EQ(m->focusWidget()->objectName(), c.foco);
+            EXPECT_EQ(m->PageControl1->currentIndex(), c.aba);
+        });
+        executaModal(&cad);
+        EXPECT_EQ(quantos("membro"), c.mensagem.isEmpty() ? 1 : 0);
+        if (QString(c.nome) == "empty date")
+            EXPECT_EQ(banco::valor("select nascimento from membro"), "0000-00-00");
+    }
+}
+
+TEST_F(Membros, AFailedSaveLeavesMemberAndPhotoAsTheyWere)
+{
+    membro("5", "MARIA");
+    banco::executa("INSERT INTO fotos (codigo, cod_tipo, tipo, imagem) VALUES (4, 5, 1, 0x"
+        + jpeg(20, 30, Qt::blue).toHex() + ")");
+    const QString antes = hexFoto("codigo=4");
+    // The server refuses the member's row after the photo went in.
+    banco::executa("CREATE TRIGGER recusa BEFORE UPDATE ON membro FOR EACH ROW "
+                   "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT='recusado pelo servidor'");
+    altera("5", [](QDialog* d) {
+        auto* m = janela(d);
+        QImage nova(30, 40, QImage::Format_RGB32);
+        nova.fill(Qt::red);
+        m->Image1->defineImagem(nova);
+        m->Edit4->setText("MARIA DA SILVA");
+        m->BitBtn1->click();
+        EXPECT_TRUE(m->isVisible()) << "no success without the commit";
+        EXPECT_TRUE(m->BitBtn1->isEnabled());
+    });
+    banco::executa("DROP TRIGGER recusa");
+    ASSERT_EQ(roteiro().erros().size(), 1u);
+    EXPECT_TRUE(roteiro().erros()[0].contains("recusado pelo servidor"));
+    EXPECT_EQ(hexFoto("codigo=4"), antes) << "the photo of the failed save was rolled back";
+    EXPECT_EQ(banco::valor("select nome from membro where codigo=5"), "MARIA");
+}
+
+TEST_F(Membros, APositionOfAnotherChurchIsNotLinked)
+{
+    membro("5", "MARIA");
+    banco::insere("cargo", { { "codigo", "8" }, { "igreja", "2" }, { "descricao", "ANCIÃO" } });
+    Tfrmligacargo liga;
+    liga.cdmembro->setText("5");
+    tela::quandoAbrir("frmligacargo", [](QDialog* l) {
+        auto* j = static_cast<Tfrmligacargo*>(l);
+        j->Edit10->setText("8");
+        j->BitBtn1->click();
+        EXPECT_TRUE(j->isVisible());
+        EXPECT_EQ(j->focusWidget(), j->Edit10);
+    });
+    executaModal(&liga);
+    EXPECT_EQ(roteiro().textos(), std::vector<QString> { "Código não encontrado" });
+    EXPECT_EQ(quantos("membro_funcao"), 0);
+}
+
+TEST_F(Membros, EscInTheCalendarClosesOnlyTheCalendar)
+{
+    Tfrmcadmembro cad;
+    cad.setTag(1);
+    tela::quandoAbrir("frmcadmembro", [](QDialog* d) {
+        auto* m = janela(d);
+        apoio::ativa(m);
+        tela::digita(m->Edit4, "ANA");
+        m->dtnasc->setFocus();
+        QTest::keyClick(m->dtnasc, Qt::Key_F2);
+        auto* calendario = m->dtnasc->findChild<QCalendarWidget*>();
+        ASSERT_NE(calendario, nullptr);
+        ASSERT_TRUE(calendario->isVisible());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : calendario, Qt::Key_Escape);
+        tela::processa();
+        EXPECT_FALSE(calendario->isVisible());
+        EXPECT_TRUE(m->isVisible());
+    });
+    executaModal(&cad);
+    EXPECT_TRUE(roteiro().textos().empty());
 }
 
 TEST_F(Membros, InsertInModeThreeHandsBackTheCodeAndWithoutAPictureStoresNoPhoto)

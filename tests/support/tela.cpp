@@ -37,7 +37,10 @@ void digita(QWidget* alvo, const QString& texto)
     }
 }
 
-void tecla(QWidget* alvo, int key, Qt::KeyboardModifiers mods) { QTest::keyClick(alvo, static_cast<Qt::Key>(key), mods); }
+void tecla(QWidget* alvo, int key, Qt::KeyboardModifiers mods)
+{
+    QTest::keyClick(alvo, static_cast<Qt::Key>(key), mods);
+}
 
 void processa()
 {
@@ -45,9 +48,15 @@ void processa()
         QApplication::processEvents();
 }
 
-void quandoAbrir(const QString& nomeJanela, Script script) { g_scripts[nomeJanela].push_back(std::move(script)); }
+void quandoAbrir(const QString& nomeJanela, Script script)
+{
+    g_scripts[nomeJanela].push_back(std::move(script));
+}
 
-QStringList janelasAbertas() { return g_abertas; }
+QStringList janelasAbertas()
+{
+    return g_abertas;
+}
 
 void limpaJanelas()
 {
@@ -58,7 +67,8 @@ void limpaJanelas()
 void instalaGanchoModal()
 {
     defineGanchoModal([](QDialog* d) {
-        const QString nome = d->objectName().isEmpty() ? QString::fromLatin1(d->metaObject()->className()) : d->objectName();
+        const QString nome
+            = d->objectName().isEmpty() ? QString::fromLatin1(d->metaObject()->className()) : d->objectName();
         g_abertas << nome;
         d->setResult(QDialog::Rejected);
         d->show();
