@@ -1,5 +1,8 @@
 #include "data/conexao.h"
 
+#include <cstdlib>
+#include <string_view>
+
 #include <mysql.h>
 
 #include "data/erro.h"
@@ -70,6 +73,8 @@ st_mysql_res* Conexao::executa(const QString& sql, const QString& consulta)
     MYSQL_RES* res = mysql_store_result(m_mysql);
     if (!res && mysql_field_count(m_mysql) != 0)
         throw ErroBanco(QString::fromUtf8(mysql_error(m_mysql)), sql, mysql_errno(m_mysql));
+    if (m_registra && !res)
+        m_log.back().linhas = linhasEncontradas();
     return res;
 }
 
@@ -103,6 +108,20 @@ QHash<QString, int> Conexao::largurasTexto(const QString& tabela)
 unsigned long long Conexao::linhasAfetadas() const
 {
     return m_mysql ? mysql_affected_rows(m_mysql) : 0;
+}
+
+long long Conexao::linhasEncontradas() const
+{
+    if (!m_mysql)
+        return -1;
+    // An UPDATE reports "Rows matched: N  Changed: M  Warnings: W".
+    if (const char* info = mysql_info(m_mysql)) {
+        const std::string_view texto(info);
+        const std::string_view rotulo = "Rows matched: ";
+        if (texto.substr(0, rotulo.size()) == rotulo)
+            return std::strtoll(info + rotulo.size(), nullptr, 10);
+    }
+    return static_cast<long long>(mysql_affected_rows(m_mysql));
 }
 
 QString Conexao::ultimoCodigo() const

@@ -16,6 +16,8 @@ public:
     struct Registro {
         QString consulta;
         QString sql;
+        /// Rows an UPDATE matched (changed or not) or a write affected; -1 for reads.
+        long long linhas = -1;
     };
 
     Conexao() = default;
@@ -39,6 +41,8 @@ public:
     /// Throws ErroBanco carrying the server's message and the statement.
     st_mysql_res* executa(const QString& sql, const QString& consulta);
     unsigned long long linhasAfetadas() const;
+    /// Rows the last write matched (an UPDATE counts rows found even when unchanged).
+    long long linhasEncontradas() const;
     /// The code the server gave the last row this connection inserted ("" when none).
     QString ultimoCodigo() const;
 

@@ -23,6 +23,8 @@ QString valor(const QString& sql);
 QStringList linhas(const QString& sql);
 /// INSERT INTO tabela (cols) VALUES (vals), values quoted; returns the new id.
 long long insere(const QString& tabela, std::initializer_list<std::pair<QString, QString>> colunas);
+/// Every table of db/schema.sql, in the file's order.
+QStringList tabelasEsquema();
 /// Connects the program's data module (data10) to this database.
 void conectaDataModule();
 /// Loads db/demo.sql into this binary's database (after esvazia()): the demo

@@ -30,7 +30,17 @@ struct EntradaJanela {
     QString botaoGravar {};
     /// Tab titles to photograph one by one (screenshot tool); empty: the window as it opens.
     QStringList abas {};
+    /// Fills the required fields with ordinary values of the signed-in church,
+    /// so that what a test puts into one field reaches the INSERT too.
+    std::function<void(QDialog*)> preencheValido {};
+    /// Fields that must hold the same text (a password and its confirmation).
+    std::vector<std::pair<QString, QString>> pares {};
 };
+
+/// The lowest code of a table's rows of the signed-in church ("" when none).
+QString primeiroDaIgreja(const QString& tabela);
+/// Sets a field found by name (a line edit, or a list's item by index when texto is a number).
+void poe(QDialog* janela, const QString& campo, const QString& texto);
 
 // Ways of opening the pattern's windows, for the areas' entries.
 

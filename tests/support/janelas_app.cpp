@@ -9,6 +9,9 @@
 #include "app/principal.h"
 #include "app/usuario.h"
 #include "data/data10.h"
+#include "data/sessao.h"
+#include "data/sql.h"
+#include "support/banco.h"
 #include "support/janelas.h"
 
 namespace {
@@ -37,6 +40,15 @@ std::shared_ptr<Tfrmcadusuario> edicaoUsuario(int modo)
     return p;
 }
 
+/// A login nobody has, the same password twice, the church's first level.
+void usuarioValido(QDialog* d)
+{
+    poe(d, "Edit2", "LOGIN COMUM");
+    poe(d, "Edit3", "123");
+    poe(d, "Edit5", "123");
+    poe(d, "edit4", "0");
+}
+
 } // namespace
 
 void registraJanelasApp(std::vector<EntradaJanela>& lista)
@@ -47,15 +59,17 @@ void registraJanelasApp(std::vector<EntradaJanela>& lista)
             auto p = edicaoUsuario(1);
             return JanelaAberta { p, p.get() };
         },
-        QStringLiteral("BitBtn1") });
+        QStringLiteral("BitBtn1"), {}, usuarioValido, { { "Edit3", "Edit5" }, { "Edit5", "Edit3" } } });
     lista.push_back({ QStringLiteral("frmcadusuario modo 2"),
         [] {
-            // SECRETARIA, of the demo church.
-            carrega(data10->mymostra, sqlEditar(cadastroUsuario(), QStringLiteral("3")));
+            // A user of the signed-in church other than its supervisor.
+            carrega(data10->mymostra,
+                sqlEditar(cadastroUsuario(),
+                    banco::valor("select max(codigo) from nupass where igreja=" + sessao().codigreja)));
             auto p = edicaoUsuario(2);
             return JanelaAberta { p, p.get() };
         },
-        QStringLiteral("BitBtn1") });
+        QStringLiteral("BitBtn1"), {}, usuarioValido, { { "Edit3", "Edit5" }, { "Edit5", "Edit3" } } });
     lista.push_back({ QStringLiteral("frmnivel"), [] {
                          auto p = std::make_shared<Niveis>();
                          return JanelaAberta { p, &p->lista };
@@ -66,16 +80,25 @@ void registraJanelasApp(std::vector<EntradaJanela>& lista)
             p->cad.tag = 1;
             return JanelaAberta { p, &p->cad };
         },
-        QStringLiteral("BitBtn1") });
+        QStringLiteral("BitBtn1"), {}, [](QDialog* d) { poe(d, "Edit3", "NÍVEL COMUM"); } });
     lista.push_back({ QStringLiteral("frmcadnivel modo 2"),
         [] {
-            // The edit window takes the level from the list's current row: SECRETARIA.
-            carrega(data10->mytudo, QStringLiteral("select * from nivel where codigo='2'"));
+            // The edit window takes the level from the list's current row: the
+            // church's own level other than level 1.
+            carrega(data10->mytudo,
+                "select * from nivel where codigo="
+                    + aspas(banco::valor("select max(codigo) from nivel where igreja=" + sessao().codigreja)));
             auto p = std::make_shared<Niveis>();
             p->cad.tag = 2;
             return JanelaAberta { p, &p->cad };
         },
-        QStringLiteral("BitBtn1") });
+        QStringLiteral("BitBtn1"), {}, [](QDialog* d) { poe(d, "Edit3", "NÍVEL COMUM"); } });
     lista.push_back(
-        { QStringLiteral("frmmudasenha"), [] { return abreSo<Tfrmmudasenha>(); }, QStringLiteral("BitBtn1") });
+        { QStringLiteral("frmmudasenha"), [] { return abreSo<Tfrmmudasenha>(); }, QStringLiteral("BitBtn1"), {},
+            [](QDialog* d) {
+                poe(d, "Edit2", banco::valor("select senha from nupass where codigo=" + sessao().codusuario));
+                poe(d, "Edit3", "456");
+                poe(d, "Edit4", "456");
+            },
+            { { "Edit3", "Edit4" }, { "Edit4", "Edit3" } } });
 }

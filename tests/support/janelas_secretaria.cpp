@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 
 #include "data/ambiente.h"
 #include "data/data10.h"
@@ -19,6 +20,7 @@
 #include "secretaria/profissao.h"
 #include "secretaria/secretaria.h"
 #include "support/janelas.h"
+#include "support/tela.h"
 
 namespace {
 
@@ -40,6 +42,17 @@ void retratoBranco()
         definePastaPrograma(QStringLiteral(REDILON_FONTE "/assets"));
 }
 
+void membroValido(QDialog* d)
+{
+    poe(d, "Edit4", "NOME COMUM");
+    poe(d, "Edit5", primeiroDaIgreja("familia"));
+}
+
+void descricaoValida(QDialog* d)
+{
+    poe(d, "Edit4", "DESCRIÇÃO COMUM");
+}
+
 const QStringList kAbasMembro = { "Geral", "Foto", "Escola Sabatina", "Observações", "Cargos e Funções" };
 
 } // namespace
@@ -57,35 +70,61 @@ void registraJanelasSecretaria(std::vector<EntradaJanela>& l)
             retratoBranco();
             return edicao<Tfrmcadmembro>(1);
         },
-        gravar, kAbasMembro });
+        gravar, kAbasMembro, membroValido });
     l.push_back({ "frmcadmembro modo 2",
         [] {
             retratoBranco();
-            return edicao<Tfrmcadmembro>(2, "membro", "1");
+            return edicao<Tfrmcadmembro>(2, "membro", primeiroDaIgreja("membro"));
         },
-        gravar, kAbasMembro });
+        gravar, kAbasMembro, membroValido });
+    l.push_back({ "frmcadmembro modo 3",
+        [] {
+            retratoBranco();
+            return edicao<Tfrmcadmembro>(3);
+        },
+        gravar, {}, membroValido });
+    l.push_back({ "frmcadmembro cargos",
+        [] {
+            // The positions tab of a member just typed: "&Incluir" saves it first.
+            retratoBranco();
+            return edicao<Tfrmcadmembro>(1);
+        },
+        "BitBtn5", {},
+        [](QDialog* d) {
+            membroValido(d);
+            // The link window that opens takes a position of the church.
+            tela::quandoAbrir("frmligacargo", [](QDialog* l) {
+                poe(l, "Edit10", primeiroDaIgreja("cargo"));
+                static_cast<Tfrmligacargo*>(l)->BitBtn1->click();
+            });
+        } });
     l.push_back({ "frmlocmembro", [] { return abreSo<Tfrmlocmembro>(); } });
 
     l.push_back({ "frmfamilia", [] { return abreLista<Tfrmfamilia, Tfrmcadfamilia>(); } });
-    l.push_back({ "frmcadfamilia modo 1", [] { return edicao<Tfrmcadfamilia>(1); }, gravar });
-    l.push_back({ "frmcadfamilia modo 2", [] { return edicao<Tfrmcadfamilia>(2, "familia", "1"); }, gravar });
+    l.push_back({ "frmcadfamilia modo 1", [] { return edicao<Tfrmcadfamilia>(1); }, gravar, {}, descricaoValida });
+    l.push_back(
+        { "frmcadfamilia modo 2", [] { return edicao<Tfrmcadfamilia>(2, "familia", primeiroDaIgreja("familia")); },
+            gravar, {}, descricaoValida });
     l.push_back({ "frmlocfamilia", [] { return abreSo<Tfrmlocfamilia>(); } });
 
     l.push_back({ "frmcargo", [] { return abreLista<Tfrmcargo, Tfrmcadcargo>(); } });
-    l.push_back({ "frmcadcargo modo 1", [] { return edicao<Tfrmcadcargo>(1); }, gravar });
-    l.push_back({ "frmcadcargo modo 2", [] { return edicao<Tfrmcadcargo>(2, "cargo", "1"); }, gravar });
+    l.push_back({ "frmcadcargo modo 1", [] { return edicao<Tfrmcadcargo>(1); }, gravar, {}, descricaoValida });
+    l.push_back({ "frmcadcargo modo 2", [] { return edicao<Tfrmcadcargo>(2, "cargo", primeiroDaIgreja("cargo")); },
+        gravar, {}, descricaoValida });
     l.push_back({ "frmloccargo", [] { return abreSo<Tfrmloccargo>(); } });
     l.push_back({ "frmligacargo",
         [] {
             auto liga = std::make_shared<Tfrmligacargo>();
-            liga->cdmembro->setText("1");
+            liga->cdmembro->setText(primeiroDaIgreja("membro"));
             return JanelaAberta { liga, liga.get() };
         },
-        gravar });
+        gravar, {}, [](QDialog* d) { poe(d, "Edit10", primeiroDaIgreja("cargo")); } });
 
     l.push_back({ "frmprofissao", [] { return abreLista<Tfrmprofissao, Tfrmcadprofissao>(); } });
-    l.push_back({ "frmcadprofissao modo 1", [] { return edicao<Tfrmcadprofissao>(1); }, gravar });
-    l.push_back({ "frmcadprofissao modo 2", [] { return edicao<Tfrmcadprofissao>(2, "profissao", "1"); }, gravar });
+    l.push_back({ "frmcadprofissao modo 1", [] { return edicao<Tfrmcadprofissao>(1); }, gravar, {}, descricaoValida });
+    l.push_back({ "frmcadprofissao modo 2",
+        [] { return edicao<Tfrmcadprofissao>(2, "profissao", primeiroDaIgreja("profissao")); }, gravar, {},
+        descricaoValida });
     l.push_back({ "frmlocprofissao", [] { return abreSo<Tfrmlocprofissao>(); } });
 
     l.push_back({ "frmimprel_011", [] {
