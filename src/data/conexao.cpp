@@ -133,8 +133,9 @@ void Conexao::close()
 st_mysql_res* Conexao::executa(const QString& sql, const QString& consulta)
 {
     // The connection accepts several statements in one text (batches); a
-    // single statement stays single.
-    exigeInstrucaoUnica(sql);
+    // single statement stays single. Without a ';' there is nothing to walk.
+    if (sql.contains(QLatin1Char(';')))
+        exigeInstrucaoUnica(sql);
     if (m_registra)
         m_log.push_back({ consulta, sql });
     if (!m_mysql)

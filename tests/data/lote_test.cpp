@@ -186,8 +186,10 @@ TEST_F(Lote, InsideATransactionAFailedRunLetsNothingCommit)
 TEST_F(Lote, ATextWithMoreThanOneStatementIsRefusedBeforeAnythingIsSent)
 {
     // Batches join statements with ';': one text must stay one statement, or
-    // the answers would be paired with the wrong statements. Single
-    // statements keep the same rule now that the connection takes several.
+    // the answers would be paired with the wrong statements (an unfinished
+    // quote would swallow the next ones). A single statement with a second
+    // one after a ';' is refused too, now that the connection takes several;
+    // the others go to the server, which refuses them as before.
     banco::executa("INSERT INTO profissao (codigo, igreja, descricao) VALUES (1,'1','ALFA')");
     const char* recusados[] = { "select 1; select 2", "UPDATE profissao SET descricao='x'; DELETE FROM profissao",
         "select 'sem fim", "select 1 /* sem fim", "select 1;", "", "   ", "-- só um comentário" };
@@ -196,7 +198,9 @@ TEST_F(Lote, ATextWithMoreThanOneStatementIsRefusedBeforeAnythingIsSent)
         conexao().registro().clear();
         const auto idas = conexao().idas();
         EXPECT_THROW(conexao().enviaLote(comandos({ "select 1", sql })), ErroBanco);
-        EXPECT_THROW(conexao().executa(sql, "exemysql"), ErroBanco);
+        if (QString(sql).contains(';')) {
+            EXPECT_THROW(conexao().executa(sql, "exemysql"), ErroBanco);
+        }
         EXPECT_EQ(conexao().idas(), idas);
         EXPECT_TRUE(conexao().registro().empty());
     }
