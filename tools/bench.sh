@@ -9,6 +9,6 @@ cmake --build build -j "$(nproc 2>/dev/null || echo 2)" --target bench_dados ben
 bash tools/dbserver.sh start var/bench
 trap 'bash tools/dbserver.sh stop var/bench' EXIT
 export MYSQL_UNIX_PORT="$top/var/bench/mysqld.sock" QT_QPA_PLATFORM=offscreen
-for b in build/bench/bench_*; do
-  [ -f "$b" ] && [ -x "$b" ] && "$b"
+for b in bench_acoes bench_dados bench_relatorios; do
+  "build/bench/$b"
 done
