@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr int kRodadas = 7;
+constexpr int kRodadas = 3;
 const char* kBanco = "bench_redilon";
 
 MYSQL* conectaBruto()
@@ -50,10 +51,31 @@ void bruto(MYSQL* m, const QString& sql)
         mysql_free_result(r);
 }
 
-void linha(const char* nome, const std::vector<double>& nosso, const std::vector<double>& puro)
+/// Thread CPU time of f in milliseconds: the client's own work, without the
+/// wait for the server.
+double cpu(const std::function<void()>& f)
 {
-    const double a = mediana(nosso), b = mediana(puro);
-    std::printf("%-44s  modulo %8.1f ms   C puro %8.1f ms   razao %.3f\n", nome, a, b, a / b);
+    timespec a {}, b {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
+    f();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+    return (static_cast<double>(b.tv_sec - a.tv_sec) * 1e3) + (static_cast<double>(b.tv_nsec - a.tv_nsec) / 1e6);
+}
+
+struct Par {
+    std::vector<double> modulo, puro, razao;
+    void junta(double a, double b)
+    {
+        modulo.push_back(a);
+        puro.push_back(b);
+        razao.push_back(a / b);
+    }
+};
+
+void linha(const char* nome, const char* medida, const Par& p)
+{
+    std::printf("%-40s %-5s modulo %7.1f us   C puro %7.1f us   razao %.3f\n", nome, medida, mediana(p.modulo) * 1e3,
+        mediana(p.puro) * 1e3, mediana(p.razao));
 }
 
 } // namespace
@@ -69,12 +91,16 @@ int main(int argc, char** argv)
         }
         bruto(m, QStringLiteral("DROP DATABASE IF EXISTS %1").arg(kBanco));
         bruto(m, QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4").arg(kBanco));
-        bruto(m, QStringLiteral("CREATE TABLE %1.profissao (codigo INT AUTO_INCREMENT PRIMARY KEY, ativo CHAR(1), igreja INT, "
-                                "descricao VARCHAR(100), valor DECIMAL(12,3), dataid DATE, horaid VARCHAR(12), id INT, KEY(igreja))")
-                     .arg(kBanco));
+        bruto(m,
+            QStringLiteral(
+                "CREATE TABLE %1.profissao (codigo INT AUTO_INCREMENT PRIMARY KEY, ativo CHAR(1), igreja INT, "
+                "descricao VARCHAR(100), valor DECIMAL(12,3), dataid DATE, horaid VARCHAR(12), id INT, KEY(igreja))")
+                .arg(kBanco));
         QString ins = QStringLiteral("INSERT INTO %1.profissao VALUES ").arg(kBanco);
         for (int i = 0; i < 1000; ++i)
-            ins += QStringLiteral("%1(NULL,'S','1','PROFISSAO %2',%2.5,'2013-04-01','14:05:09','3')").arg(i ? "," : "").arg(i);
+            ins += QStringLiteral("%1(NULL,'S','1','PROFISSAO %2',%2.5,'2013-04-01','14:05:09','3')")
+                       .arg(i ? "," : "")
+                       .arg(i);
         bruto(m, ins);
         mysql_close(m);
     }
@@ -87,35 +113,46 @@ int main(int argc, char** argv)
     MYSQL* m = conectaBruto();
 
     // Each operation runs once through the module and once bare, alternately,
-    // so both streams see the same machine load; each round sums both sides.
+    // and is timed on its own: the figures are medians per operation and the
+    // ratio is the median of the ratios of each pair, so a pause of the
+    // machine spoils one pair, not one side. "tempo" is the wall time, "cpu"
+    // the client thread's own time (the server's work left out).
     auto compara = [&](const char* nome, int vezes, const std::function<void(int)>& modulo,
                        const std::function<void(int)>& puro) {
-        std::vector<double> a, b;
-        for (int r = 0; r < kRodadas; ++r) {
-            double ta = 0, tb = 0;
+        Par tempo, proc;
+        // Round 0 warms both sides up (server buffers, first-use costs) and is not counted.
+        for (int r = 0; r <= kRodadas; ++r) {
             for (int i = 1; i <= vezes; ++i) {
+                double ta = 0, tb = 0, ca = 0, cb = 0;
                 // Who goes first alternates too: the second of a pair finds caches warm.
+                auto ladoA = [&] { ta = mede([&] { ca = cpu([&] { modulo(i); }); }); };
+                auto ladoB = [&] { tb = mede([&] { cb = cpu([&] { puro(i); }); }); };
                 if (i % 2) {
-                    ta += mede([&] { modulo(i); });
-                    tb += mede([&] { puro(i); });
+                    ladoA();
+                    ladoB();
                 } else {
-                    tb += mede([&] { puro(i); });
-                    ta += mede([&] { modulo(i); });
+                    ladoB();
+                    ladoA();
                 }
+                if (r == 0)
+                    continue;
+                tempo.junta(ta, tb);
+                proc.junta(ca, cb);
             }
-            a.push_back(ta);
-            b.push_back(tb);
         }
-        linha(nome, a, b);
+        linha(nome, "tempo", tempo);
+        linha(nome, "cpu", proc);
     };
 
-    compara("1.000 leituras pegadados", 1000,
+    compara(
+        "pegadados de uma linha", 1000,
         [&](int i) {
             dm.pegadados(QStringLiteral("profissao"), QStringLiteral("descricao|valor"),
-                         QStringLiteral("codigo=") + aspas(QString::number(i)), QStringLiteral("2"), QStringLiteral("T|N"));
+                QStringLiteral("codigo=") + aspas(QString::number(i)), QStringLiteral("2"), QStringLiteral("T|N"));
         },
         [&](int i) {
-            const QByteArray t = QStringLiteral("select descricao,valor from profissao where (codigo='%1') limit 0,1").arg(i).toUtf8();
+            const QByteArray t
+                = QStringLiteral("select descricao,valor from profissao where (codigo='%1') limit 0,1").arg(i).toUtf8();
             mysql_real_query(m, t.constData(), static_cast<unsigned long>(t.size()));
             MYSQL_RES* res = mysql_store_result(m);
             if (MYSQL_ROW row = mysql_fetch_row(res)) {
@@ -127,27 +164,34 @@ int main(int argc, char** argv)
             mysql_free_result(res);
         });
 
-    compara("1.000 INSERTs por exemysql", 1000,
+    compara(
+        "INSERT por exemysql", 1000,
         [&](int) {
-            dm.exemysql.setSql(QStringLiteral("INSERT INTO profissao (codigo, ativo, igreja, descricao, dataid, horaid, id) VALUES (NULL,")
-                               + aspas(QStringLiteral("S")) + QLatin1Char(',') + aspas(QStringLiteral("1")) + QLatin1Char(',')
-                               + aspas(QStringLiteral("PEDREIRO")) + QStringLiteral(",'2013-04-01','14:05:09','3')"));
+            dm.exemysql.setSql(
+                QStringLiteral(
+                    "INSERT INTO profissao (codigo, ativo, igreja, descricao, dataid, horaid, id) VALUES (NULL,")
+                + aspas(QStringLiteral("S")) + QLatin1Char(',') + aspas(QStringLiteral("1")) + QLatin1Char(',')
+                + aspas(QStringLiteral("PEDREIRO")) + QStringLiteral(",'2013-04-01','14:05:09','3')"));
             dm.exemysql.execSql();
         },
         [&](int) {
-            bruto(m, QStringLiteral("INSERT INTO profissao (codigo, ativo, igreja, descricao, dataid, horaid, id) VALUES "
-                                    "(NULL,'S','1','PEDREIRO','2013-04-01','14:05:09','3')"));
+            bruto(m,
+                QStringLiteral("INSERT INTO profissao (codigo, ativo, igreja, descricao, dataid, horaid, id) VALUES "
+                               "(NULL,'S','1','PEDREIRO','2013-04-01','14:05:09','3')"));
         });
 
-    const QString lista = QStringLiteral("select codigo,descricao,valor,dataid from profissao where (igreja='1') order by codigo limit 0,100");
-    compara("200 listas de 100 linhas lidas por nome", 200,
+    const QString lista = QStringLiteral(
+        "select codigo,descricao,valor,dataid from profissao where (igreja='1') order by codigo limit 0,100");
+    compara(
+        "lista de 100 linhas lida por nome", 200,
         [&](int) {
             dm.myaux.close();
             dm.myaux.setSql(lista);
             dm.myaux.open();
             qsizetype soma = 0;
             for (dm.myaux.first(); !dm.myaux.eof(); dm.myaux.next())
-                soma += dm.myaux.texto(QStringLiteral("codigo")).size() + dm.myaux.texto(QStringLiteral("descricao")).size()
+                soma += dm.myaux.texto(QStringLiteral("codigo")).size()
+                    + dm.myaux.texto(QStringLiteral("descricao")).size()
                     + dm.myaux.texto(QStringLiteral("valor")).size() + dm.myaux.texto(QStringLiteral("dataid")).size();
             (void)soma;
         },
@@ -160,7 +204,7 @@ int main(int argc, char** argv)
             qsizetype soma = 0;
             while (MYSQL_ROW row = mysql_fetch_row(res)) {
                 const unsigned long* len = mysql_fetch_lengths(res);
-                for (const char* nome : {"codigo", "descricao", "valor", "dataid"})
+                for (const char* nome : { "codigo", "descricao", "valor", "dataid" })
                     for (unsigned c = 0; c < n; ++c)
                         if (qstricmp(f[c].name, nome) == 0) {
                             soma += QString::fromUtf8(row[c], static_cast<qsizetype>(len[c])).size();

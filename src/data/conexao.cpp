@@ -16,6 +16,79 @@ namespace {
 constexpr const char* kModoSessao = "SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'";
 constexpr unsigned kTempoConexao = 10;
 constexpr unsigned kTempoLeitura = 120;
+
+const QString kSemConexao = QStringLiteral("Sem conexão com o servidor de banco de dados");
+
+// How a statement's text ends, as far as joining it to the next one goes.
+enum class Fim { Pronto, ComentarioDeLinha, Invalido };
+
+// Walks the text as the server's parser splits statements: a ';' outside
+// quotes and comments starts another statement. An unfinished quote or
+// comment would swallow whatever is sent after it.
+Fim examina(const QString& sql)
+{
+    enum { Codigo, Aspa, Linha, Bloco } estado = Codigo;
+    QChar aspa;
+    bool temTexto = false;
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = sql.at(i);
+        const QChar prox = i + 1 < n ? sql.at(i + 1) : QChar();
+        switch (estado) {
+        case Codigo:
+            if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
+                estado = Aspa;
+                aspa = c;
+                temTexto = true;
+            } else if (c == QLatin1Char('#')
+                || (c == QLatin1Char('-') && prox == QLatin1Char('-') && (i + 2 >= n || sql.at(i + 2).isSpace()))) {
+                estado = Linha;
+            } else if (c == QLatin1Char('/') && prox == QLatin1Char('*')
+                && !(i + 2 < n && sql.at(i + 2) == QLatin1Char('!'))) {
+                // "/*!...*/" is code the server runs: it stays in the code state.
+                estado = Bloco;
+                ++i;
+            } else if (c == QLatin1Char(';')) {
+                return Fim::Invalido;
+            } else if (!c.isSpace()) {
+                temTexto = true;
+            }
+            break;
+        case Aspa:
+            if (c == QLatin1Char('\\') && aspa != QLatin1Char('`'))
+                ++i;
+            else if (c == aspa && prox == aspa)
+                ++i;
+            else if (c == aspa)
+                estado = Codigo;
+            break;
+        case Linha:
+            if (c == QLatin1Char('\n'))
+                estado = Codigo;
+            break;
+        case Bloco:
+            if (c == QLatin1Char('*') && prox == QLatin1Char('/')) {
+                estado = Codigo;
+                ++i;
+            }
+            break;
+        }
+    }
+    if (!temTexto || estado == Aspa || estado == Bloco)
+        return Fim::Invalido;
+    return estado == Linha ? Fim::ComentarioDeLinha : Fim::Pronto;
+}
+
+void exigeInstrucaoUnica(const QString& sql)
+{
+    if (examina(sql) == Fim::Invalido)
+        throw ErroBanco(QStringLiteral("O comando deve conter uma única instrução completa"), sql);
+}
+
+bool leitura(const QString& sql)
+{
+    return sql.trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive);
+}
 } // namespace
 
 Conexao::~Conexao()
@@ -36,8 +109,9 @@ void Conexao::open()
     mysql_options(m, MYSQL_OPT_READ_TIMEOUT, &kTempoLeitura);
     mysql_options(m, MYSQL_OPT_WRITE_TIMEOUT, &kTempoLeitura);
     const QByteArray h = host.toUtf8(), u = usuario.toUtf8(), s = senha.toUtf8(), b = banco.toUtf8();
-    if (!mysql_real_connect(
-            m, h.constData(), u.constData(), s.constData(), b.isEmpty() ? nullptr : b.constData(), 0, nullptr, 0)) {
+    // Several statements in one text: what batches are made of (enviaLote).
+    if (!mysql_real_connect(m, h.constData(), u.constData(), s.constData(), b.isEmpty() ? nullptr : b.constData(),
+            porta, nullptr, CLIENT_MULTI_STATEMENTS)) {
         const QString msg = QString::fromUtf8(mysql_error(m));
         const unsigned cod = mysql_errno(m);
         mysql_close(m);
@@ -61,6 +135,10 @@ void Conexao::close()
 
 st_mysql_res* Conexao::executa(const QString& sql, const QString& consulta)
 {
+    // The connection accepts several statements in one text (batches); a
+    // single statement stays single. Without a ';' there is nothing to walk.
+    if (sql.contains(QLatin1Char(';')))
+        exigeInstrucaoUnica(sql);
     if (m_registra)
         m_log.push_back({ consulta, sql });
     if (!m_mysql)
@@ -136,7 +214,7 @@ void Conexao::verificaTransacao(const QString& sql) const
 {
     // Reads (the connection probe among them) are harmless; a write would
     // land outside the transaction that the lost connection took with it.
-    if (m_transacaoPerdida && !sql.trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive))
+    if (m_transacaoPerdida && !leitura(sql))
         throw ErroBanco(QStringLiteral("A conexão com o servidor caiu durante a gravação; nada foi gravado."), sql);
 }
 
@@ -212,4 +290,116 @@ void Transacao::confirma()
 {
     m_conexao.confirmaTransacao();
     m_encerrada = true;
+}
+
+void Conexao::LiberaLinhas::operator()(st_mysql_res* linhas) const noexcept
+{
+    mysql_free_result(linhas);
+}
+
+std::vector<Conexao::Resposta> Conexao::enviaLote(const std::vector<Comando>& comandos)
+{
+    std::vector<Resposta> respostas;
+    if (comandos.empty())
+        return respostas;
+    std::vector<Fim> fins;
+    fins.reserve(comandos.size());
+    bool escreve = false;
+    for (const Comando& c : comandos) {
+        fins.push_back(examina(c.sql));
+        if (fins.back() == Fim::Invalido)
+            exigeInstrucaoUnica(c.sql);
+        escreve = escreve || !leitura(c.sql);
+    }
+    if (m_registra)
+        for (const Comando& c : comandos)
+            m_log.push_back({ c.consulta, c.sql });
+    if (!m_mysql)
+        throw ErroBanco(kSemConexao, comandos.front().sql);
+    for (const Comando& c : comandos)
+        verificaTransacao(c.sql);
+
+    // A run that writes outside a transaction brings its own, in the same exchange.
+    const bool propria = escreve && m_profundidade == 0;
+    const QString inicio = QStringLiteral("START TRANSACTION"), fim = QStringLiteral("COMMIT");
+    const size_t primeiro = propria ? 1 : 0;
+    const size_t total = comandos.size() + (propria ? 2 : 0);
+    auto textoDe = [&](size_t indice) -> const QString& {
+        if (propria && indice == 0)
+            return inicio;
+        if (indice - primeiro < comandos.size())
+            return comandos[indice - primeiro].sql;
+        return fim;
+    };
+    QByteArray texto;
+    for (size_t i = 0; i < total; ++i) {
+        if (i > 0)
+            texto += ';';
+        texto += textoDe(i).toUtf8();
+        // A closing line comment would take the separator with it.
+        if (i >= primeiro && i - primeiro < fins.size() && fins[i - primeiro] == Fim::ComentarioDeLinha)
+            texto += '\n';
+    }
+
+    size_t indice = 0;
+    auto erro
+        = [&] { return ErroBanco(QString::fromUtf8(mysql_error(m_mysql)), textoDe(indice), mysql_errno(m_mysql)); };
+    try {
+        ++m_idas;
+        if (mysql_real_query(m_mysql, texto.constData(), static_cast<unsigned long>(texto.size())) != 0)
+            throw erro();
+        respostas.reserve(comandos.size());
+        for (;;) {
+            MYSQL_RES* res = mysql_store_result(m_mysql);
+            if (!res && mysql_field_count(m_mysql) != 0)
+                throw erro();
+            std::unique_ptr<st_mysql_res, LiberaLinhas> linhas(res);
+            if (indice >= total)
+                throw ErroBanco(QStringLiteral("O servidor respondeu a mais instruções do que as enviadas"),
+                    QString::fromUtf8(texto));
+            if (indice >= primeiro && indice - primeiro < comandos.size()) {
+                Resposta r;
+                r.afetadas = mysql_affected_rows(m_mysql);
+                if (!linhas) {
+                    const unsigned long long id = mysql_insert_id(m_mysql);
+                    if (id != 0)
+                        r.codigo = QString::number(id);
+                }
+                r.linhas = std::move(linhas);
+                respostas.push_back(std::move(r));
+            }
+            const int seguinte = mysql_next_result(m_mysql);
+            if (seguinte < 0)
+                break;
+            ++indice;
+            if (seguinte > 0)
+                throw erro();
+        }
+        if (indice + 1 != total)
+            throw ErroBanco(
+                QStringLiteral("O servidor respondeu a menos instruções do que as enviadas"), QString::fromUtf8(texto));
+    } catch (...) {
+        descartaRespostas();
+        if (propria && m_mysql) {
+            ++m_idas;
+            mysql_rollback(m_mysql);
+        } else if (m_profundidade > 0 && escreve) {
+            // Part of the run may have been written: the transaction must not commit it.
+            m_desfazer = true;
+        }
+        throw;
+    }
+    return respostas;
+}
+
+void Conexao::descartaRespostas() noexcept
+{
+    if (!m_mysql)
+        return;
+    while (mysql_more_results(m_mysql)) {
+        if (mysql_next_result(m_mysql) != 0)
+            break;
+        if (MYSQL_RES* r = mysql_store_result(m_mysql))
+            mysql_free_result(r);
+    }
 }

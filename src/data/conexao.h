@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <QHash>
@@ -29,6 +30,9 @@ public:
     QString usuario;
     QString senha;
     QString banco;
+    /// TCP port; 0 leaves it to the client library. The program never sets it
+    /// (the benchmarks reach the server through a relay with it).
+    unsigned porta = 0;
 
     /// Opens the connection; throws ErroBanco with the server's message on failure.
     void open();
@@ -70,8 +74,42 @@ public:
 
     st_mysql* handle() const noexcept { return m_mysql; }
 
+    // Batches: a run of statements sent in one exchange with the server.
+
+    /// One statement of a batch and the name of the query it is sent for (statement log).
+    struct Comando {
+        QString sql;
+        QString consulta;
+    };
+    struct LiberaLinhas {
+        void operator()(st_mysql_res* linhas) const noexcept;
+    };
+    /// What one statement of a batch gave back.
+    struct Resposta {
+        /// The stored rows of a statement that returns rows; null for writes.
+        std::unique_ptr<st_mysql_res, LiberaLinhas> linhas;
+        /// Affected rows of a write (rows read, for a SELECT).
+        unsigned long long afetadas = 0;
+        /// The code the server gave the row a write inserted ("" when none).
+        QString codigo;
+    };
+
+    /// Sends the statements in one exchange and returns their answers in
+    /// order. Each text reaches the server as given; a text holding more than
+    /// one statement (a ';' outside quotes and comments) or an unfinished
+    /// quote is refused before anything is sent. A run that writes outside a
+    /// transaction travels between its own begin and commit, in the same
+    /// exchange: a failure leaves nothing of it written. The first statement
+    /// the server refuses stops the run and throws ErroBanco carrying that
+    /// statement; the connection stays usable. Inside a transaction a failed
+    /// run dooms it: the guard's confirma() refuses to commit half of it.
+    /// Counts as one exchange in idas(); each statement goes to the log.
+    std::vector<Resposta> enviaLote(const std::vector<Comando>& comandos);
+
 private:
     void verificaTransacao(const QString& sql) const;
+    /// Reads and drops whatever answers of a run are still pending.
+    void descartaRespostas() noexcept;
 
     st_mysql* m_mysql = nullptr;
     bool m_registra = false;

@@ -118,10 +118,13 @@ void Consulta::executa()
 {
     MYSQL_RES* res = m_conexao.executa(m_sql, m_nome);
     m_afetadas = m_conexao.linhasAfetadas();
-    if (!res) {
-        // A statement without rows opened as a list: an empty result without columns.
-        return;
-    }
+    // A statement without rows opened as a list: an empty result without columns.
+    if (res)
+        guardaLinhas(res);
+}
+
+void Consulta::guardaLinhas(st_mysql_res* res)
+{
     m_res = res;
     const unsigned ncol = mysql_num_fields(res);
     MYSQL_FIELD* campos = mysql_fetch_fields(res);
@@ -153,6 +156,18 @@ void Consulta::open()
         // Keep it "open" with no rows so callers can ask for the count.
         m_res = nullptr;
     }
+    emit linhasMudaram();
+    emit posicaoMudou(m_atual);
+}
+
+void Consulta::recebe(const QString& sql, Conexao::Resposta&& resposta)
+{
+    m_sql = sql;
+    m_afetadas = resposta.afetadas;
+    if (!resposta.linhas)
+        return;
+    liberta();
+    guardaLinhas(resposta.linhas.release());
     emit linhasMudaram();
     emit posicaoMudou(m_atual);
 }

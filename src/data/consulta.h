@@ -7,7 +7,8 @@
 #include <QObject>
 #include <QString>
 
-class Conexao;
+#include "data/conexao.h"
+
 struct st_mysql_res;
 
 /// A named query of the data module: SQL text, its stored result and a current
@@ -79,6 +80,11 @@ public:
     /// Drops the rows without running the before-close event (used when the connection goes).
     void descarta();
 
+    /// Takes the answer its statement sql got in a batch: the rows of a
+    /// SELECT (open on the first, as after open(), without the before-close
+    /// event), the affected rows of a write (as after execSql()).
+    void recebe(const QString& sql, Conexao::Resposta&& resposta);
+
 signals:
     /// The rows changed (opened, closed, refreshed).
     void linhasMudaram();
@@ -88,6 +94,7 @@ signals:
 private:
     int coluna(const QString& campo) const;
     void executa();
+    void guardaLinhas(st_mysql_res* res);
     void liberta();
 
     Conexao& m_conexao;

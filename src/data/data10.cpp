@@ -141,3 +141,14 @@ void Tdata10::c_agora()
         }
     }
 }
+
+void Tdata10::enviaLote(const std::vector<PassoLote>& passos)
+{
+    std::vector<Conexao::Comando> comandos;
+    comandos.reserve(passos.size());
+    for (const PassoLote& p : passos)
+        comandos.push_back({ p.sql, p.consulta->nome() });
+    std::vector<Conexao::Resposta> respostas = mysqldata.enviaLote(comandos);
+    for (size_t i = 0; i < passos.size(); ++i)
+        passos[i].consulta->recebe(passos[i].sql, std::move(respostas[i]));
+}

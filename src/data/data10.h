@@ -57,6 +57,18 @@ public:
     /// after the seventh failed attempt. Never runs inside itself.
     void c_agora();
 
+    /// One statement of a batch and the query that takes its answer.
+    struct PassoLote {
+        Consulta* consulta;
+        QString sql;
+    };
+    /// Sends the statements in one exchange (Conexao::enviaLote: in order, a
+    /// writing run in a transaction, the failed statement in the ErroBanco)
+    /// and hands each query its statement and answer (Consulta::recebe). No
+    /// probe is sent of its own: a caller that wants one puts it in the run.
+    /// When the run fails no query changes.
+    void enviaLote(const std::vector<PassoLote>& passos);
+
     /// Every query of the module, for the code that must reach them all.
     const std::vector<Consulta*>& consultas() const { return m_consultas; }
 
