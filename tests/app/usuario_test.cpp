@@ -227,6 +227,60 @@ TEST_F(Usuarios, RefusedSavesWriteNothingAndKeepTheWindowOpen)
     EXPECT_EQ(banco::valor("select nivel from nupass where codigo=8"), "3");
 }
 
+// The sign-in finds a user by login alone, in any church: a login held by
+// another user is refused; a user keeps his own.
+TEST_F(Usuarios, LoginHeldByAnotherUserIsRefused)
+{
+    struct Caso {
+        const char* editado; // nullptr: "&Incluir"
+        const char* login;
+        bool recusado;
+    } casos[] = {
+        { nullptr, "SECRETARIA", true },
+        { nullptr, "RECEPCAO", true }, // a user of church 2
+        { nullptr, "orfao ", true }, // the sign-in's "nome=" ignores trailing blanks
+        { "ANTIGO", "ESTAGIARIO", true }, // an inactive user still holds his login
+        { "SECRETARIA", "SECRETARIA", false },
+        { nullptr, "NOVO", false },
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.editado ? caso.editado : "new") + " -> " + caso.login);
+        roteiro().limpa();
+        data10->mysqldata.registro().clear();
+        const QStringList antes = banco::linhas("select * from nupass order by codigo");
+        Telas t;
+        bool aberta = false;
+        auto preenche = [&](Tfrmcadusuario& c) {
+            c.Edit2->clear();
+            tela::digita(c.Edit2, caso.login);
+            tela::digita(c.Edit3, "X");
+            tela::digita(c.Edit5, "X");
+            c.edit4->setCurrentIndex(1);
+            c.BitBtn1->click();
+            aberta = c.isVisible();
+            if (aberta) {
+                EXPECT_EQ(c.focusWidget(), c.Edit2);
+            }
+        };
+        if (caso.editado) {
+            t.edita(caso.editado, preenche);
+        } else {
+            tela::quandoAbrir("frmcadusuario", [&](QDialog* d) { preenche(*static_cast<Tfrmcadusuario*>(d)); });
+            t.lista.incluir->click();
+        }
+        EXPECT_EQ(aberta, caso.recusado);
+        if (caso.recusado) {
+            ASSERT_EQ(roteiro().textos(), std::vector<QString> { "Login já cadastrado" });
+            EXPECT_EQ(roteiro().caixas.at(0).titulo, "Atenção!");
+            EXPECT_TRUE(enviados("exemysql").isEmpty());
+            EXPECT_EQ(banco::linhas("select * from nupass order by codigo"), antes);
+        } else {
+            EXPECT_TRUE(roteiro().textos().empty());
+            EXPECT_EQ(enviados("exemysql").size(), 1);
+        }
+    }
+}
+
 TEST_F(Usuarios, NewUserSignsInWithTheStoredUpperCasePassword)
 {
     entrada::preparaLogin();
