@@ -142,7 +142,9 @@ void Tfrmcadusuario::limpaCampos()
     Edit3->clear();
     Edit5->clear();
     ComboBox4->setCurrentIndex(0);
-    edit4->setCurrentIndex(edit4->count() > 0 ? 0 : -1);
+    // No level is proposed: the first is the unrestricted one, and a new user
+    // must be given his level on purpose (the save refuses none).
+    edit4->setCurrentIndex(-1);
 }
 
 void Tfrmcadusuario::mostrar()

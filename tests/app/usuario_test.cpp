@@ -189,12 +189,8 @@ TEST_F(Usuarios, RefusedSavesWriteNothingAndKeepTheWindowOpen)
                 tela::digita(c.Edit5, "Y");
             },
             "Senhas não conferem.", "Edit3" },
-        { "no level",
-            [](Tfrmcadusuario& c) {
-                tela::digita(c.Edit2, "JOSE");
-                c.edit4->setCurrentIndex(-1);
-            },
-            "Campo Obrigatório.", "edit4" },
+        // A new user gets no level proposed: saved untouched, the level is missing.
+        { "no level", [](Tfrmcadusuario& c) { tela::digita(c.Edit2, "JOSE"); }, "Campo Obrigatório.", "edit4" },
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -291,7 +287,7 @@ TEST_F(Usuarios, NewUserSignsInWithTheStoredUpperCasePassword)
             EXPECT_EQ(c.windowTitle(), "Inclusão de Usuário");
             EXPECT_EQ(c.Edit1->text(), "0");
             EXPECT_EQ(c.ComboBox4->currentText(), "SIM");
-            EXPECT_EQ(c.edit4->currentText(), "1 | SUPERVISOR");
+            EXPECT_EQ(c.edit4->currentIndex(), -1) << "no level proposed";
             EXPECT_EQ(c.focusWidget(), c.Edit2);
             tela::digita(c.Edit2, "joao");
             tela::digita(c.Edit3, "segredo");
