@@ -37,6 +37,12 @@ bool nivelDaIgreja(const Consulta& lista)
     return apara(lista.texto(QStringLiteral("igreja"))) == apara(sessao().codigreja);
 }
 
+// The users of any church holding a level.
+QString sqlUsuariosDoNivel(const QString& codigo)
+{
+    return QStringLiteral("select count(*) as total from nupass where nivel=") + aspas(codigo);
+}
+
 } // namespace
 
 // A church neither lists nor assigns nor changes another church's levels.
@@ -126,6 +132,17 @@ void Tfrmnivel::excluirClick()
     const QString codigo = apara(data10->mytudo.texto(QStringLiteral("codigo")));
     if (codigo == QLatin1String("1")) {
         aviso(QStringLiteral("Atenção"), QStringLiteral("Nível Código = 1 NÃO pode ser Excluído"));
+        return;
+    }
+    // Its users would lose their whole menu and drop out of the users list.
+    data10->myaux.close();
+    data10->myaux.setSql(sqlUsuariosDoNivel(codigo));
+    data10->myaux.open();
+    const qlonglong usuarios = data10->myaux.inteiro(QStringLiteral("total"));
+    data10->myaux.close();
+    if (usuarios > 0) {
+        aviso(QStringLiteral("Atenção"),
+            QStringLiteral("Nível em uso por ") + QString::number(usuarios) + QStringLiteral(" usuários"));
         return;
     }
     if (!interacao().perguntaOkCancela(QStringLiteral("ATENÇÃO!!!"), QStringLiteral("Confirma Exclusão?")))

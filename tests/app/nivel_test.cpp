@@ -251,6 +251,28 @@ TEST_F(Niveis, OnlyItsOwnChurchChangesALevel)
     }
 }
 
+// Its users would see no menu at all and drop out of the users list.
+TEST_F(Niveis, LevelStillHeldByUsersIsNotDeleted)
+{
+    banco::executa("INSERT INTO nupass (igreja, ativo, nome, senha, nivel) VALUES (1, 'S', 'A', 'X', 2),"
+                   " (2, 'N', 'B', 'X', 2), (1, 'S', 'C', 'X', 3)");
+    Tfrmcadnivel cad(&menu);
+    Tfrmnivel lista(&cad);
+    lista.show();
+    tela::processa();
+    ASSERT_TRUE(data10->mytudo.locate("codigo", "2", false, false));
+    lista.excluir->click();
+    ASSERT_EQ(roteiro().textos(), std::vector<QString> { "Nível em uso por 2 usuários" });
+    EXPECT_EQ(roteiro().caixas.at(0).titulo, "Atenção");
+    EXPECT_EQ(banco::valor("select count(*) from nivel"), "3");
+
+    banco::executa("DELETE FROM nupass WHERE nome in ('A','B')");
+    roteiro().limpa();
+    lista.excluir->click();
+    EXPECT_EQ(roteiro().textos(), std::vector<QString> { "Confirma Exclusão?" });
+    EXPECT_EQ(banco::valor("select count(*) from nivel"), "2");
+}
+
 TEST_F(Niveis, SavingWithoutADescriptionKeepsTheWindowOpenAndWritesNothing)
 {
     Tfrmcadnivel cad(&menu);
