@@ -124,7 +124,8 @@ QString Tdata10::pegacodigo(const QString& tabela, const QString& coluna, const 
 
 void Tdata10::c_agora()
 {
-    if (m_verificando)
+    // Once the program is ending nothing is checked again (the message is said once).
+    if (m_verificando || programaEncerrado())
         return;
     m_verificando = true;
     struct Libera {
@@ -143,6 +144,8 @@ void Tdata10::c_agora()
     int falhas = 0;
     while (!mysqldata.isOpen()) {
         if (falhas >= kFalhasAteEncerrar) {
+            // The program must not vanish without a word.
+            aviso(QStringLiteral("Seu programa será finalizado!"), QStringLiteral("Falha de conexão com o Servidor"));
             encerraPrograma();
             return;
         }
