@@ -91,6 +91,10 @@ int main(int argc, char** argv)
         }
         bruto(m, QStringLiteral("DROP DATABASE IF EXISTS %1").arg(kBanco));
         bruto(m, QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4").arg(kBanco));
+        // The program's account handles rows only, here as on its own database.
+        bruto(m,
+            QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON %1.* TO 'pradoweb_igreja'@'localhost'")
+                .arg(kBanco));
         bruto(m,
             QStringLiteral(
                 "CREATE TABLE %1.profissao (codigo INT AUTO_INCREMENT PRIMARY KEY, ativo CHAR(1), igreja INT, "

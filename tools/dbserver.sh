@@ -59,9 +59,15 @@ start)
     for _ in $(seq 1 600); do running && break; sleep 0.1; done
     running || { echo "servidor não iniciou; veja $dir/error.log" >&2; tail -20 "$dir/error.log" >&2; exit 1; }
   fi
+  # The program's account reads and writes rows of its database and nothing
+  # else: its password ships inside the program. Rights over the whole server
+  # left by an older version of this script are taken back. Creating databases
+  # and tables is done here and by the tests as root, through the socket.
   sql -e "CREATE DATABASE IF NOT EXISTS $DB_NAME CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci;
           CREATE USER IF NOT EXISTS '$DB_USER'@'localhost' IDENTIFIED BY '$DB_PASS';
-          GRANT ALL PRIVILEGES ON *.* TO '$DB_USER'@'localhost' WITH GRANT OPTION;"
+          REVOKE ALL PRIVILEGES ON *.* FROM '$DB_USER'@'localhost';
+          REVOKE GRANT OPTION ON *.* FROM '$DB_USER'@'localhost';
+          GRANT SELECT, INSERT, UPDATE, DELETE ON $DB_NAME.* TO '$DB_USER'@'localhost';"
   if [ "$mode" = demo ]; then
     have=$(sql -N -e "select count(*) from information_schema.tables where table_schema='$DB_NAME'")
     if [ "$have" = 0 ]; then

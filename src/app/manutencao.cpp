@@ -8,8 +8,20 @@
 #include "data/sql.h"
 #include "data/texto.h"
 
+namespace {
+
+// Both routines rewrite rows of every church: the supervisor confirms first.
+bool confirmaCorrecao()
+{
+    return pergunta(QStringLiteral("Atenção"), QStringLiteral("Deseja executar a correção?"));
+}
+
+} // namespace
+
 void corrige()
 {
+    if (!confirmaCorrecao())
+        return;
     Consulta& chamadas = data10->myimp;
     chamadas.close();
     chamadas.setSql(QStringLiteral("select a.codigo,a.datamov,a.trimestre") + QStringLiteral(" from chamada_es a")
@@ -37,6 +49,8 @@ void corrige()
 
 void corrige02(const std::function<void(const QString&)>& mostraTotal)
 {
+    if (!confirmaCorrecao())
+        return;
     Consulta& registros = data10->myimp;
     registros.close();
     registros.setSql(QStringLiteral("select a.codigo,a.datamov from chamada_aponta a"));

@@ -5,7 +5,8 @@
 #include <QString>
 
 // The supervisor's one-off repairs of the roll-call data, run straight from
-// the main menu. Both work across all churches and end with a message box.
+// the main menu. Both work across all churches, so each asks first ("Deseja
+// executar a correção?"; No writes nothing), and both end with a message box.
 
 /// Recounts the people present in every roll call of quarter 6 ("Corrige").
 void corrige();

@@ -28,12 +28,28 @@ constexpr int kProfundidade = 5;
 // The width of nivel.descricao: a longer name would be cut by the server.
 constexpr int kTamanhoDescricao = 100;
 
+const QString kNivelDeOutraIgreja = QStringLiteral("Nível de outra igreja não pode ser alterado");
+
+// Only its own church changes a level: level 1, listed by every church, is
+// changed only by the church that holds it (its igreja column).
+bool nivelDaIgreja(const Consulta& lista)
+{
+    return apara(lista.texto(QStringLiteral("igreja"))) == apara(sessao().codigreja);
+}
+
+// The users of any church holding a level.
+QString sqlUsuariosDoNivel(const QString& codigo)
+{
+    return QStringLiteral("select count(*) as total from nupass where nivel=") + aspas(codigo);
+}
+
 } // namespace
 
 // A church neither lists nor assigns nor changes another church's levels.
 // Level 1 is the exception: the login grants it the whole menu whatever its
 // church, and a church's own supervisor holds it, so a list without it would
-// leave that user's level unselected when he is edited.
+// leave that user's level unselected when he is edited. Listed and assigned,
+// it is still changed only by the church that holds it.
 QString condicaoNiveis()
 {
     return QStringLiteral("(igreja=") + aspas(sessao().codigreja) + QStringLiteral(" or codigo=")
@@ -98,6 +114,10 @@ void Tfrmnivel::editarClick()
 {
     if (data10->mytudo.recordCount() == 0)
         return;
+    if (!nivelDaIgreja(data10->mytudo)) {
+        aviso(QStringLiteral("Atenção"), kNivelDeOutraIgreja);
+        return;
+    }
     const QString codigo = data10->mytudo.texto(QStringLiteral("codigo"));
     m_cad->tag = 2;
     executaModal(m_cad);
@@ -112,6 +132,17 @@ void Tfrmnivel::excluirClick()
     const QString codigo = apara(data10->mytudo.texto(QStringLiteral("codigo")));
     if (codigo == QLatin1String("1")) {
         aviso(QStringLiteral("Atenção"), QStringLiteral("Nível Código = 1 NÃO pode ser Excluído"));
+        return;
+    }
+    // Its users would lose their whole menu and drop out of the users list.
+    data10->myaux.close();
+    data10->myaux.setSql(sqlUsuariosDoNivel(codigo));
+    data10->myaux.open();
+    const qlonglong usuarios = data10->myaux.inteiro(QStringLiteral("total"));
+    data10->myaux.close();
+    if (usuarios > 0) {
+        aviso(QStringLiteral("Atenção"),
+            QStringLiteral("Nível em uso por ") + QString::number(usuarios) + QStringLiteral(" usuários"));
         return;
     }
     if (!interacao().perguntaOkCancela(QStringLiteral("ATENÇÃO!!!"), QStringLiteral("Confirma Exclusão?")))
@@ -213,9 +244,11 @@ void Tfrmcadnivel::marcaTodos(bool marcado)
 void Tfrmcadnivel::FormActivate()
 {
     montaArvore();
+    m_daIgreja = true;
     if (tag == 2) {
         setWindowTitle(QStringLiteral("Alteração de Nível"));
         Consulta& lista = data10->mytudo;
+        m_daIgreja = nivelDaIgreja(lista);
         Edit1->setText(lista.texto(QStringLiteral("nivel")));
         Edit2->setText(lista.texto(QStringLiteral("codigo")));
         Edit3->setText(lista.texto(QStringLiteral("descricao")));
@@ -273,6 +306,12 @@ void Tfrmcadnivel::BitBtn1Click()
     if (Edit3->text().isEmpty()) {
         aviso(QStringLiteral("ATENÇÃO!!!"), QStringLiteral("Campo Obrigatório!"));
         Edit3->setFocus();
+        return;
+    }
+    // The list refuses to open another church's level; this keeps the rule
+    // whatever way the window was reached.
+    if (tag == 2 && !m_daIgreja) {
+        aviso(QStringLiteral("Atenção"), kNivelDeOutraIgreja);
         return;
     }
     if (tag == 2) {

@@ -69,6 +69,8 @@ private:
     void montaArvore();
     void marcaTodos(bool marcado);
     QMenuBar* m_menu;
+    /// Whether the level loaded for a change belongs to the signed-in church.
+    bool m_daIgreja = true;
 };
 
 /// The level string of the ticked paths, visited from the last node to the first.

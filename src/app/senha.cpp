@@ -169,23 +169,24 @@ void Tfrmsenha::BitBtn1Click()
         senha->setFocus();
         return;
     }
-    const QStringList lido
-        = data10
-              ->pegadados(QStringLiteral("nupass"), QStringLiteral("codigo|senha|igreja|nome|nivel|ativo"),
-                  QStringLiteral("nome=") + aspas(usuario->text()), QStringLiteral("0"), QStringLiteral("T|T|T|T|T|T"))
-              .split(QLatin1Char('|'));
-    if (lido.value(5).trimmed() != QLatin1String("S")) {
+    // Read by column name: a "|" inside a stored password or name must not
+    // move the church, level or "ativo" of the row (joined text would).
+    const QHash<QString, QString> lido = data10->pegacampos(QStringLiteral("nupass"),
+        { QStringLiteral("codigo"), QStringLiteral("senha"), QStringLiteral("igreja"), QStringLiteral("nome"),
+            QStringLiteral("nivel"), QStringLiteral("ativo") },
+        QStringLiteral("nome=") + aspas(usuario->text()));
+    if (apara(lido.value(QStringLiteral("ativo"))) != QLatin1String("S")) {
         senhaIncorreta();
         return;
     }
-    if (lido.value(1).trimmed() != senha->text().trimmed()) {
+    if (apara(lido.value(QStringLiteral("senha"))) != apara(senha->text())) {
         senhaIncorreta();
         return;
     }
     executaSistema(lido);
 }
 
-void Tfrmsenha::executaSistema(const QStringList& lido)
+void Tfrmsenha::executaSistema(const QHash<QString, QString>& lido)
 {
     Tfrmprincipal principal;
     hide();
@@ -199,23 +200,21 @@ void Tfrmsenha::executaSistema(const QStringList& lido)
     } fecha;
     try {
         Sessao& s = sessao();
-        s.codusuario = lido.value(0).trimmed();
-        s.nomeusuario = lido.value(3).trimmed();
-        s.codigreja = lido.value(2).trimmed();
-        const QStringList igreja = data10
-                                       ->pegadados(QStringLiteral("igreja"),
-                                           QStringLiteral("descricao|cidade|estado|bairro|endereco|codigo_estudo"),
-                                           QStringLiteral("codigo=") + aspas(s.codigreja), QStringLiteral("0"),
-                                           QStringLiteral("T|T|T|T|T|T"))
-                                       .split(QLatin1Char('|'));
-        s.nomeigreja = igreja.value(0).trimmed();
-        s.cidadeigreja = igreja.value(1).trimmed();
-        s.estadoigreja = igreja.value(2).trimmed();
-        s.bairroigreja = igreja.value(3).trimmed();
-        s.enderecoigreja = igreja.value(4).trimmed();
-        s.codigoestudo = igreja.value(5).trimmed();
+        s.codusuario = apara(lido.value(QStringLiteral("codigo")));
+        s.nomeusuario = apara(lido.value(QStringLiteral("nome")));
+        s.codigreja = apara(lido.value(QStringLiteral("igreja")));
+        const QHash<QString, QString> igreja = data10->pegacampos(QStringLiteral("igreja"),
+            { QStringLiteral("descricao"), QStringLiteral("cidade"), QStringLiteral("estado"), QStringLiteral("bairro"),
+                QStringLiteral("endereco"), QStringLiteral("codigo_estudo") },
+            QStringLiteral("codigo=") + aspas(s.codigreja));
+        s.nomeigreja = apara(igreja.value(QStringLiteral("descricao")));
+        s.cidadeigreja = apara(igreja.value(QStringLiteral("cidade")));
+        s.estadoigreja = apara(igreja.value(QStringLiteral("estado")));
+        s.bairroigreja = apara(igreja.value(QStringLiteral("bairro")));
+        s.enderecoigreja = apara(igreja.value(QStringLiteral("endereco")));
+        s.codigoestudo = apara(igreja.value(QStringLiteral("codigo_estudo")));
 
-        const QString nivel = lido.value(4).trimmed();
+        const QString nivel = apara(lido.value(QStringLiteral("nivel")));
         if (nivel == QLatin1String("1")) {
             mostramenu();
         } else {

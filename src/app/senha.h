@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QWidget>
 
@@ -52,7 +53,7 @@ protected:
 private:
     void conectaEVerifica();
     /// Everything after a successful sign-in: the main window, until it closes.
-    void executaSistema(const QStringList& usuarioLido);
+    void executaSistema(const QHash<QString, QString>& usuarioLido);
     void senhaIncorreta();
     bool m_mostrada = false;
 };

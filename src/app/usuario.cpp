@@ -142,7 +142,9 @@ void Tfrmcadusuario::limpaCampos()
     Edit3->clear();
     Edit5->clear();
     ComboBox4->setCurrentIndex(0);
-    edit4->setCurrentIndex(edit4->count() > 0 ? 0 : -1);
+    // No level is proposed: the first is the unrestricted one, and a new user
+    // must be given his level on purpose (the save refuses none).
+    edit4->setCurrentIndex(-1);
 }
 
 void Tfrmcadusuario::mostrar()
@@ -195,10 +197,35 @@ void Tfrmcadusuario::BitBtn1Click()
         edit4->setFocus();
         return;
     }
+    // The login finds a user by "nome=" alone, whatever the church: a second
+    // user with the same login would lock the first out or capture his sign-in.
+    if (loginCadastrado()) {
+        aviso("Atenção!", "Login já cadastrado");
+        Edit2->setFocus();
+        return;
+    }
     Consulta& exemysql = data10->exemysql;
     exemysql.setSql(tag() == Alteracao ? sqlAlteracao() : sqlInclusao());
     exemysql.execSql();
     accept();
+}
+
+QString sqlLoginCadastrado(const QString& login, const QString& codigo)
+{
+    return "select count(*) as total from nupass where (nome=" + aspas(login) + ") and (codigo<>"
+        + inteiroSql(codigo, "Código") + ")";
+}
+
+bool Tfrmcadusuario::loginCadastrado() const
+{
+    // A new user's code reads "0", which no row has.
+    Consulta& myaux = data10->myaux;
+    myaux.close();
+    myaux.setSql(sqlLoginCadastrado(Edit2->text(), apara(Edit1->text())));
+    myaux.open();
+    const bool cadastrado = myaux.inteiro("total") > 0;
+    myaux.close();
+    return cadastrado;
 }
 
 QString Tfrmcadusuario::sqlInclusao() const

@@ -10,6 +10,10 @@ class QTabWidget;
 /// The users register: logins of the church with their access level.
 const Cadastro& cadastroUsuario();
 
+/// Counts the users other than codigo whose login matches login as the sign-in
+/// matches it ("nome=", any church).
+QString sqlLoginCadastrado(const QString& login, const QString& codigo);
+
 class Tfrmcadusuario : public JanelaEdicao {
     Q_OBJECT
 public:
@@ -41,6 +45,8 @@ private:
     QString codigoNivel() const;
     /// "S" or "N" as written; user 1 is always "S".
     QString flagAtivo() const;
+    /// Whether another user already signs in with the typed login.
+    bool loginCadastrado() const;
 };
 
 class Tfrmusuario : public JanelaLista {

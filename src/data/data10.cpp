@@ -82,6 +82,20 @@ QString Tdata10::pegadados(const QString& tabela, const QString& colunas, const 
     return apara(r);
 }
 
+QHash<QString, QString> Tdata10::pegacampos(const QString& tabela, const QStringList& colunas, const QString& condicao)
+{
+    myinfo.close();
+    myinfo.setSql(QStringLiteral("select ") + colunas.join(QLatin1Char(',')) + QStringLiteral(" from ") + tabela
+        + QStringLiteral(" where (") + condicao + QStringLiteral(") limit 0,1"));
+    myinfo.open();
+    QHash<QString, QString> r;
+    if (myinfo.recordCount() == 1)
+        for (const QString& coluna : colunas)
+            r.insert(coluna, myinfo.texto(coluna));
+    myinfo.close();
+    return r;
+}
+
 QString Tdata10::pegacodigo(const QString& tabela, const QString& coluna, const QString& chave,
                             const QString& dataid, const QString& horaid, const QString& id)
 {
@@ -110,7 +124,8 @@ QString Tdata10::pegacodigo(const QString& tabela, const QString& coluna, const 
 
 void Tdata10::c_agora()
 {
-    if (m_verificando)
+    // Once the program is ending nothing is checked again (the message is said once).
+    if (m_verificando || programaEncerrado())
         return;
     m_verificando = true;
     struct Libera {
@@ -129,6 +144,8 @@ void Tdata10::c_agora()
     int falhas = 0;
     while (!mysqldata.isOpen()) {
         if (falhas >= kFalhasAteEncerrar) {
+            // The program must not vanish without a word.
+            aviso(QStringLiteral("Seu programa será finalizado!"), QStringLiteral("Falha de conexão com o Servidor"));
             encerraPrograma();
             return;
         }

@@ -3,8 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "data/conexao.h"
 #include "data/consulta.h"
@@ -50,6 +52,11 @@ public:
     /// The listed columns of the first row matching condicao, joined by "|".
     QString pegadados(const QString& tabela, const QString& colunas, const QString& condicao,
                       const QString& decimais, const QString& tipos);
+    /// The listed columns of the first row matching condicao, each as text under
+    /// its column name (the same statement as pegadados); empty when no row
+    /// matches. Unlike the joined text of pegadados, a "|" inside a value stays
+    /// in that value, so rows read this way cannot shift one column into the next.
+    QHash<QString, QString> pegacampos(const QString& tabela, const QStringList& colunas, const QString& condicao);
     /// The code of the record just inserted, found by its key, user, date and time (30 tries).
     QString pegacodigo(const QString& tabela, const QString& coluna, const QString& chave,
                        const QString& dataid, const QString& horaid, const QString& id);

@@ -71,7 +71,7 @@ Tfrmimprel_011::Tfrmimprel_011()
     detalhe->depoisImprimir = [this] { ++contador; };
 
     sumario = &bandaSumario(24);
-    total = &sumario->rotulo(0, 6, 400, QStringLiteral("Total de Solicitações"), rel::fonteTexto(13, true));
+    total = &sumario->rotulo(0, 6, 400, QStringLiteral("Total de Membros"), rel::fonteTexto(13, true));
     total->nome = QStringLiteral("total");
     total->antesImprimir = [this](QString& texto) { texto += QStringLiteral(" = ") + QString::number(contador); };
 }

@@ -11,7 +11,7 @@ public:
     rel::Banda* cabecalhoColunas = nullptr;
     rel::Banda* detalhe = nullptr;
     rel::Banda* sumario = nullptr;
-    /// "Total de Solicitações", printed with " = " and the count.
+    /// "Total de Membros", printed with " = " and the count.
     rel::Texto* total = nullptr;
 };
 

@@ -7,6 +7,7 @@
 
 #include "data/erro.h"
 #include "data/interacao.h"
+#include "widgets/campos.h"
 
 // The pictures live in the program's resources, linked from a static library:
 // they must be registered by hand (outside any namespace).
@@ -19,6 +20,8 @@ Aplicacao::Aplicacao(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     registraRecursos();
+    // Every window, also those not built on Janela (the report preview), follows the Enter rule.
+    enterAvanca(nullptr);
 }
 
 bool Aplicacao::notify(QObject* receptor, QEvent* evento)

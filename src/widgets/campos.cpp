@@ -10,7 +10,9 @@
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QPushButton>
 #include <QTextEdit>
+#include <QToolButton>
 
 namespace {
 
@@ -50,8 +52,20 @@ public:
         QWidget* w = qobject_cast<QWidget*>(alvo);
         if (!w)
             return false;
-        const bool campo = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)
-            || qobject_cast<QAbstractSpinBox*>(w)
+        // A button reached with Tab takes Enter. Windows turn "autoDefault" off so
+        // that Enter in a list or tree does not press a button nobody chose; such a
+        // button ignores Enter itself, and the window would press its default
+        // button (or nothing) instead of the one holding the focus.
+        if (auto* botao = qobject_cast<QAbstractButton*>(w)) {
+            auto* comum = qobject_cast<QPushButton*>(botao);
+            const bool pressionaSozinho = comum && (comum->autoDefault() || comum->isDefault());
+            const bool botaoDeComando = comum || qobject_cast<QToolButton*>(botao);
+            if (!botaoDeComando || pressionaSozinho || !botao->isEnabled())
+                return false;
+            botao->click();
+            return true;
+        }
+        const bool campo = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)
             || (w->parentWidget() && qobject_cast<QAbstractSpinBox*>(w->parentWidget()));
         if (!campo)
             return false;
@@ -64,6 +78,9 @@ public:
                 break;
             if (atual->window() == janela && atual->isVisibleTo(janela) && atual->isEnabled()
                 && (atual->focusPolicy() & Qt::TabFocus)) {
+                // Reached from the keyboard, the control shows its focus as after Tab
+                // (Qt marks the window only for the Tab key itself).
+                janela->setAttribute(Qt::WA_KeyboardFocusChange);
                 atual->setFocus(Qt::TabFocusReason);
                 break;
             }

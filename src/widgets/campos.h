@@ -13,8 +13,9 @@ void forcaMaiusculo(QLineEdit* edit);
 void forcaMinusculo(QLineEdit* edit);
 
 /// Enter in an edit field moves the focus to the next control in tab order and
-/// is swallowed; buttons keep Enter (it presses them). Installed once for the
-/// whole program; calling it again does nothing.
+/// is swallowed; Enter on a push or tool button that has the focus presses that
+/// button. Installed once for the whole program (the application installs it
+/// when it starts); calling it again does nothing.
 void enterAvanca(QWidget* janela);
 
 /// Brings to front the tabs that hold a field, then gives it the focus.

@@ -13,6 +13,9 @@ GradeConsulta::GradeConsulta(Consulta* consulta, std::vector<ColunaGrade> coluna
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the grid for the window's next control (the rows are walked
+    // with the arrows); otherwise the buttons after a grid are out of Tab's reach.
+    setTabKeyNavigation(false);
     setAlternatingRowColors(false);
     setWordWrap(false);
     verticalHeader()->setDefaultSectionSize(20);

@@ -200,6 +200,79 @@ TEST_F(Niveis, ListShowsTheChurchLevelsAndLevelOneAndGuardsDeletion)
     EXPECT_EQ(lista.windowTitle(), "Níveis de Acesso = 1");
 }
 
+// Level 1 is listed by every church but belongs to church 1: another church's
+// supervisor is refused at "&Editar" (and at "&Gravar", however the window was reached).
+TEST_F(Niveis, OnlyItsOwnChurchChangesALevel)
+{
+    struct Caso {
+        const char *igreja, *codigo;
+        bool abre;
+    } casos[] = { { "2", "1", false }, { "2", "3", true }, { "1", "1", true }, { "1", "2", true } };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string("church ") + c.igreja + ", level " + c.codigo);
+        sessao().codigreja = c.igreja;
+        roteiro().limpa();
+        const QStringList antes = banco::linhas("select * from nivel order by codigo");
+        Tfrmcadnivel cad(&menu);
+        Tfrmnivel lista(&cad);
+        lista.show();
+        tela::processa();
+        ASSERT_TRUE(data10->mytudo.locate("codigo", c.codigo, false, false));
+        bool aberta = false;
+        tela::quandoAbrir("frmcadnivel", [&](QDialog* d) {
+            aberta = true;
+            auto* janela = static_cast<Tfrmcadnivel*>(d);
+            janela->Edit3->setText("MUDADO");
+            janela->BitBtn1->click();
+        });
+        lista.editar->click();
+        tela::limpaJanelas();
+        EXPECT_EQ(aberta, c.abre);
+        if (c.abre) {
+            EXPECT_TRUE(roteiro().textos().empty());
+            EXPECT_EQ(banco::valor(QStringLiteral("select descricao from nivel where codigo=") + c.codigo), "MUDADO");
+            continue;
+        }
+        EXPECT_EQ(roteiro().textos(), std::vector<QString> { "Nível de outra igreja não pode ser alterado" });
+        EXPECT_EQ(roteiro().caixas.at(0).titulo, "Atenção");
+        EXPECT_EQ(banco::linhas("select * from nivel order by codigo"), antes);
+
+        // The edit window opened on that row by any other way saves nothing either.
+        roteiro().limpa();
+        cad.tag = 2;
+        tela::quandoAbrir("frmcadnivel", [](QDialog* d) {
+            auto* janela = static_cast<Tfrmcadnivel*>(d);
+            janela->Edit3->setText("MUDADO");
+            janela->BitBtn1->click();
+        });
+        executaModal(&cad);
+        EXPECT_EQ(roteiro().textos(), std::vector<QString> { "Nível de outra igreja não pode ser alterado" });
+        EXPECT_EQ(banco::linhas("select * from nivel order by codigo"), antes);
+    }
+}
+
+// Its users would see no menu at all and drop out of the users list.
+TEST_F(Niveis, LevelStillHeldByUsersIsNotDeleted)
+{
+    banco::executa("INSERT INTO nupass (igreja, ativo, nome, senha, nivel) VALUES (1, 'S', 'A', 'X', 2),"
+                   " (2, 'N', 'B', 'X', 2), (1, 'S', 'C', 'X', 3)");
+    Tfrmcadnivel cad(&menu);
+    Tfrmnivel lista(&cad);
+    lista.show();
+    tela::processa();
+    ASSERT_TRUE(data10->mytudo.locate("codigo", "2", false, false));
+    lista.excluir->click();
+    ASSERT_EQ(roteiro().textos(), std::vector<QString> { "Nível em uso por 2 usuários" });
+    EXPECT_EQ(roteiro().caixas.at(0).titulo, "Atenção");
+    EXPECT_EQ(banco::valor("select count(*) from nivel"), "3");
+
+    banco::executa("DELETE FROM nupass WHERE nome in ('A','B')");
+    roteiro().limpa();
+    lista.excluir->click();
+    EXPECT_EQ(roteiro().textos(), std::vector<QString> { "Confirma Exclusão?" });
+    EXPECT_EQ(banco::valor("select count(*) from nivel"), "2");
+}
+
 TEST_F(Niveis, SavingWithoutADescriptionKeepsTheWindowOpenAndWritesNothing)
 {
     Tfrmcadnivel cad(&menu);

@@ -105,6 +105,52 @@ TEST_F(Login, SuccessFillsTheLoginFieldsShowsTheWholeMenuAndEndsTheRun)
     EXPECT_EQ(frmprincipal, nullptr);
 }
 
+// Rows may already hold "|": the password "X|1|Y|1|S" of a restricted user of
+// church 2 read as joined text made "X" a password of level 1 in church 1.
+TEST_F(Login, BarInAPasswordOrNameSignsInOnlyAsItself)
+{
+    banco::executa(QStringLiteral(
+        "INSERT INTO igreja (codigo, descricao, cidade) VALUES (2, 'OUTRA | IGREJA', 'LONDRINA|PR');"
+        "INSERT INTO nivel (codigo, igreja, descricao, nivel) VALUES (3, 2, 'RECEPCAO', '0*0.0*');"
+        "INSERT INTO nupass (codigo, igreja, ativo, nome, senha, nivel) VALUES"
+        " (7, 2, 'S', 'RECEPCAO', 'X|1|Y|1|S', '3'), (8, 2, 'S', 'A|B', 'PW', '3'), (9, 2, 'S', 'C', 'PW|1', '3')"));
+    struct Caso {
+        const char *nome, *senha, *codigo;
+    } casos[] = {
+        { "RECEPCAO", "X", nullptr },
+        { "RECEPCAO", "X|1|Y|1|S", "7" },
+        { "A", "PW", nullptr },
+        { "A|B", "PW", "8" },
+        { "C", "PW", nullptr },
+        { "C", "PW|1", "9" },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.nome) + " / " + c.senha);
+        roteiro().limpa();
+        tela::limpaJanelas();
+        reiniciaEncerramento();
+        banco::conectaDataModule();
+        Sessao vista;
+        QStringList liberados;
+        entra(QString::fromLatin1(c.nome), QString::fromLatin1(c.senha), [&](Tfrmprincipal* p) {
+            vista = sessao();
+            liberados = entrada::liberados(p->MainMenu1);
+        });
+        if (!c.codigo) {
+            EXPECT_EQ(roteiro().textos(), std::vector<QString> { QStringLiteral("Usuário ou Senha Incorreta") });
+            EXPECT_TRUE(vista.codusuario.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(roteiro().textos().empty());
+        EXPECT_EQ(vista.codusuario, QString::fromLatin1(c.codigo));
+        EXPECT_EQ(vista.nomeusuario, QString::fromLatin1(c.nome));
+        EXPECT_EQ(vista.codigreja, QStringLiteral("2"));
+        EXPECT_EQ(vista.nomeigreja, QStringLiteral("OUTRA | IGREJA"));
+        EXPECT_EQ(vista.cidadeigreja, QStringLiteral("LONDRINA|PR"));
+        EXPECT_EQ(liberados, QStringList({ QStringLiteral("0"), QStringLiteral("0.0") }));
+    }
+}
+
 TEST_F(Login, StartRefusedForAnotherVersionOrNoConnection)
 {
     struct Caso {

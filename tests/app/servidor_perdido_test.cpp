@@ -1,6 +1,9 @@
 // The server lost while the main window is open.
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "app/principal.h"
@@ -51,8 +54,15 @@ TEST_F(ServidorPerdido, KeepAliveEndsTheProgramAfterTheSeventhFailure)
     // The timer itself runs the check.
     for (int i = 0; i < 200 && !programaEncerrado(); ++i)
         QTest::qWait(50);
-    EXPECT_EQ(roteiro().textos(), tentativas(7));
+    std::vector<QString> esperado = tentativas(7);
+    esperado.push_back(QStringLiteral("Falha de conexão com o Servidor"));
+    EXPECT_EQ(roteiro().textos(), esperado);
     EXPECT_TRUE(programaEncerrado());
+    // The timer goes on, the mouse still moves: nothing more is said.
+    p.tempoc_agoraTimer();
+    QMouseEvent mover(QEvent::MouseMove, QPointF(10, 10), QPointF(10, 10), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(p.fundo, &mover);
+    EXPECT_EQ(roteiro().textos(), esperado);
 }
 
 TEST_F(ServidorPerdido, ServerBackBeforeTheSeventhAttemptAndTheNextActionWorks)

@@ -8,6 +8,7 @@
 #include "app/manutencao.h"
 #include "app/mudasenha.h"
 #include "entrada.h"
+#include "support/apoio.h"
 #include "support/fixture.h"
 #include "widgets/dialogos.h"
 
@@ -93,7 +94,9 @@ TEST_F(Manutencao, CorrigeRecountsPresentPeopleOfQuarterSix)
         EXPECT_EQ(banco::linhas("select chamada, p01 from chamada_aponta order by chamada"),
             QStringList({ "1|2", "2|0", "3|9" }));
     }
-    EXPECT_EQ(roteiro().textos(), (std::vector<QString> { "Concluído", "Concluído" }));
+    const QString pergunta = "Deseja executar a correção?";
+    EXPECT_EQ(roteiro().textos(), (std::vector<QString> { pergunta, "Concluído", pergunta, "Concluído" }));
+    EXPECT_EQ(roteiro().caixas[0].tipo, Roteiro::Tipo::SimNao);
 }
 
 TEST_F(Manutencao, Corrige02LinksSabbathsAndCountsTheRest)
@@ -107,7 +110,8 @@ TEST_F(Manutencao, Corrige02LinksSabbathsAndCountsTheRest)
         corrige02([&](const QString& t) { totais << t; });
         EXPECT_EQ(banco::linhas("select codigo, codsabado from chamada_aponta order by codigo"),
             QStringList({ "1|10", "2|77" }));
-        EXPECT_EQ(roteiro().textos(), std::vector<QString> { "Sabados Encontrados = 1\rSabados Criados = 1\r" });
+        EXPECT_EQ(roteiro().textos(),
+            (std::vector<QString> { "Deseja executar a correção?", "Sabados Encontrados = 1\rSabados Criados = 1\r" }));
     }
     EXPECT_EQ(totais, QStringList({ "Total = 1", "Total = 2", "Total = 1", "Total = 2" }));
 }
@@ -121,7 +125,35 @@ TEST_F(Manutencao, Corrige02FromTheMenuLeavesTheLastTotalInTheStatusBar)
     tela::processa();
     p.item("7.4")->trigger();
     EXPECT_EQ(p.painel[0]->text(), "Total = 3");
-    EXPECT_EQ(roteiro().textos(), std::vector<QString> { "Sabados Encontrados = 0\rSabados Criados = 3\r" });
+    EXPECT_EQ(roteiro().textos(),
+        (std::vector<QString> { "Deseja executar a correção?", "Sabados Encontrados = 0\rSabados Criados = 3\r" }));
+}
+
+// Both touch every church's rows: answered No, they write nothing and say nothing more.
+TEST_F(Manutencao, AnsweredNoNeitherRoutineWritesAnything)
+{
+    banco::executa("INSERT INTO chamada_es (codigo, datamov, trimestre) VALUES (1,'2013-04-06',6)");
+    banco::executa("INSERT INTO lista_es (chamada, presenca, trimestre) VALUES (1,'P',6)");
+    banco::executa("INSERT INTO sabado (codigo, datamov) VALUES (10,'2013-04-06')");
+    banco::executa("INSERT INTO chamada_aponta (codigo, chamada, datamov, p01) VALUES (1,1,'2013-04-06',9)");
+    const QStringList antes = banco::linhas("select * from chamada_aponta");
+    Tfrmprincipal p;
+    p.show();
+    tela::processa();
+    for (const char* caminho : { "7.3", "7.4" }) {
+        SCOPED_TRACE(caminho);
+        roteiro().limpa();
+        data10->mysqldata.registro().clear();
+        roteiro().responde(false);
+        p.item(caminho)->trigger();
+        ASSERT_EQ(roteiro().caixas.size(), 1u);
+        EXPECT_EQ(roteiro().caixas[0].tipo, Roteiro::Tipo::SimNao);
+        EXPECT_EQ(roteiro().caixas[0].titulo, "Atenção");
+        EXPECT_EQ(roteiro().caixas[0].texto, "Deseja executar a correção?");
+        EXPECT_TRUE(apoio::enviados("myimp").isEmpty());
+        EXPECT_TRUE(apoio::enviados("exemysql").isEmpty());
+        EXPECT_EQ(banco::linhas("select * from chamada_aponta"), antes);
+    }
 }
 
 } // namespace

@@ -189,12 +189,8 @@ TEST_F(Usuarios, RefusedSavesWriteNothingAndKeepTheWindowOpen)
                 tela::digita(c.Edit5, "Y");
             },
             "Senhas não conferem.", "Edit3" },
-        { "no level",
-            [](Tfrmcadusuario& c) {
-                tela::digita(c.Edit2, "JOSE");
-                c.edit4->setCurrentIndex(-1);
-            },
-            "Campo Obrigatório.", "edit4" },
+        // A new user gets no level proposed: saved untouched, the level is missing.
+        { "no level", [](Tfrmcadusuario& c) { tela::digita(c.Edit2, "JOSE"); }, "Campo Obrigatório.", "edit4" },
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -227,6 +223,60 @@ TEST_F(Usuarios, RefusedSavesWriteNothingAndKeepTheWindowOpen)
     EXPECT_EQ(banco::valor("select nivel from nupass where codigo=8"), "3");
 }
 
+// The sign-in finds a user by login alone, in any church: a login held by
+// another user is refused; a user keeps his own.
+TEST_F(Usuarios, LoginHeldByAnotherUserIsRefused)
+{
+    struct Caso {
+        const char* editado; // nullptr: "&Incluir"
+        const char* login;
+        bool recusado;
+    } casos[] = {
+        { nullptr, "SECRETARIA", true },
+        { nullptr, "RECEPCAO", true }, // a user of church 2
+        { nullptr, "orfao ", true }, // the sign-in's "nome=" ignores trailing blanks
+        { "ANTIGO", "ESTAGIARIO", true }, // an inactive user still holds his login
+        { "SECRETARIA", "SECRETARIA", false },
+        { nullptr, "NOVO", false },
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.editado ? caso.editado : "new") + " -> " + caso.login);
+        roteiro().limpa();
+        data10->mysqldata.registro().clear();
+        const QStringList antes = banco::linhas("select * from nupass order by codigo");
+        Telas t;
+        bool aberta = false;
+        auto preenche = [&](Tfrmcadusuario& c) {
+            c.Edit2->clear();
+            tela::digita(c.Edit2, caso.login);
+            tela::digita(c.Edit3, "X");
+            tela::digita(c.Edit5, "X");
+            c.edit4->setCurrentIndex(1);
+            c.BitBtn1->click();
+            aberta = c.isVisible();
+            if (aberta) {
+                EXPECT_EQ(c.focusWidget(), c.Edit2);
+            }
+        };
+        if (caso.editado) {
+            t.edita(caso.editado, preenche);
+        } else {
+            tela::quandoAbrir("frmcadusuario", [&](QDialog* d) { preenche(*static_cast<Tfrmcadusuario*>(d)); });
+            t.lista.incluir->click();
+        }
+        EXPECT_EQ(aberta, caso.recusado);
+        if (caso.recusado) {
+            ASSERT_EQ(roteiro().textos(), std::vector<QString> { "Login já cadastrado" });
+            EXPECT_EQ(roteiro().caixas.at(0).titulo, "Atenção!");
+            EXPECT_TRUE(enviados("exemysql").isEmpty());
+            EXPECT_EQ(banco::linhas("select * from nupass order by codigo"), antes);
+        } else {
+            EXPECT_TRUE(roteiro().textos().empty());
+            EXPECT_EQ(enviados("exemysql").size(), 1);
+        }
+    }
+}
+
 TEST_F(Usuarios, NewUserSignsInWithTheStoredUpperCasePassword)
 {
     entrada::preparaLogin();
@@ -237,7 +287,7 @@ TEST_F(Usuarios, NewUserSignsInWithTheStoredUpperCasePassword)
             EXPECT_EQ(c.windowTitle(), "Inclusão de Usuário");
             EXPECT_EQ(c.Edit1->text(), "0");
             EXPECT_EQ(c.ComboBox4->currentText(), "SIM");
-            EXPECT_EQ(c.edit4->currentText(), "1 | SUPERVISOR");
+            EXPECT_EQ(c.edit4->currentIndex(), -1) << "no level proposed";
             EXPECT_EQ(c.focusWidget(), c.Edit2);
             tela::digita(c.Edit2, "joao");
             tela::digita(c.Edit3, "segredo");

@@ -39,12 +39,18 @@ TEST_F(ConexaoPerdida, SevenMessagesThenTheProgramEnds)
     EXPECT_TRUE(roteiro().caixas.empty());
     servidor("stop");
     m_dm->c_agora();
-    ASSERT_EQ(roteiro().caixas.size(), 7u);
+    ASSERT_EQ(roteiro().caixas.size(), 8u);
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(roteiro().caixas[size_t(i)].titulo, "Erro de Conexão");
         EXPECT_EQ(roteiro().caixas[size_t(i)].texto, QString("Servidor Ocupado. Tentativa %1 de 30").arg(i + 1));
     }
+    // Before ending, the program says so once.
+    EXPECT_EQ(roteiro().caixas[7].titulo, "Seu programa será finalizado!");
+    EXPECT_EQ(roteiro().caixas[7].texto, "Falha de conexão com o Servidor");
+    EXPECT_EQ(roteiro().caixas[7].tipo, Roteiro::Tipo::Informa);
     EXPECT_TRUE(programaEncerrado());
+    m_dm->c_agora();
+    EXPECT_EQ(roteiro().caixas.size(), 8u);
 }
 
 TEST_F(ConexaoPerdida, ReconnectsWhenTheServerIsBack)

@@ -119,3 +119,52 @@ TEST_F(DataModule, LocateAndRefreshKeepPosition)
 }
 
 } // namespace
+
+namespace {
+
+// The program's account password ships inside the program: on its databases the
+// account reads and writes rows and can do nothing else.
+TEST_F(DataModule, ProgramAccountHandlesRowsOnly)
+{
+    Consulta& q = data10->exemysql;
+    for (const char* sql : { "INSERT INTO profissao (codigo, descricao) VALUES (1, 'A')",
+             "UPDATE profissao SET descricao='B' WHERE codigo=1", "DELETE FROM profissao WHERE codigo=1" }) {
+        q.setSql(sql);
+        EXPECT_NO_THROW(q.execSql()) << sql;
+    }
+    // Each would do no harm if it were allowed: the test must not break the server when it fails.
+    const char* recusados[] = {
+        "CREATE TABLE intrusa (a INT)",
+        "DROP TABLE IF EXISTS intrusa",
+        "ALTER TABLE profissao COMMENT ''",
+        "TRUNCATE TABLE profissao",
+        "CREATE DATABASE intrusa",
+        "CREATE USER 'intruso'@'localhost'",
+        "GRANT SELECT ON *.* TO 'pradoweb_igreja'@'localhost'",
+        "UPDATE mysql.global_priv SET priv=priv WHERE 1=0",
+        "SELECT * FROM mysql.user",
+    };
+    for (const char* sql : recusados) {
+        q.setSql(sql);
+        EXPECT_THROW(q.execSql(), ErroBanco) << sql;
+    }
+    // Every test binary grants the account its own database on the shared server.
+    data10->myaux.setSql("SHOW GRANTS");
+    data10->myaux.open();
+    QStringList bancos;
+    for (int l = 0; l < data10->myaux.recordCount(); ++l) {
+        const QString concessao = data10->myaux.textoEm(l, 0);
+        SCOPED_TRACE(concessao.toStdString());
+        EXPECT_FALSE(concessao.contains("GRANT OPTION"));
+        const QString antes = concessao.section(" TO ", 0, 0);
+        if (antes == "GRANT USAGE ON *.*")
+            continue;
+        EXPECT_TRUE(antes.startsWith("GRANT SELECT, INSERT, UPDATE, DELETE ON `"));
+        bancos << antes.section('`', 1, 1);
+    }
+    data10->myaux.close();
+    EXPECT_TRUE(bancos.contains("pradoweb_ovil"));
+    EXPECT_TRUE(bancos.contains(banco::nome()));
+}
+
+} // namespace

@@ -107,7 +107,7 @@ TEST_F(RelatorioMembros, AgeInCompletedYearsOnTheServersDate)
         EXPECT_EQ(porLinha(relatorio, "ativo"), QStringList({ "N", "S", "S" }));
         EXPECT_EQ(porLinha(relatorio, "nfamilia"), QStringList({ "", "FAMÍLIA SOUZA", "" }));
         EXPECT_EQ(porLinha(relatorio, "dclasse"), QStringList({ "", "CLASSE 02", "" }));
-        EXPECT_EQ(impressos(relatorio, "total"), QStringList({ "Total de Solicitações = 3" }));
+        EXPECT_EQ(impressos(relatorio, "total"), QStringList({ "Total de Membros = 3" }));
     }
 }
 
@@ -121,13 +121,13 @@ TEST_F(RelatorioMembros, ChurchWithoutMembersGetsTheFrameHeadersAndZero)
     const QStringList textos = relatorio.paginas().paginas[0].textos();
     for (const char* t : { "Relatório de Membros Cadastrados", "IGREJA CENTRAL", "Impresso em 01/04/13 às 14:05",
              "Código", "Ativo", "Nome", "Família", "Data Nasc.", "Idade", "Batizado", "Classe", "Escola Sabatina",
-             "Total de Solicitações = 0", "Página 001" })
+             "Total de Membros = 0", "Página 001" })
         EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
     EXPECT_TRUE(impressos(relatorio, "nome").isEmpty());
 
     // Prepared again, the count starts from 0 once more.
     ASSERT_TRUE(relatorio.prepara());
-    EXPECT_EQ(impressos(relatorio, "total"), QStringList({ "Total de Solicitações = 0" }));
+    EXPECT_EQ(impressos(relatorio, "total"), QStringList({ "Total de Membros = 0" }));
 }
 
 TEST_F(RelatorioMembros, MenuOpensThePreviewOnTheChurchsQuery)

@@ -26,8 +26,11 @@ MYSQL* lado()
     mysql_options(m, MYSQL_INIT_COMMAND, "SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'");
     if (!mysql_real_connect(m, "localhost", "root", "", nullptr, 0, nullptr, CLIENT_MULTI_STATEMENTS))
         throw std::runtime_error(std::string("servidor de teste indisponível: ") + mysql_error(m));
+    // The program's account gets on this database what it has on its own: rows
+    // only (the server script grants it nothing more).
     const QByteArray cria
-        = QStringLiteral("CREATE DATABASE IF NOT EXISTS %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci; USE %1")
+        = QStringLiteral("CREATE DATABASE IF NOT EXISTS %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci; USE %1;"
+                         "GRANT SELECT, INSERT, UPDATE, DELETE ON %1.* TO 'pradoweb_igreja'@'localhost'")
               .arg(banco::nome())
               .toUtf8();
     if (mysql_query(m, cria.constData()) != 0)
@@ -142,6 +145,7 @@ long long insere(const QString& tabela, std::initializer_list<std::pair<QString,
 
 void conectaDataModule()
 {
+    lado(); // the database and the account's rights on it
     if (!data10)
         data10 = new Tdata10;
     data10->mysqldata.close();
