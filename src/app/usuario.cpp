@@ -172,7 +172,7 @@ QString Tfrmcadusuario::codigoNivel() const
 
 QString Tfrmcadusuario::flagAtivo() const
 {
-    if (apara(Edit1->text()) == kSupervisor)
+    if (chave() == kSupervisor)
         return "S";
     return ComboBox4->currentText() == "SIM" ? "S" : "N";
 }
@@ -221,7 +221,7 @@ bool Tfrmcadusuario::loginCadastrado() const
     // A new user's code reads "0", which no row has.
     Consulta& myaux = data10->myaux;
     myaux.close();
-    myaux.setSql(sqlLoginCadastrado(Edit2->text(), apara(Edit1->text())));
+    myaux.setSql(sqlLoginCadastrado(Edit2->text(), chave().isEmpty() ? QStringLiteral("0") : chave()));
     myaux.open();
     const bool cadastrado = myaux.inteiro("total") > 0;
     myaux.close();
@@ -236,9 +236,8 @@ QString Tfrmcadusuario::sqlInclusao() const
 
 QString Tfrmcadusuario::sqlAlteracao() const
 {
-    return "UPDATE nupass SET Nome=" + aspas(Edit2->text()) + ", ativo=" + aspas(flagAtivo())
-        + ", Senha=" + aspas(Edit3->text()) + ", Nivel=" + aspas(codigoNivel())
-        + " WHERE Codigo=" + inteiroSql(apara(Edit1->text()), "Código");
+    return "UPDATE nupass SET Nome=" + aspas(Edit2->text()) + ", ativo=" + aspas(flagAtivo()) + ", Senha="
+        + aspas(Edit3->text()) + ", Nivel=" + aspas(codigoNivel()) + " WHERE Codigo=" + inteiroSql(chave(), "Código");
 }
 
 QWidget* Tfrmcadusuario::campoInicial() const

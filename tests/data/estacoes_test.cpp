@@ -46,7 +46,7 @@ TEST_F(DuasEstacoes, SameUserSameSecondEachGetsItsOwnRowFromTheConnection)
     outra->mysqldata.senha = data10->mysqldata.senha;
     outra->mysqldata.banco = data10->mysqldata.banco;
     outra->mysqldata.open();
-    for (const QString descricao : { QStringLiteral("A=B"), QStringLiteral(" PEDREIRO") }) {
+    for (const QString& descricao : { QStringLiteral("A=B"), QStringLiteral(" PEDREIRO") }) {
         auto insere = [&](Tdata10& dm) {
             dm.exemysql.setSql("INSERT INTO profissao (codigo, ativo, igreja, descricao, dataid, horaid, id) VALUES "
                                "(NULL,'S','1',"

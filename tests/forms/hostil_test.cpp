@@ -280,9 +280,9 @@ public:
                 const bool daIgreja = colIgreja < 0 || campos.value(colIgreja) == igreja;
                 // A window that loaded a row changes that row of its own table (or adds new ones).
                 const bool linhaCerta = t != tabelaDaJanela || chave.isEmpty() || campos.value(0) == chave
-                    || !a.contains(l) && !std::any_of(antes.begin(), antes.end(), [&](const QString& x) {
+                    || (!a.contains(l) && !std::any_of(antes.begin(), antes.end(), [&](const QString& x) {
                            return x.section(QChar(0x1f), 0, 0) == campos.value(0);
-                       });
+                       }));
                 if (!daIgreja || !linhaCerta)
                     r << t + QStringLiteral(": ") + l.left(120);
             }
@@ -358,7 +358,7 @@ class Hostil : public TesteBanco { };
 TEST_F(Hostil, EveryFieldOfEveryWindowTakesTheCorpus)
 {
     int janelas = 0, campos = 0, casos = 0;
-    for (const QString igreja : { QStringLiteral("1"), QStringLiteral("2") }) {
+    for (const QString& igreja : { QStringLiteral("1"), QStringLiteral("2") }) {
         for (const EntradaJanela& e : janelasRegistradas()) {
             // The window's action: its save button, or a list's "&Filtrar" (filter text and row limit).
             QString botao = e.botaoGravar;
@@ -422,9 +422,11 @@ TEST_F(Hostil, EveryFieldOfEveryWindowTakesTheCorpus)
                     EXPECT_TRUE(roteiro().erros().empty())
                         << onde << ": " << (roteiro().erros().empty() ? "" : roteiro().erros().front().toStdString());
                     EXPECT_FALSE(programaEncerrado()) << onde;
-                    for (const auto& r : data10->mysqldata.registro())
-                        if (r.sql.startsWith(QLatin1String("update"), Qt::CaseInsensitive))
+                    for (const auto& r : data10->mysqldata.registro()) {
+                        if (r.sql.startsWith(QLatin1String("update"), Qt::CaseInsensitive)) {
                             EXPECT_GT(r.linhas, 0) << onde << ": UPDATE sem linha: " << r.sql.left(200).toStdString();
+                        }
+                    }
                     bool recusou = false;
                     for (const auto& c : roteiro().caixas)
                         recusou = recusou || c.tipo == Roteiro::Tipo::Informa;

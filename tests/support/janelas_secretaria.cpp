@@ -93,9 +93,9 @@ void registraJanelasSecretaria(std::vector<EntradaJanela>& l)
         [](QDialog* d) {
             membroValido(d);
             // The link window that opens takes a position of the church.
-            tela::quandoAbrir("frmligacargo", [](QDialog* l) {
-                poe(l, "Edit10", primeiroDaIgreja("cargo"));
-                static_cast<Tfrmligacargo*>(l)->BitBtn1->click();
+            tela::quandoAbrir("frmligacargo", [](QDialog* liga) {
+                poe(liga, "Edit10", primeiroDaIgreja("cargo"));
+                static_cast<Tfrmligacargo*>(liga)->BitBtn1->click();
             });
         } });
     l.push_back({ "frmlocmembro", [] { return abreSo<Tfrmlocmembro>(); } });
