@@ -64,8 +64,16 @@ TEST_F(Login, RefusesWithTheSameAnswerAndEmptiesTheFields)
         { "SUPERVISOR", "ABD", "Usuário ou Senha Incorreta" },
         // The password field forces upper case: a stored lower-case password never matches.
         { "MINUSCULA", "abc", "Usuário ou Senha Incorreta" },
-        // A quote in the name is only a name.
+        // A quote in the name is only a name; so is whatever else an attacker types.
         { "X' OR '1'='1", "ABC", "Usuário ou Senha Incorreta" },
+        { "SUPERVISOR", "ABC' OR '1'='1", "Usuário ou Senha Incorreta" },
+        { "SUPERVISOR' -- ", "X", "Usuário ou Senha Incorreta" },
+        { "C:\\PASTA\\", "ABC\\", "Usuário ou Senha Incorreta" },
+        { "SUPERVISOR|ABC|1|1", "ABC|1|1|S", "Usuário ou Senha Incorreta" },
+        { "NOME=VALOR", "ABC", "Usuário ou Senha Incorreta" },
+        { " SUPERVISOR", "ABC", "Usuário ou Senha Incorreta" },
+        { "FESTA 🎉 東京", "ÇÃ🙏", "Usuário ou Senha Incorreta" },
+        { "100% _", "%", "Usuário ou Senha Incorreta" },
     };
     for (const Caso& c : casos) {
         roteiro().limpa();
