@@ -14,6 +14,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 export QT_QPA_PLATFORM=offscreen
 
 status=0
+bash tools/camadas.sh || { echo "FALHA: inclusão acima da camada"; status=1; }
 build_suite() {
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null

@@ -15,7 +15,7 @@
 #include "data/sessao.h"
 #include "data/sql.h"
 #include "data/texto.h"
-#include "forms/saida.h"
+#include "widgets/saida.h"
 #include "widgets/campos.h"
 #include "widgets/dialogos.h"
 #include "widgets/grade.h"

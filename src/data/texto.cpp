@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QStringList>
 
 #include "data/ambiente.h"
@@ -167,12 +165,6 @@ QString primeiramaiuscula(const QString& texto)
         }
     }
     return apara(r);
-}
-
-void copiatexto(const QString& texto)
-{
-    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        app->clipboard()->setText(texto);
 }
 
 QString formataNumero(double valor, const QString& mascara)

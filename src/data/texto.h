@@ -25,8 +25,6 @@ QString maiusculo(const QString& texto);
 QString minusculo(const QString& texto);
 /// Words of three or more letters capitalised (a to z only), the rest lower case.
 QString primeiramaiuscula(const QString& texto);
-/// Puts texto on the clipboard.
-void copiatexto(const QString& texto);
 
 /// Formats a number with a mask such as "###,###,###,0.00" or "###,###,0.",
 /// always with Brazilian separators ("." thousands, "," decimals).

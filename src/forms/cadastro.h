@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "data/modelo.h"
+#include "widgets/modelo.h"
 
 // A register (professions, families, members...) is maintained through three
 // windows built once in this folder: a browse window (JanelaLista), an edit

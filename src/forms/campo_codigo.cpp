@@ -12,7 +12,7 @@
 #include "data/texto.h"
 #include "forms/janela_edicao.h"
 #include "forms/janela_procura.h"
-#include "forms/saida.h"
+#include "widgets/saida.h"
 #include "widgets/campos.h"
 #include "widgets/dialogos.h"
 #include "widgets/guarda.h"

@@ -12,7 +12,7 @@
 #include "data/consulta.h"
 #include "data/data10.h"
 #include "data/sql.h"
-#include "forms/saida.h"
+#include "widgets/saida.h"
 #include "widgets/campos.h"
 #include "widgets/grade.h"
 #include "widgets/guarda.h"

@@ -3,6 +3,8 @@
 #include "widgets/campo_telefone.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QKeyEvent>
@@ -122,6 +124,12 @@ void enterAvanca(QWidget*)
         filtro = new EnterAvanca(qApp);
         qApp->installEventFilter(filtro);
     }
+}
+
+void copiatexto(const QString& texto)
+{
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        app->clipboard()->setText(texto);
 }
 
 void focaCampo(QWidget* campo)

@@ -18,6 +18,9 @@ void forcaMinusculo(QLineEdit* edit);
 /// when it starts); calling it again does nothing.
 void enterAvanca(QWidget* janela);
 
+/// Puts texto on the clipboard.
+void copiatexto(const QString& texto);
+
 /// Brings to front the tabs that hold a field, then gives it the focus.
 void focaCampo(QWidget* campo);
 

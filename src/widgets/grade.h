@@ -5,7 +5,7 @@
 
 #include <QTableView>
 
-#include "data/modelo.h"
+#include "widgets/modelo.h"
 
 /// A grid bound to a query: whole-row selection, titles, resizable columns;
 /// the selected row follows the query's current row and the other way round.

@@ -246,8 +246,9 @@ TEST_F(Membros, ImpossibleDatesAndOverlongNotesAreRefusedWithTheFocusOnTheField)
         });
         executaModal(&cad);
         EXPECT_EQ(quantos("membro"), c.mensagem.isEmpty() ? 1 : 0);
-        if (QString(c.nome) == "empty date")
+        if (QString(c.nome) == "empty date") {
             EXPECT_EQ(banco::valor("select nascimento from membro"), "0000-00-00");
+        }
     }
 }
 

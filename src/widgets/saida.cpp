@@ -1,4 +1,4 @@
-#include "forms/saida.h"
+#include "widgets/saida.h"
 
 #include <QEvent>
 #include <QFocusEvent>

@@ -1,4 +1,4 @@
-#include "data/modelo.h"
+#include "widgets/modelo.h"
 
 #include <QFont>
 
