@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
+#include "data/conexao.h"
 #include "data/data10.h"
 #include "data/interacao.h"
 #include "data/sql.h"
@@ -28,6 +29,8 @@ void corrige()
         + QStringLiteral(" where (") + QStringLiteral(" (a.trimestre=") + aspas(QStringLiteral("6"))
         + QStringLiteral(")") + QStringLiteral(")"));
     chamadas.open();
+    // Every count rewritten, or none: a failure part-way leaves the old ones.
+    Transacao transacao(data10->mysqldata);
     for (int linha = 0; linha < chamadas.recordCount(); ++linha) {
         chamadas.setRecNo(linha);
         const QString chamada = chamadas.texto(QStringLiteral("codigo"));
@@ -42,6 +45,7 @@ void corrige()
             + QStringLiteral(" where chamada=") + aspas(chamada));
         data10->exemysql.execSql();
     }
+    transacao.confirma();
     data10->mytudo.close();
     chamadas.close();
     aviso(QStringLiteral("Atenção"), QStringLiteral("Concluído"));
@@ -55,6 +59,7 @@ void corrige02(const std::function<void(const QString&)>& mostraTotal)
     registros.close();
     registros.setSql(QStringLiteral("select a.codigo,a.datamov from chamada_aponta a"));
     registros.open();
+    Transacao transacao(data10->mysqldata);
     int achados = 0;
     int semSabado = 0;
     for (int linha = 0; linha < registros.recordCount(); ++linha) {
@@ -77,6 +82,7 @@ void corrige02(const std::function<void(const QString&)>& mostraTotal)
         // Repaint the status bar, but take no input: the main window stays held until the end.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
+    transacao.confirma();
     data10->myaux.close();
     registros.close();
     aviso(QStringLiteral("Atenção"),

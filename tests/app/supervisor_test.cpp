@@ -99,6 +99,27 @@ TEST_F(Manutencao, CorrigeRecountsPresentPeopleOfQuarterSix)
     EXPECT_EQ(roteiro().caixas[0].tipo, Roteiro::Tipo::SimNao);
 }
 
+TEST_F(Manutencao, ARefusedRowLeavesEveryCountAsItWas)
+{
+    banco::executa("INSERT INTO chamada_es (codigo, datamov, trimestre) VALUES (1,'2013-04-06',6),(2,'2013-04-13',6)");
+    banco::executa("INSERT INTO lista_es (chamada, presenca, trimestre) VALUES (1,'P',6),(2,'P',6)");
+    banco::executa("INSERT INTO chamada_aponta (codigo, chamada, p01) VALUES (1,1,9),(2,2,9)");
+    // The second row is refused by the server after the first was rewritten.
+    banco::executa("CREATE TRIGGER recusa BEFORE UPDATE ON chamada_aponta FOR EACH ROW "
+                   "BEGIN IF NEW.chamada = 2 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT='recusado'; END IF; END");
+    Tfrmprincipal p;
+    p.show();
+    tela::processa();
+    p.item("7.3")->trigger();
+    banco::executa("DROP TRIGGER recusa");
+    EXPECT_EQ(banco::linhas("select chamada, p01 from chamada_aponta order by chamada"), QStringList({ "1|9", "2|9" }));
+    ASSERT_EQ(roteiro().erros().size(), 1u);
+    EXPECT_TRUE(roteiro().erros()[0].contains("recusado"));
+    EXPECT_EQ(roteiro().textos().front(), "Deseja executar a correção?");
+    for (const QString& t : roteiro().textos())
+        EXPECT_NE(t, "Concluído");
+}
+
 TEST_F(Manutencao, Corrige02LinksSabbathsAndCountsTheRest)
 {
     banco::executa("INSERT INTO sabado (codigo, datamov) VALUES (10,'2013-04-06')");
