@@ -1,18 +1,6 @@
 #include "secretaria/familia.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-
-#include "data/data10.h"
 #include "data/sessao.h"
-#include "data/sql.h"
-#include "forms/tamanhos.h"
-#include "widgets/campo_telefone.h"
-#include "widgets/campos.h"
-
-namespace {
-const QString kMascaraCep = QStringLiteral("99999-999");
-} // namespace
 
 const Cadastro& cadastroFamilia()
 {
@@ -37,85 +25,35 @@ const Cadastro& cadastroFamilia()
     return familias;
 }
 
-Tfrmcadfamilia::Tfrmcadfamilia(QWidget* parent)
-    : JanelaEdicao(cadastroFamilia(), parent)
+// A new family starts at the church's district, city and state. Masked fields
+// are written as the user sees them, literals and blanks included.
+const Edicao& edicaoFamilia()
 {
-    Edit1 = criaCodigo();
-    ComboBox1 = criaSimNao("ComboBox1");
-    Edit4 = criaTexto("Edit4");
-    Edit2 = criaTexto("Edit2");
-    Edit5 = criaTexto("Edit5");
-    MaskEdit2 = cria<QLineEdit>(this, "MaskEdit2");
-    MaskEdit2->setInputMask(kMascaraCep);
-    Edit6 = criaTexto("Edit6");
-    Edit7 = criaTexto("Edit7");
-    MaskEdit1 = cria<CampoTelefone>(this, "MaskEdit1");
-
-    campo(0, 0, "Código", Edit1);
-    campo(0, 1, "Ativo", ComboBox1);
-    campo(1, 0, "Nome Referência", Edit4, 2);
-    campo(2, 0, "Endereço", Edit2, 2);
-    campo(3, 0, "Bairro", Edit5);
-    campo(3, 1, "CEP", MaskEdit2);
-    campo(4, 0, "Cidade", Edit6);
-    campo(4, 1, "Estado", Edit7);
-    campo(5, 0, "Tel.Residencial", MaskEdit1);
-    obrigatorio(Edit4, "Campo Obrigatório");
-    limitaPelasColunas("familia",
-        { { Edit4, "descricao" }, { Edit2, "endereco" }, { Edit5, "bairro" }, { Edit6, "cidade" },
-            { Edit7, "estado" } });
-}
-
-// A new family starts at the church's district, city and state.
-void Tfrmcadfamilia::limpaCampos()
-{
-    const Sessao& s = sessao();
-    Edit1->setText("0");
-    ComboBox1->setCurrentIndex(0);
-    Edit4->clear();
-    Edit2->clear();
-    Edit5->setText(s.bairroigreja);
-    MaskEdit2->clear();
-    Edit6->setText(s.cidadeigreja);
-    Edit7->setText(s.estadoigreja);
-    MaskEdit1->clear();
-}
-
-void Tfrmcadfamilia::mostrar()
-{
-    const Consulta& mymostra = data10->mymostra;
-    Edit1->setText(mymostra.texto("codigo"));
-    Edit4->setText(mymostra.texto("descricao"));
-    Edit2->setText(mymostra.texto("endereco"));
-    Edit5->setText(mymostra.texto("bairro"));
-    Edit6->setText(mymostra.texto("cidade"));
-    Edit7->setText(mymostra.texto("estado"));
-    defineTextoMascara(MaskEdit1, mymostra.texto("telefone"));
-    defineTextoMascara(MaskEdit2, mymostra.texto("cep"));
-    carregaPorLetra(ComboBox1, mymostra.texto("ativo"));
-}
-
-// Masked fields are written as the user sees them, literals and blanks included.
-QString Tfrmcadfamilia::sqlInclusao() const
-{
-    return "INSERT INTO familia (codigo, ativo, igreja, descricao, endereco, bairro, cep, cidade, estado, telefone, "
-           "dataid, horaid, id) VALUES (NULL,"
-        + valoresSql({ "S", sessao().codigreja, Edit4->text(), Edit2->text(), Edit5->text(), textoMascara(MaskEdit2),
-            Edit6->text(), Edit7->text(), textoMascara(MaskEdit1) })
-        + "," + valoresAuditoria() + ")";
-}
-
-QString Tfrmcadfamilia::sqlAlteracao() const
-{
-    return "UPDATE familia SET descricao=" + aspas(Edit4->text()) + ",ativo=" + aspas(letraSimNao(ComboBox1))
-        + ",endereco=" + aspas(Edit2->text()) + ",bairro=" + aspas(Edit5->text()) + ",cep="
-        + aspas(textoMascara(MaskEdit2)) + ",cidade=" + aspas(Edit6->text()) + ",estado=" + aspas(Edit7->text())
-        + ",telefone=" + aspas(textoMascara(MaskEdit1)) + " where codigo=" + aspas(chave());
-}
-
-QString Tfrmcadfamilia::chaveCodigo() const
-{
-    return "descricao=" + Edit4->text();
+    static const Edicao familia {
+        .campos = {
+            { "Edit1", "Código", Codigo(), "codigo", {}, {}, { .linha = 0 } },
+            { "ComboBox1", "Ativo", SimNao(), "ativo", "SIM", {}, { .linha = 0, .coluna = 1 } },
+            { "Edit4", "Nome Referência", Texto(), "descricao", {}, "Campo Obrigatório", { .linha = 1, .largura = 2 } },
+            { "Edit2", "Endereço", Texto(), "endereco", {}, {}, { .linha = 2, .largura = 2 } },
+            { "Edit5", "Bairro", Texto(), "bairro", {}, {}, { .linha = 3 }, Origem::BairroIgreja },
+            { "MaskEdit2", "CEP", Mascara("99999-999"), "cep", {}, {}, { .linha = 3, .coluna = 1 } },
+            { "Edit6", "Cidade", Texto(), "cidade", {}, {}, { .linha = 4 }, Origem::CidadeIgreja },
+            { "Edit7", "Estado", Texto(), "estado", {}, {}, { .linha = 4, .coluna = 1 }, Origem::EstadoIgreja },
+            { "MaskEdit1", "Tel.Residencial", Telefone(), "telefone", {}, {}, { .linha = 5 } },
+        },
+        .escrita = {
+            .insercao = "INSERT INTO familia (codigo, ativo, igreja, descricao, endereco, bairro, cep, cidade, estado, "
+                        "telefone, dataid, horaid, id) VALUES (NULL,",
+            .valores = { fixo("S"), igreja(), doCampo("Edit4"), doCampo("Edit2"), doCampo("Edit5"), doCampo("MaskEdit2"),
+                doCampo("Edit6"), doCampo("Edit7"), doCampo("MaskEdit1"), dataId(), horaId(), usuario() },
+            .alteracao = "UPDATE familia SET ",
+            .pares = { { "descricao", doCampo("Edit4") }, { "ativo", doCampo("ComboBox1") }, { "endereco", doCampo("Edit2") },
+                { "bairro", doCampo("Edit5") }, { "cep", doCampo("MaskEdit2") }, { "cidade", doCampo("Edit6") },
+                { "estado", doCampo("Edit7") }, { "telefone", doCampo("MaskEdit1") } },
+        },
+        .foco = "Edit4",
+    };
+    return familia;
 }
 
 ConfigCampoCodigo campoFamilia()

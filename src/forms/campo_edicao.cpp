@@ -1,0 +1,369 @@
+#include "forms/campo_edicao.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QWidget>
+
+#include "data/sql.h"
+#include "data/texto.h"
+#include "widgets/campo_data.h"
+#include "widgets/campo_telefone.h"
+#include "widgets/campos.h"
+
+namespace {
+
+using Tipo = TipoCampo::Tipo;
+const QColor kAmareloClaro(255, 255, 223);
+
+TipoCampo de(Tipo t)
+{
+    TipoCampo r;
+    r.tipo = t;
+    return r;
+}
+
+/// Line edits: text, masks, dates, phones, codes and numbers.
+class CampoLinha : public CampoEdicao {
+public:
+    CampoLinha(QLineEdit* e, Tipo tipo, QString padrao)
+        : m_e(e)
+        , m_tipo(tipo)
+        , m_padrao(std::move(padrao))
+    {
+    }
+    QWidget* controle() const override { return m_e; }
+    QString valor() const override
+    {
+        switch (m_tipo) {
+        case Tipo::Data:
+            return datasql(m_e->text());
+        case Tipo::Mascara:
+        case Tipo::Telefone:
+            return textoMascara(m_e);
+        case Tipo::Numero:
+            return apara(m_e->text()).isEmpty() ? QStringLiteral("0") : apara(m_e->text());
+        case Tipo::Dinheiro:
+            return valorsql(apara(m_e->text()));
+        default:
+            return m_e->text();
+        }
+    }
+    void defineValor(const QString& v) override
+    {
+        if (m_tipo == Tipo::Mascara || m_tipo == Tipo::Telefone)
+            defineTextoMascara(m_e, v);
+        else
+            m_e->setText(v);
+    }
+    void limpa() override
+    {
+        m_e->clear();
+        if (!m_padrao.isEmpty())
+            m_e->setText(m_padrao);
+    }
+    bool vazio() const override { return m_e->text().isEmpty(); }
+    bool bare() const override { return m_tipo == Tipo::Numero || m_tipo == Tipo::Dinheiro; }
+
+private:
+    QLineEdit* m_e;
+    Tipo m_tipo;
+    QString m_padrao;
+};
+
+/// Lists: SIM/NÃO by the first letter, the others by the item's text.
+class CampoLista : public CampoEdicao {
+public:
+    CampoLista(QComboBox* c, bool porLetra, QString padrao)
+        : m_c(c)
+        , m_porLetra(porLetra)
+        , m_padrao(std::move(padrao))
+    {
+    }
+    QWidget* controle() const override { return m_c; }
+    QString valor() const override { return m_porLetra ? letraSimNao(m_c) : m_c->currentText(); }
+    void defineValor(const QString& v) override
+    {
+        if (m_porLetra)
+            carregaPorLetra(m_c, v);
+        else
+            carregaPorTexto(m_c, v);
+    }
+    void limpa() override
+    {
+        const int i = m_c->findText(m_padrao, Qt::MatchExactly);
+        m_c->setCurrentIndex(m_padrao.isEmpty() ? 0 : i);
+    }
+
+private:
+    QComboBox* m_c;
+    bool m_porLetra;
+    QString m_padrao;
+};
+
+class CampoMarca : public CampoEdicao {
+public:
+    CampoMarca(QCheckBox* c, QStringList textos, QString padrao)
+        : m_c(c)
+        , m_textos(std::move(textos))
+        , m_padrao(std::move(padrao))
+    {
+    }
+    QWidget* controle() const override { return m_c; }
+    QString valor() const override { return m_c->isChecked() ? m_textos.value(0) : m_textos.value(1); }
+    void defineValor(const QString& v) override { m_c->setChecked(v == m_textos.value(0)); }
+    void limpa() override { m_c->setChecked(m_padrao == m_textos.value(0)); }
+    bool vazio() const override { return false; }
+
+private:
+    QCheckBox* m_c;
+    QStringList m_textos;
+    QString m_padrao;
+};
+
+class CampoRadios : public CampoEdicao {
+public:
+    CampoRadios(QWidget* caixa, std::vector<QRadioButton*> botoes, QString padrao)
+        : m_caixa(caixa)
+        , m_botoes(std::move(botoes))
+        , m_padrao(std::move(padrao))
+    {
+    }
+    QWidget* controle() const override { return m_caixa; }
+    QString valor() const override
+    {
+        for (QRadioButton* b : m_botoes)
+            if (b->isChecked())
+                return b->text();
+        return {};
+    }
+    void defineValor(const QString& v) override
+    {
+        for (QRadioButton* b : m_botoes)
+            b->setChecked(b->text() == v);
+    }
+    void limpa() override { defineValor(m_padrao); }
+
+private:
+    QWidget* m_caixa;
+    std::vector<QRadioButton*> m_botoes;
+    QString m_padrao;
+};
+
+class CampoMemo : public CampoEdicao {
+public:
+    explicit CampoMemo(QPlainTextEdit* m)
+        : m_m(m)
+    {
+    }
+    QWidget* controle() const override { return m_m; }
+    QString valor() const override { return apara(m_m->toPlainText()); }
+    void defineValor(const QString& v) override { m_m->setPlainText(apara(v)); }
+    void limpa() override { m_m->clear(); }
+
+private:
+    QPlainTextEdit* m_m;
+};
+
+} // namespace
+
+TipoCampo Codigo()
+{
+    return de(Tipo::Codigo);
+}
+TipoCampo Texto()
+{
+    return de(Tipo::Texto);
+}
+TipoCampo Minusculo()
+{
+    return de(Tipo::Minusculo);
+}
+TipoCampo Livre()
+{
+    return de(Tipo::Livre);
+}
+TipoCampo Mascara(const QString& mascara)
+{
+    TipoCampo t = de(Tipo::Mascara);
+    t.mascara = mascara;
+    return t;
+}
+TipoCampo Telefone()
+{
+    return de(Tipo::Telefone);
+}
+TipoCampo Data()
+{
+    return de(Tipo::Data);
+}
+TipoCampo SimNao()
+{
+    return de(Tipo::SimNao);
+}
+TipoCampo Lista(const QStringList& itens)
+{
+    TipoCampo t = de(Tipo::Lista);
+    t.itens = itens;
+    return t;
+}
+TipoCampo Marca(const QString& marcado, const QString& desmarcado)
+{
+    TipoCampo t = de(Tipo::Marca);
+    t.itens = { marcado, desmarcado };
+    return t;
+}
+TipoCampo Radios(const QStringList& itens)
+{
+    TipoCampo t = de(Tipo::Radios);
+    t.itens = itens;
+    return t;
+}
+TipoCampo Memo()
+{
+    return de(Tipo::Memo);
+}
+TipoCampo Referencia(std::function<ConfigCampoCodigo()> registro, const QString& nome, const QString& rotuloNome)
+{
+    TipoCampo t = de(Tipo::Referencia);
+    t.referencia = std::move(registro);
+    t.nomeAoLado = nome;
+    t.rotuloNome = rotuloNome;
+    return t;
+}
+TipoCampo Numero()
+{
+    return de(Tipo::Numero);
+}
+TipoCampo Dinheiro()
+{
+    return de(Tipo::Dinheiro);
+}
+
+Fonte doCampo(const QString& nome)
+{
+    return { Fonte::De::Campo, nome };
+}
+Fonte fixo(const QString& texto)
+{
+    return { Fonte::De::Fixo, texto };
+}
+Fonte igreja()
+{
+    return { Fonte::De::Igreja, {} };
+}
+Fonte dataId()
+{
+    return { Fonte::De::DataId, {} };
+}
+Fonte horaId()
+{
+    return { Fonte::De::HoraId, {} };
+}
+Fonte usuario()
+{
+    return { Fonte::De::Usuario, {} };
+}
+
+namespace {
+QString escreve(const ValorSql& v)
+{
+    return v.bare ? numeroSql(v.texto) : aspas(v.texto);
+}
+} // namespace
+
+QString sqlInclusao(const Escrita& escrita, const std::function<ValorSql(const Fonte&)>& valor)
+{
+    QString sql = escrita.insercao;
+    for (size_t i = 0; i < escrita.valores.size(); ++i) {
+        if (i > 0)
+            sql += QLatin1Char(',');
+        sql += escreve(valor(escrita.valores[i]));
+    }
+    return sql + QLatin1Char(')');
+}
+
+QString sqlAlteracao(const Escrita& escrita, const std::function<ValorSql(const Fonte&)>& valor, const QString& chave)
+{
+    QString sql = escrita.alteracao;
+    for (size_t i = 0; i < escrita.pares.size(); ++i) {
+        if (i > 0)
+            sql += QLatin1Char(',');
+        sql += escrita.pares[i].first + QLatin1Char('=') + escreve(valor(escrita.pares[i].second));
+    }
+    return sql + escrita.chave + aspas(chave);
+}
+
+std::unique_ptr<CampoEdicao> criaCampo(const DefCampo& def, QWidget* pai, const QString& padrao)
+{
+    const TipoCampo& t = def.tipo;
+    switch (t.tipo) {
+    case Tipo::SimNao:
+    case Tipo::Lista: {
+        auto* c = cria<QComboBox>(pai, def.nome);
+        if (t.tipo == Tipo::SimNao)
+            preencheSimNao(c);
+        else
+            c->addItems(t.itens);
+        return std::make_unique<CampoLista>(c, t.tipo == Tipo::SimNao, padrao);
+    }
+    case Tipo::Marca: {
+        auto* c = cria<QCheckBox>(pai, def.nome, def.rotulo);
+        return std::make_unique<CampoMarca>(c, t.itens, padrao);
+    }
+    case Tipo::Radios: {
+        auto* caixa = cria<QWidget>(pai, def.nome);
+        auto* l = new QHBoxLayout(caixa);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto* grupo = new QButtonGroup(caixa);
+        std::vector<QRadioButton*> botoes;
+        for (const QString& item : t.itens) {
+            botoes.push_back(new QRadioButton(item, caixa));
+            grupo->addButton(botoes.back());
+            l->addWidget(botoes.back());
+        }
+        return std::make_unique<CampoRadios>(caixa, std::move(botoes), padrao);
+    }
+    case Tipo::Memo:
+        return std::make_unique<CampoMemo>(cria<QPlainTextEdit>(pai, def.nome));
+    case Tipo::Data:
+        return std::make_unique<CampoLinha>(cria<CampoData>(pai, def.nome), t.tipo, padrao);
+    case Tipo::Telefone:
+        return std::make_unique<CampoLinha>(cria<CampoTelefone>(pai, def.nome), t.tipo, padrao);
+    default:
+        break;
+    }
+    auto* e = cria<QLineEdit>(pai, def.nome);
+    switch (t.tipo) {
+    case Tipo::Codigo: {
+        // Shown, never typed, pasted or dropped into: the key of the save is
+        // the code the window loaded, whatever this field shows.
+        forcaMaiusculo(e);
+        e->setReadOnly(true);
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, kAmareloClaro);
+        e->setPalette(p);
+        naoRecebeFoco(e);
+        break;
+    }
+    case Tipo::Mascara:
+        e->setInputMask(t.mascara);
+        break;
+    case Tipo::Minusculo:
+        forcaMinusculo(e);
+        break;
+    case Tipo::Livre:
+    case Tipo::Numero:
+    case Tipo::Dinheiro:
+        break;
+    default:
+        forcaMaiusculo(e);
+        break;
+    }
+    return std::make_unique<CampoLinha>(e, t.tipo, padrao);
+}

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+#include "forms/campo_codigo.h"
+
+class QWidget;
+
+// An edit window is a table of fields: each row names its control (the
+// mandated name), its label, its kind, the column it shows and writes, its
+// value for a new record, its required-field message and its place. The
+// window builds, clears, loads, checks and writes every field from that row;
+// nothing is named twice.
+
+/// What a field is. Build it with the functions below (Texto(), Data(), ...).
+struct TipoCampo {
+    enum class Tipo {
+        Codigo, ///< the record's code: shown, never typed
+        Texto, ///< upper case
+        Minusculo, ///< lower case (e-mail)
+        Livre, ///< as typed
+        Mascara, ///< input mask, written as shown (blanks included)
+        Telefone, ///< 8 or 9 digits after the area code
+        Data, ///< dd/mm/yyyy, written through datasql
+        SimNao, ///< "SIM"/"NÃO", written by its first letter
+        Lista, ///< fixed items, written by the item's text
+        Marca, ///< check box, written as one of two texts
+        Radios, ///< one of several choices, written by its text
+        Memo, ///< several lines, written trimmed
+        Referencia, ///< code of another register, with its name beside it
+        Numero, ///< whole number, written bare
+        Dinheiro, ///< decimal amount typed with a comma, written bare through valorsql
+    };
+    Tipo tipo = Tipo::Texto;
+    QStringList itens {}; ///< Lista, Radios; Marca: {marked, unmarked}
+    QString mascara {}; ///< Mascara
+    /// Referencia: the code field's register and the name field beside it.
+    std::function<ConfigCampoCodigo()> referencia {};
+    QString nomeAoLado {};
+    QString rotuloNome {};
+};
+
+TipoCampo Codigo();
+TipoCampo Texto();
+TipoCampo Minusculo();
+TipoCampo Livre();
+TipoCampo Mascara(const QString& mascara);
+TipoCampo Telefone();
+TipoCampo Data();
+TipoCampo SimNao();
+TipoCampo Lista(const QStringList& itens);
+TipoCampo Marca(const QString& marcado = QStringLiteral("S"), const QString& desmarcado = QStringLiteral("N"));
+TipoCampo Radios(const QStringList& itens);
+TipoCampo Memo();
+/// A code field of another register; nome is the read-only name control beside it.
+TipoCampo Referencia(std::function<ConfigCampoCodigo()> registro, const QString& nome, const QString& rotuloNome);
+TipoCampo Numero();
+TipoCampo Dinheiro();
+
+/// Where a field goes: tab (title; empty for a window without tabs), row,
+/// column and how many columns it spans. Labels sit above their fields.
+struct Lugar {
+    QString aba {};
+    int linha = 0;
+    int coluna = 0;
+    int largura = 1;
+};
+
+/// A value a new record starts with that comes from the signed-in church.
+enum class Origem { Nenhuma, BairroIgreja, CidadeIgreja, EstadoIgreja };
+
+struct DefCampo {
+    QString nome; ///< mandated control name ("Edit4")
+    QString rotulo; ///< label ("Nome Referência")
+    TipoCampo tipo;
+    QString coluna {}; ///< column read by mostrar (empty: not loaded)
+    QString padrao {}; ///< value of a new record (a list's item, a text)
+    QString obrigatorio {}; ///< message when left empty (empty: optional)
+    Lugar lugar {};
+    Origem origem = Origem::Nenhuma;
+};
+
+/// One value of a statement: a field's value, a fixed text, or a value of
+/// the session and the insert's audit stamp.
+struct Fonte {
+    enum class De { Campo, Fixo, Igreja, DataId, HoraId, Usuario };
+    De de = De::Campo;
+    QString texto {}; ///< control name (Campo) or the fixed text
+};
+Fonte doCampo(const QString& nome);
+Fonte fixo(const QString& texto);
+Fonte igreja();
+Fonte dataId();
+Fonte horaId();
+Fonte usuario();
+
+/// How the window writes: the INSERT's text before its values, verbatim (odd
+/// spacing of the column list kept), the values in order, and the UPDATE's
+/// "column=value" pairs in order. The key of the UPDATE is the code the
+/// window loaded.
+struct Escrita {
+    QString insercao {}; ///< "INSERT INTO familia (codigo, ...) VALUES (NULL,"
+    std::vector<Fonte> valores {};
+    QString alteracao {}; ///< "UPDATE familia SET "
+    std::vector<std::pair<QString, Fonte>> pares {}; ///< {"descricao", doCampo("Edit4")}
+    QString chave = QStringLiteral(" where codigo=");
+};
+
+/// A value as it goes into a statement: quoted, or bare for numbers (validated).
+struct ValorSql {
+    QString texto;
+    bool bare = false;
+};
+
+/// The statements of an Escrita, for the values given by valor (pure: tests
+/// compare them with the expected text letter for letter).
+QString sqlInclusao(const Escrita& escrita, const std::function<ValorSql(const Fonte&)>& valor);
+QString sqlAlteracao(const Escrita& escrita, const std::function<ValorSql(const Fonte&)>& valor, const QString& chave);
+
+/// A built field: its control, and its value as the statements write it.
+class CampoEdicao {
+public:
+    virtual ~CampoEdicao() = default;
+    virtual QWidget* controle() const = 0;
+    /// The value written (before quoting).
+    virtual QString valor() const = 0;
+    /// Loads a stored value (as mymostra reads it).
+    virtual void defineValor(const QString& valor) = 0;
+    /// Empty, or the default of a new record.
+    virtual void limpa() = 0;
+    /// True when nothing was filled in (required-field check).
+    virtual bool vazio() const { return valor().isEmpty(); }
+    /// Numbers are written bare.
+    virtual bool bare() const { return false; }
+};
+
+/// Creates the control of a field (named def.nome) under pai; its value for a
+/// new record is padrao.
+std::unique_ptr<CampoEdicao> criaCampo(const DefCampo& def, QWidget* pai, const QString& padrao);

@@ -1,0 +1,191 @@
+#include "forms/edicao_declarada.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "data/data10.h"
+#include "data/sessao.h"
+#include "data/sql.h"
+#include "data/texto.h"
+#include "forms/tamanhos.h"
+#include "widgets/campos.h"
+
+namespace {
+using Tipo = TipoCampo::Tipo;
+
+bool limitavel(Tipo t)
+{
+    return t == Tipo::Texto || t == Tipo::Minusculo || t == Tipo::Livre || t == Tipo::Referencia;
+}
+
+QString daIgreja(Origem origem)
+{
+    const Sessao& s = sessao();
+    switch (origem) {
+    case Origem::BairroIgreja:
+        return s.bairroigreja;
+    case Origem::CidadeIgreja:
+        return s.cidadeigreja;
+    case Origem::EstadoIgreja:
+        return s.estadoigreja;
+    case Origem::Nenhuma:
+        break;
+    }
+    return {};
+}
+} // namespace
+
+EdicaoDeclarada::EdicaoDeclarada(const Cadastro& cadastro, const Edicao& edicao, QWidget* parent)
+    : JanelaEdicao(cadastro, parent)
+    , m_edicao(edicao)
+{
+    // Tabs in the order they first appear; a window without tabs lays its
+    // fields beside their labels, a tabbed one under them.
+    std::map<QString, QGridLayout*> grades;
+    for (const DefCampo& d : m_edicao.campos) {
+        if (d.lugar.aba.isEmpty() || grades.count(d.lugar.aba))
+            continue;
+        if (!m_abas) {
+            m_abas = cria<QTabWidget>(this, QStringLiteral("PageControl1"));
+            grade()->addWidget(m_abas, 0, 0);
+        }
+        auto* pagina = new QWidget;
+        m_abas->addTab(pagina, d.lugar.aba);
+        grades[d.lugar.aba] = new QGridLayout(pagina);
+    }
+
+    QWidget* anterior = nullptr;
+    auto encadeia = [&](QWidget* w) {
+        if (anterior)
+            setTabOrder(anterior, w);
+        anterior = w;
+    };
+    for (const DefCampo& d : m_edicao.campos) {
+        QGridLayout* g = d.lugar.aba.isEmpty() ? nullptr : grades[d.lugar.aba];
+        QWidget* pai = g ? g->parentWidget() : this;
+        auto novo = criaCampo(d, pai, d.padrao);
+        QWidget* w = novo->controle();
+        auto poe = [&](QWidget* controle, const QString& rotulo, int coluna, int largura) {
+            if (!g) {
+                this->campo(d.lugar.linha, coluna, rotulo, controle, largura);
+                return;
+            }
+            if (d.tipo.tipo != Tipo::Marca) {
+                auto* r = new QLabel(rotulo, pai);
+                r->setBuddy(controle);
+                g->addWidget(r, 2 * d.lugar.linha, coluna, 1, largura);
+            }
+            g->addWidget(controle, 2 * d.lugar.linha + 1, coluna, 1, largura);
+        };
+        poe(w, d.tipo.tipo == Tipo::Marca ? QString() : d.rotulo, d.lugar.coluna, d.lugar.largura);
+        encadeia(w);
+        if (d.tipo.tipo == Tipo::Referencia) {
+            auto* nome = cria<QLineEdit>(pai, d.tipo.nomeAoLado);
+            nome->setReadOnly(true);
+            nome->setFocusPolicy(Qt::NoFocus);
+            poe(nome, d.tipo.rotuloNome, d.lugar.coluna + d.lugar.largura, g ? 3 : 1);
+            const ConfigCampoCodigo config = d.tipo.referencia();
+            m_referencias.push_back({ new CampoCodigo(qobject_cast<QLineEdit*>(w), nome, config), config.tabela });
+        }
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            if (!d.obrigatorio.isEmpty())
+                obrigatorio(e, d.obrigatorio);
+            if (limitavel(d.tipo.tipo) && !d.coluna.isEmpty())
+                limitaPelaColuna(e, cadastro.tabela, d.coluna);
+        }
+        if (auto* m = qobject_cast<QPlainTextEdit*>(w); m && !d.coluna.isEmpty())
+            limitaTexto(m, cadastro.tabela, d.coluna);
+        m_campos.emplace(d.nome, std::move(novo));
+    }
+    for (auto& [nome, g] : grades) {
+        g->setRowStretch(g->rowCount(), 1);
+        for (int c = 0; c < 4; ++c)
+            g->setColumnStretch(c, 1);
+    }
+    if (anterior) {
+        setTabOrder(anterior, BitBtn1);
+        setTabOrder(BitBtn1, BitBtn2);
+    }
+}
+
+CampoEdicao* EdicaoDeclarada::campo(const QString& nome) const
+{
+    const auto it = m_campos.find(nome);
+    return it == m_campos.end() ? nullptr : it->second.get();
+}
+
+void EdicaoDeclarada::limpaCampos()
+{
+    if (m_abas)
+        m_abas->setCurrentIndex(0);
+    for (const DefCampo& d : m_edicao.campos) {
+        CampoEdicao* c = campo(d.nome);
+        c->limpa();
+        if (d.tipo.tipo == Tipo::Codigo)
+            c->defineValor(QStringLiteral("0"));
+        if (d.origem != Origem::Nenhuma)
+            c->defineValor(daIgreja(d.origem));
+        if (d.tipo.tipo == Tipo::Referencia)
+            if (auto* nome = findChild<QLineEdit*>(d.tipo.nomeAoLado))
+                nome->clear();
+    }
+}
+
+void EdicaoDeclarada::mostrar()
+{
+    const Consulta& mymostra = data10->mymostra;
+    for (const DefCampo& d : m_edicao.campos)
+        if (!d.coluna.isEmpty())
+            campo(d.nome)->defineValor(mymostra.texto(d.coluna));
+    // The names beside the codes, as the register's own rows name them.
+    for (const auto& [codigo, tabela] : m_referencias) {
+        const QString c = codigo->codigo()->text();
+        if (codigo->nome())
+            codigo->nome()->setText(c.isEmpty()
+                    ? QString()
+                    : data10->pegadados(tabela, QStringLiteral("descricao"), QStringLiteral("codigo=") + aspas(c),
+                        QStringLiteral("0"), QStringLiteral("T")));
+    }
+}
+
+QWidget* EdicaoDeclarada::campoInicial() const
+{
+    CampoEdicao* c = campo(m_edicao.foco);
+    return c ? c->controle() : nullptr;
+}
+
+ValorSql EdicaoDeclarada::valorDe(const Fonte& fonte) const
+{
+    switch (fonte.de) {
+    case Fonte::De::Campo: {
+        const CampoEdicao* c = campo(fonte.texto);
+        return c ? ValorSql { c->valor(), c->bare() } : ValorSql {};
+    }
+    case Fonte::De::Fixo:
+        return { fonte.texto };
+    case Fonte::De::Igreja:
+        return { sessao().codigreja };
+    case Fonte::De::DataId:
+        return { datasql(adataID->text()) };
+    case Fonte::De::HoraId:
+        return { ahoraID->text() };
+    case Fonte::De::Usuario:
+        return { sessao().codusuario };
+    }
+    return {};
+}
+
+QString EdicaoDeclarada::sqlInclusao() const
+{
+    return ::sqlInclusao(m_edicao.escrita, [this](const Fonte& f) { return valorDe(f); });
+}
+
+QString EdicaoDeclarada::sqlAlteracao() const
+{
+    return ::sqlAlteracao(
+        m_edicao.escrita, [this](const Fonte& f) { return valorDe(f); }, chave());
+}
