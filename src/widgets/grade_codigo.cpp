@@ -408,6 +408,10 @@ GradeCodigo::GradeCodigo(QWidget* parent)
     m_fixa->defineVizinha(m_visao);
     m_visao->defineVizinha(m_fixa);
     m_fixa->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // One stop for Tab: the grid is entered at the scrolling view; the fixed
+    // one is reached by a click or the arrows.
+    m_fixa->setFocusPolicy(Qt::ClickFocus);
+    setFocusProxy(m_visao);
     m_visao->verticalHeader()->hide();
     m_rodape->hide();
     m_barra->hide();

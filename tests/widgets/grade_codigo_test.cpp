@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include "data/erro.h"
@@ -219,6 +220,30 @@ TEST_F(Grade, ArrowsCrossTheFixedColumns)
         EXPECT_EQ(m_grade.linhaAtual(), 2);
         EXPECT_EQ(m_grade.visaoFixa()->hasFocus(), p.naFixa) << "column " << p.coluna;
     }
+}
+
+TEST(GradeFoco, TabEntersAndLeavesTheGridOnce)
+{
+    QWidget janela;
+    auto* antes = new QLineEdit(&janela);
+    auto* grade = new GradeCodigo(&janela);
+    auto* depois = new QLineEdit(&janela);
+    auto* layout = new QVBoxLayout(&janela);
+    for (QWidget* w : { static_cast<QWidget*>(antes), static_cast<QWidget*>(grade), static_cast<QWidget*>(depois) })
+        layout->addWidget(w);
+    grade->defineColunas(colunasChamada(3));
+    grade->defineColunasFixas(2);
+    grade->modelo()->adicionaLinha({ "1", "ANA" });
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    antes->setFocus();
+    tela::processa();
+    QTest::keyClick(antes, Qt::Key_Tab);
+    EXPECT_TRUE(grade->visao()->hasFocus());
+    QTest::keyClick(grade->visao(), Qt::Key_Tab);
+    EXPECT_TRUE(depois->hasFocus());
+    QTest::keyClick(depois, Qt::Key_Backtab);
+    EXPECT_TRUE(grade->visao()->hasFocus());
 }
 
 TEST_F(Grade, BothViewsShowTheSameRows)
