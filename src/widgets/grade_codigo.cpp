@@ -457,6 +457,16 @@ GradeCodigo::GradeCodigo(QWidget* parent)
     ajustaFixas();
 }
 
+GradeCodigo::~GradeCodigo()
+{
+    // QWidget deletes the views after this part of the object is gone, and
+    // their scroll bars and headers still signal while they go.
+    for (QTableView* v : { static_cast<QTableView*>(m_fixa), static_cast<QTableView*>(m_visao) }) {
+        disconnect(v->horizontalScrollBar(), nullptr, this, nullptr);
+        disconnect(v->horizontalHeader(), nullptr, this, nullptr);
+    }
+}
+
 QTableView* GradeCodigo::visao() const
 {
     return m_visao;

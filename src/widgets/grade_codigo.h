@@ -102,6 +102,7 @@ class GradeCodigo : public QFrame {
     Q_OBJECT
 public:
     explicit GradeCodigo(QWidget* parent = nullptr);
+    ~GradeCodigo() override;
 
     ModeloGradeCodigo* modelo() const { return m_modelo; }
     /// Replaces the columns (titles, widths, alignment, editability); rows and footer are emptied.
