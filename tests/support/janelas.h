@@ -71,4 +71,5 @@ const std::vector<EntradaJanela>& janelasRegistradas();
 // One function per area adds its windows; janelas.cpp calls them in order.
 void registraJanelasApp(std::vector<EntradaJanela>& lista);
 void registraJanelasSecretaria(std::vector<EntradaJanela>& lista);
+void registraJanelasEscolaSabatina(std::vector<EntradaJanela>& lista);
 void registraJanelasRelatorios(std::vector<EntradaJanela>& lista);
