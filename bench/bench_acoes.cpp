@@ -1,5 +1,5 @@
 // Times the program's own actions on the demo congregation as a user does
-// them, through the delaying relay (retardo) at 0 and 50 ms round trip: the
+// them, through the delaying relay (retardo) at 0, 20 and 50 ms round trip: the
 // members list, a member opened, saved unchanged and changed, the members
 // report. Each action comes after a pause with the event loop running, as a
 // user looks before clicking; the main window's keep-alive runs meanwhile.
@@ -35,7 +35,7 @@
 namespace {
 
 constexpr int kPausaMs = 3000;
-constexpr int kAtrasos[] = { 0, 25 }; // each way: 0 and 50 ms round trip
+constexpr int kAtrasos[] = { 0, 10, 25 }; // each way: 0, 20 and 50 ms round trip
 const char* kBanco = "bench_acoes";
 const char* kMembro = "1";
 

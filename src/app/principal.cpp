@@ -189,8 +189,18 @@ void Tfrmprincipal::gravaFotoMembro(
 
 void Tfrmprincipal::tempoc_agoraTimer()
 {
-    if (tagTempo == 1 && data10)
-        data10->c_agora();
+    if (tagTempo != 1 || !data10)
+        return;
+    // The probe goes only after a whole interval without traffic: any
+    // exchange since the last tick already showed the connection alive.
+    const unsigned long long idas = data10->mysqldata.idas();
+    if (m_idasNoTique && *m_idasNoTique != idas) {
+        m_idasNoTique = idas;
+        return;
+    }
+    data10->verificaAgora();
+    if (data10)
+        m_idasNoTique = data10->mysqldata.idas();
 }
 
 void Tfrmprincipal::FormActivate()

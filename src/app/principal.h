@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QString>
 
@@ -63,6 +64,9 @@ private:
     void ligaItem(const QString& caminho, std::function<void()> acao);
     void conexaoPerdida();
     bool m_ativada = false;
+    // Exchanges with the server counted at the last tick of the keep-alive
+    // (none before the first): traffic since then proved the connection.
+    std::optional<unsigned long long> m_idasNoTique;
 };
 
 /// The main window while it exists (login fields, photos and status bar are read through it).

@@ -1,6 +1,7 @@
 #include "data/conexao.h"
 
 #include <cstdlib>
+#include <exception>
 #include <string_view>
 
 #include <mysql.h>
@@ -85,6 +86,13 @@ void exigeInstrucaoUnica(const QString& sql)
         throw ErroBanco(QStringLiteral("O comando deve conter uma única instrução completa"), sql);
 }
 
+// Errors of a connection that was gone before the exchange: the client's
+// "gone away" and "lost", the server's "killed" and "shutting down".
+bool conexaoCaiu(unsigned codigo)
+{
+    return codigo == 2006 || codigo == 2013 || codigo == 2055 || codigo == 1927 || codigo == 1053;
+}
+
 bool leitura(const QString& sql)
 {
     return sql.trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive);
@@ -127,7 +135,9 @@ void Conexao::close()
         return;
     mysql_close(m_mysql);
     m_mysql = nullptr;
-    if (m_profundidade > 0)
+    // What the transaction sent went with the connection; one that sent
+    // nothing yet loses nothing.
+    if (m_profundidade > 0 && !m_inicioPendente)
         m_transacaoPerdida = true;
     if (aoFechar)
         aoFechar();
@@ -139,10 +149,18 @@ st_mysql_res* Conexao::executa(const QString& sql, const QString& consulta)
     // single statement stays single. Without a ';' there is nothing to walk.
     if (sql.contains(QLatin1Char(';')))
         exigeInstrucaoUnica(sql);
+    if (m_sonda || m_inicioPendente) {
+        // The probe or the begin travels in front: an exchange of several texts.
+        const Fim fim = examina(sql);
+        if (fim == Fim::Invalido)
+            exigeInstrucaoUnica(sql);
+        std::vector<Resposta> r = troca({ { sql, consulta } }, { fim == Fim::ComentarioDeLinha }, false, Fecho::Segue);
+        return r.front().linhas.release();
+    }
     if (m_registra)
         m_log.push_back({ consulta, sql });
     if (!m_mysql)
-        throw ErroBanco(QStringLiteral("Sem conexão com o servidor de banco de dados"), sql);
+        throw ErroBanco(kSemConexao, sql);
     verificaTransacao(sql);
     const QByteArray texto = sql.toUtf8();
     ++m_idas;
@@ -151,6 +169,9 @@ st_mysql_res* Conexao::executa(const QString& sql, const QString& consulta)
     MYSQL_RES* res = mysql_store_result(m_mysql);
     if (!res && mysql_field_count(m_mysql) != 0)
         throw ErroBanco(QString::fromUtf8(mysql_error(m_mysql)), sql, mysql_errno(m_mysql));
+    m_afetadas = mysql_affected_rows(m_mysql);
+    const unsigned long long id = res ? 0 : mysql_insert_id(m_mysql);
+    m_codigo = id == 0 ? QString() : QString::number(id);
     if (m_registra && !res)
         m_log.back().linhas = linhasEncontradas();
     return res;
@@ -183,11 +204,6 @@ QHash<QString, int> Conexao::largurasTexto(const QString& tabela)
     return larguras;
 }
 
-unsigned long long Conexao::linhasAfetadas() const
-{
-    return m_mysql ? mysql_affected_rows(m_mysql) : 0;
-}
-
 long long Conexao::linhasEncontradas() const
 {
     if (!m_mysql)
@@ -200,14 +216,6 @@ long long Conexao::linhasEncontradas() const
             return std::strtoll(info + rotulo.size(), nullptr, 10);
     }
     return static_cast<long long>(mysql_affected_rows(m_mysql));
-}
-
-QString Conexao::ultimoCodigo() const
-{
-    if (!m_mysql)
-        return {};
-    const unsigned long long id = mysql_insert_id(m_mysql);
-    return id == 0 ? QString() : QString::number(id);
 }
 
 void Conexao::verificaTransacao(const QString& sql) const
@@ -224,17 +232,8 @@ void Conexao::iniciaTransacao()
         return;
     m_transacaoPerdida = false;
     m_desfazer = false;
-    const QString sql = QStringLiteral("START TRANSACTION");
-    try {
-        if (!m_mysql)
-            throw ErroBanco(QStringLiteral("Sem conexão com o servidor de banco de dados"), sql);
-        ++m_idas;
-        if (mysql_real_query(m_mysql, "START TRANSACTION", 17) != 0)
-            throw ErroBanco(QString::fromUtf8(mysql_error(m_mysql)), sql, mysql_errno(m_mysql));
-    } catch (...) {
-        m_profundidade = 0;
-        throw;
-    }
+    // Sent in front of the transaction's first statements, not on its own.
+    m_inicioPendente = true;
 }
 
 void Conexao::confirmaTransacao()
@@ -250,8 +249,14 @@ void Conexao::confirmaTransacao()
         throw ErroBanco(QStringLiteral("A conexão com o servidor caiu durante a gravação; nada foi gravado."), sql);
     if (m_desfazer)
         throw ErroBanco(QStringLiteral("A gravação foi interrompida; nada foi gravado."), sql);
+    if (m_inicioPendente) {
+        // Nothing was sent inside it: nothing to commit.
+        m_inicioPendente = false;
+        m_profundidade = 0;
+        return;
+    }
     if (!m_mysql)
-        throw ErroBanco(QStringLiteral("Sem conexão com o servidor de banco de dados"), sql);
+        throw ErroBanco(kSemConexao, sql);
     ++m_idas;
     if (mysql_commit(m_mysql) != 0)
         throw ErroBanco(QString::fromUtf8(mysql_error(m_mysql)), sql, mysql_errno(m_mysql));
@@ -266,10 +271,11 @@ void Conexao::desfazTransacao() noexcept
         m_desfazer = true;
         return;
     }
-    if (m_mysql && !m_transacaoPerdida) {
+    if (m_mysql && !m_transacaoPerdida && !m_inicioPendente) {
         ++m_idas;
         mysql_rollback(m_mysql);
     }
+    m_inicioPendente = false;
     m_transacaoPerdida = false;
     m_desfazer = false;
 }
@@ -297,73 +303,151 @@ void Conexao::LiberaLinhas::operator()(st_mysql_res* linhas) const noexcept
     mysql_free_result(linhas);
 }
 
-std::vector<Conexao::Resposta> Conexao::enviaLote(const std::vector<Comando>& comandos)
+std::vector<Conexao::Resposta> Conexao::enviaLote(const std::vector<Comando>& comandos, Fecho fecho)
 {
-    std::vector<Resposta> respostas;
     if (comandos.empty())
-        return respostas;
-    std::vector<Fim> fins;
-    fins.reserve(comandos.size());
-    bool escreve = false;
+        return {};
+    std::vector<bool> comentarios;
+    comentarios.reserve(comandos.size());
     for (const Comando& c : comandos) {
-        fins.push_back(examina(c.sql));
-        if (fins.back() == Fim::Invalido)
+        const Fim fim = examina(c.sql);
+        if (fim == Fim::Invalido)
             exigeInstrucaoUnica(c.sql);
-        escreve = escreve || !leitura(c.sql);
+        comentarios.push_back(fim == Fim::ComentarioDeLinha);
     }
-    if (m_registra)
+    return troca(comandos, comentarios, true, fecho);
+}
+
+void Conexao::pedeSonda(const Comando& sonda)
+{
+    m_sonda = sonda;
+}
+
+void Conexao::enviaSonda()
+{
+    if (m_sonda)
+        troca({}, {}, false, Fecho::Segue);
+}
+
+std::vector<Conexao::Resposta> Conexao::troca(
+    const std::vector<Comando>& comandos, const std::vector<bool>& comentarios, bool propria, Fecho fecho)
+{
+    bool perdidaAntes = false;
+    std::exception_ptr falha;
+    try {
+        return trocaUmaVez(comandos, comentarios, propria, fecho, perdidaAntes);
+    } catch (const ErroBanco&) {
+        if (!perdidaAntes)
+            throw;
+        falha = std::current_exception();
+    }
+    // The probe found the connection gone before anything of the exchange
+    // reached the server: reconnect, then send the exchange again, once.
+    const bool transacaoComecada = m_profundidade > 0 && !m_inicioPendente;
+    close();
+    if (!reconecta || !reconecta() || !m_mysql)
+        std::rethrow_exception(falha);
+    if (transacaoComecada)
+        throw ErroBanco(QStringLiteral("A conexão com o servidor caiu durante a gravação; nada foi gravado."),
+            comandos.empty() ? QString() : comandos.front().sql);
+    bool denovo = false;
+    return trocaUmaVez(comandos, comentarios, propria, fecho, denovo);
+}
+
+std::vector<Conexao::Resposta> Conexao::trocaUmaVez(const std::vector<Comando>& comandos,
+    const std::vector<bool>& comentarios, bool propria, Fecho fecho, bool& perdidaAntes)
+{
+    const std::optional<Comando> sonda = std::move(m_sonda);
+    m_sonda.reset();
+    bool escreve = false;
+    for (const Comando& c : comandos)
+        escreve = escreve || !leitura(c.sql);
+
+    // What travels: the probe, the begin, the caller's statements, the commit.
+    // A run that writes outside a transaction brings its own.
+    const bool propriaTransacao = propria && escreve && m_profundidade == 0;
+    const bool inicio = !comandos.empty() && (propriaTransacao || (m_profundidade > 0 && m_inicioPendente));
+    const bool fim = !comandos.empty()
+        && (propriaTransacao
+            || (fecho == Fecho::Confirma && m_profundidade == 1 && !m_desfazer && !m_transacaoPerdida));
+    const QString textoInicio = QStringLiteral("START TRANSACTION"), textoFim = QStringLiteral("COMMIT");
+    constexpr int kSonda = -2, kMarca = -1;
+    std::vector<const QString*> textos;
+    std::vector<int> quem; // the caller's statement index, kSonda or kMarca
+    textos.reserve(comandos.size() + 3);
+    quem.reserve(comandos.size() + 3);
+    if (sonda) {
+        textos.push_back(&sonda->sql);
+        quem.push_back(kSonda);
+    }
+    size_t posicaoInicio = 0;
+    if (inicio) {
+        posicaoInicio = textos.size();
+        textos.push_back(&textoInicio);
+        quem.push_back(kMarca);
+    }
+    for (size_t i = 0; i < comandos.size(); ++i) {
+        textos.push_back(&comandos[i].sql);
+        quem.push_back(static_cast<int>(i));
+    }
+    if (fim) {
+        textos.push_back(&textoFim);
+        quem.push_back(kMarca);
+    }
+    if (textos.empty())
+        return {};
+
+    const size_t primeiroRegistro = m_log.size();
+    if (m_registra) {
+        if (sonda)
+            m_log.push_back({ sonda->consulta, sonda->sql });
         for (const Comando& c : comandos)
             m_log.push_back({ c.consulta, c.sql });
-    if (!m_mysql)
-        throw ErroBanco(kSemConexao, comandos.front().sql);
+    }
+    if (!m_mysql) {
+        perdidaAntes = sonda.has_value();
+        throw ErroBanco(kSemConexao, *textos.front());
+    }
     for (const Comando& c : comandos)
         verificaTransacao(c.sql);
 
-    // A run that writes outside a transaction brings its own, in the same exchange.
-    const bool propria = escreve && m_profundidade == 0;
-    const QString inicio = QStringLiteral("START TRANSACTION"), fim = QStringLiteral("COMMIT");
-    const size_t primeiro = propria ? 1 : 0;
-    const size_t total = comandos.size() + (propria ? 2 : 0);
-    auto textoDe = [&](size_t indice) -> const QString& {
-        if (propria && indice == 0)
-            return inicio;
-        if (indice - primeiro < comandos.size())
-            return comandos[indice - primeiro].sql;
-        return fim;
-    };
     QByteArray texto;
-    for (size_t i = 0; i < total; ++i) {
+    for (size_t i = 0; i < textos.size(); ++i) {
         if (i > 0)
             texto += ';';
-        texto += textoDe(i).toUtf8();
+        texto += textos[i]->toUtf8();
         // A closing line comment would take the separator with it.
-        if (i >= primeiro && i - primeiro < fins.size() && fins[i - primeiro] == Fim::ComentarioDeLinha)
+        if (quem[i] >= 0 && comentarios[static_cast<size_t>(quem[i])])
             texto += '\n';
     }
 
+    std::vector<Resposta> respostas;
+    respostas.reserve(comandos.size());
     size_t indice = 0;
     auto erro
-        = [&] { return ErroBanco(QString::fromUtf8(mysql_error(m_mysql)), textoDe(indice), mysql_errno(m_mysql)); };
+        = [&] { return ErroBanco(QString::fromUtf8(mysql_error(m_mysql)), *textos[indice], mysql_errno(m_mysql)); };
     try {
         ++m_idas;
         if (mysql_real_query(m_mysql, texto.constData(), static_cast<unsigned long>(texto.size())) != 0)
             throw erro();
-        respostas.reserve(comandos.size());
         for (;;) {
             MYSQL_RES* res = mysql_store_result(m_mysql);
             if (!res && mysql_field_count(m_mysql) != 0)
                 throw erro();
             std::unique_ptr<st_mysql_res, LiberaLinhas> linhas(res);
-            if (indice >= total)
+            if (indice >= textos.size())
                 throw ErroBanco(QStringLiteral("O servidor respondeu a mais instruções do que as enviadas"),
                     QString::fromUtf8(texto));
-            if (indice >= primeiro && indice - primeiro < comandos.size()) {
+            if (quem[indice] >= 0) {
                 Resposta r;
                 r.afetadas = mysql_affected_rows(m_mysql);
                 if (!linhas) {
                     const unsigned long long id = mysql_insert_id(m_mysql);
                     if (id != 0)
                         r.codigo = QString::number(id);
+                    if (m_registra)
+                        m_log[primeiroRegistro + (sonda ? 1 : 0) + static_cast<size_t>(quem[indice])].linhas
+                            = linhasEncontradas();
                 }
                 r.linhas = std::move(linhas);
                 respostas.push_back(std::move(r));
@@ -375,12 +459,17 @@ std::vector<Conexao::Resposta> Conexao::enviaLote(const std::vector<Comando>& co
             if (seguinte > 0)
                 throw erro();
         }
-        if (indice + 1 != total)
+        if (indice + 1 != textos.size())
             throw ErroBanco(
                 QStringLiteral("O servidor respondeu a menos instruções do que as enviadas"), QString::fromUtf8(texto));
-    } catch (...) {
+    } catch (const ErroBanco& e) {
+        perdidaAntes = sonda && indice == 0 && conexaoCaiu(e.codigo());
         descartaRespostas();
-        if (propria && m_mysql) {
+        if (inicio && !propriaTransacao && indice > posicaoInicio)
+            m_inicioPendente = false;
+        if (perdidaAntes) {
+            // Nothing ran: the exchange may go again as it is.
+        } else if (propriaTransacao && m_mysql) {
             ++m_idas;
             mysql_rollback(m_mysql);
         } else if (m_profundidade > 0 && escreve) {
@@ -388,6 +477,14 @@ std::vector<Conexao::Resposta> Conexao::enviaLote(const std::vector<Comando>& co
             m_desfazer = true;
         }
         throw;
+    }
+    if (inicio && !propriaTransacao)
+        m_inicioPendente = false;
+    if (fim && !propriaTransacao)
+        m_profundidade = 0;
+    if (!respostas.empty()) {
+        m_afetadas = respostas.back().afetadas;
+        m_codigo = respostas.back().codigo;
     }
     return respostas;
 }

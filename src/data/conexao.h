@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QHash>
@@ -40,21 +41,23 @@ public:
     void close();
     bool isOpen() const noexcept { return m_mysql != nullptr; }
 
-    /// Sends one statement. Returns the stored result of a SELECT (the caller
-    /// frees it with mysql_free_result), nullptr for statements without rows.
-    /// Throws ErroBanco carrying the server's message and the statement.
+    /// Sends one statement (with the probe and the begin of a transaction in
+    /// front when they are due). Returns the stored result of a SELECT (the
+    /// caller frees it with mysql_free_result), nullptr for statements without
+    /// rows. Throws ErroBanco carrying the server's message and the statement.
     st_mysql_res* executa(const QString& sql, const QString& consulta);
-    unsigned long long linhasAfetadas() const;
-    /// Rows the last write matched (an UPDATE counts rows found even when unchanged).
-    long long linhasEncontradas() const;
-    /// The code the server gave the last row this connection inserted ("" when none).
-    QString ultimoCodigo() const;
+    /// Rows the last statement sent affected.
+    unsigned long long linhasAfetadas() const noexcept { return m_afetadas; }
+    /// The code the server gave the row the last statement sent inserted ("" when none).
+    QString ultimoCodigo() const { return m_codigo; }
 
     /// Exchanges with the server so far (statements, commits, connections):
     /// what the benchmarks count as round trips.
     unsigned long long idas() const noexcept { return m_idas; }
 
     // Transactions, driven by Transacao. Nested guards join the outer one.
+    // The begin travels in front of the transaction's first exchange; a
+    // transaction that sent nothing ends without a word to the server.
     void iniciaTransacao();
     void confirmaTransacao();
     void desfazTransacao() noexcept;
@@ -104,12 +107,39 @@ public:
     /// statement; the connection stays usable. Inside a transaction a failed
     /// run dooms it: the guard's confirma() refuses to commit half of it.
     /// Counts as one exchange in idas(); each statement goes to the log.
-    std::vector<Resposta> enviaLote(const std::vector<Comando>& comandos);
+    /// With Fecho::Confirma the commit of the (outermost) transaction rides at
+    /// the end of the run: its guard's confirma() then has nothing left to send.
+    enum class Fecho { Segue, Confirma };
+    std::vector<Resposta> enviaLote(const std::vector<Comando>& comandos, Fecho fecho = Fecho::Segue);
+
+    // The connection probe. It costs no exchange of its own: once asked for,
+    // it travels first in the next exchange, whatever that carries.
+
+    /// The probe goes first in the next exchange (once, however often asked).
+    void pedeSonda(const Comando& sonda);
+    bool sondaPendente() const noexcept { return m_sonda.has_value(); }
+    /// Sends a pending probe now, alone (the keep-alive); nothing when none is due.
+    void enviaSonda();
+    /// Runs when an exchange led by the probe failed because the connection
+    /// was already gone (nothing of it reached the server), after the
+    /// connection was closed: reopens it (true) or gives up (false). The
+    /// exchange is then sent again, once.
+    std::function<bool()> reconecta;
 
 private:
+    /// Sends the statements in one exchange, with the pending probe first and
+    /// the begin and commit the transaction needs; reconnects and sends again
+    /// once when the probe found the connection gone. comentarios: which texts
+    /// end in a line comment. propria: a writing run outside a transaction gets its own.
+    std::vector<Resposta> troca(
+        const std::vector<Comando>& comandos, const std::vector<bool>& comentarios, bool propria, Fecho fecho);
+    std::vector<Resposta> trocaUmaVez(const std::vector<Comando>& comandos, const std::vector<bool>& comentarios,
+        bool propria, Fecho fecho, bool& perdidaAntes);
     void verificaTransacao(const QString& sql) const;
     /// Reads and drops whatever answers of a run are still pending.
     void descartaRespostas() noexcept;
+    /// Rows the current answer's write matched (an UPDATE counts rows found even when unchanged).
+    long long linhasEncontradas() const;
 
     st_mysql* m_mysql = nullptr;
     bool m_registra = false;
@@ -120,6 +150,11 @@ private:
     bool m_transacaoPerdida = false;
     // An inner guard ended without confirming: the outer one must not commit.
     bool m_desfazer = false;
+    // The transaction's begin has not been sent yet.
+    bool m_inicioPendente = false;
+    std::optional<Comando> m_sonda;
+    unsigned long long m_afetadas = 0;
+    QString m_codigo;
     std::vector<Registro> m_log;
 };
 

@@ -1,5 +1,8 @@
 #include "data/data10.h"
 
+#include <algorithm>
+#include <memory>
+
 #include <QStringList>
 
 #include "data/erro.h"
@@ -31,6 +34,7 @@ Tdata10::Tdata10(QObject* parent) : QObject(parent)
     mymostra.antesFechar = verifica;
     myprocura.antesFechar = verifica;
     exemysql.depoisRefresh = verifica;
+    mysqldata.reconecta = [this] { return reconecta(); };
     // A closed connection takes the open lists with it.
     mysqldata.aoFechar = [this] {
         for (Consulta* c : m_consultas)
@@ -41,45 +45,75 @@ Tdata10::Tdata10(QObject* parent) : QObject(parent)
 Tdata10::~Tdata10()
 {
     mysqldata.aoFechar = nullptr;
+    mysqldata.reconecta = nullptr;
     if (data10 == this)
         data10 = nullptr;
+}
+
+namespace {
+QString sqlPegadados(const QString& tabela, const QString& colunas, const QString& condicao)
+{
+    return QStringLiteral("select ") + QString(colunas).replace(QLatin1Char('|'), QLatin1Char(','))
+        + QStringLiteral(" from ") + tabela + QStringLiteral(" where (") + condicao + QStringLiteral(") limit 0,1");
+}
+} // namespace
+
+QString Tdata10::textoPegadados(const Consulta& consulta, const PedidoDados& pedido) const
+{
+    QString r;
+    if (consulta.recordCount() != 1)
+        return r;
+    const QString lista = QString(pedido.colunas).replace(QLatin1Char('|'), QLatin1Char(','));
+    bool ok = false;
+    const int casas = std::clamp(pedido.decimais.trimmed().toInt(&ok), 0, 20);
+    const QString mascara = QStringLiteral("###,###,###,###,###,0.") + QString(casas, QLatin1Char('0'));
+    const QStringList nomes = lista.split(QLatin1Char(','));
+    const QStringList cods = pedido.tipos.toUpper().split(QLatin1Char('|'));
+    for (int i = 0; i < kMaxColunas; ++i) {
+        if (i >= nomes.size())
+            continue;
+        const QString nome = nomes.at(i).trimmed();
+        const QString tipo = i < cods.size() ? cods.at(i).trimmed() : QString();
+        if (tipo == QLatin1String("N")) {
+            r += formataNumero(consulta.numero(nome), mascara);
+        } else if (tipo == QLatin1String("T")) {
+            r += consulta.texto(nome);
+        } else if (tipo == QLatin1String("D")) {
+            const QString d = consulta.texto(nome);
+            r += d.isEmpty() ? QStringLiteral("00-00-0000") : d.left(10);
+        }
+        r += QLatin1Char('|');
+    }
+    r.chop(1);
+    return apara(r);
 }
 
 QString Tdata10::pegadados(const QString& tabela, const QString& colunas, const QString& condicao,
                            const QString& decimais, const QString& tipos)
 {
-    const QString lista = QString(colunas).replace(QLatin1Char('|'), QLatin1Char(','));
-    const QString codigos = tipos.toUpper();
     myinfo.close();
-    myinfo.setSql(QStringLiteral("select ") + lista + QStringLiteral(" from ") + tabela + QStringLiteral(" where (")
-                  + condicao + QStringLiteral(") limit 0,1"));
+    myinfo.setSql(sqlPegadados(tabela, colunas, condicao));
     myinfo.open();
-    QString r;
-    if (myinfo.recordCount() == 1) {
-        bool ok = false;
-        const int casas = std::clamp(decimais.trimmed().toInt(&ok), 0, 20);
-        const QString mascara = QStringLiteral("###,###,###,###,###,0.") + QString(casas, QLatin1Char('0'));
-        const QStringList nomes = lista.split(QLatin1Char(','));
-        const QStringList cods = codigos.split(QLatin1Char('|'));
-        for (int i = 0; i < kMaxColunas; ++i) {
-            if (i >= nomes.size())
-                continue;
-            const QString nome = nomes.at(i).trimmed();
-            const QString tipo = i < cods.size() ? cods.at(i).trimmed() : QString();
-            if (tipo == QLatin1String("N")) {
-                r += formataNumero(myinfo.numero(nome), mascara);
-            } else if (tipo == QLatin1String("T")) {
-                r += myinfo.texto(nome);
-            } else if (tipo == QLatin1String("D")) {
-                const QString d = myinfo.texto(nome);
-                r += d.isEmpty() ? QStringLiteral("00-00-0000") : d.left(10);
-            }
-            r += QLatin1Char('|');
-        }
-        r.chop(1);
-    }
+    const QString r = textoPegadados(myinfo, {tabela, colunas, condicao, decimais, tipos});
     myinfo.close();
-    return apara(r);
+    return r;
+}
+
+std::vector<QString> Tdata10::pegadados(const std::vector<PedidoDados>& pedidos)
+{
+    // Each read has a query of its own for its answer, under myinfo's name.
+    std::vector<std::unique_ptr<Consulta>> respostas;
+    std::vector<PassoLote> passos;
+    for (const PedidoDados& p : pedidos) {
+        respostas.push_back(std::make_unique<Consulta>(mysqldata, myinfo.nome()));
+        passos.push_back({respostas.back().get(), sqlPegadados(p.tabela, p.colunas, p.condicao)});
+    }
+    enviaLote(passos);
+    std::vector<QString> textos;
+    textos.reserve(pedidos.size());
+    for (size_t i = 0; i < pedidos.size(); ++i)
+        textos.push_back(textoPegadados(*respostas[i], pedidos[i]));
+    return textos;
 }
 
 QHash<QString, QString> Tdata10::pegacampos(const QString& tabela, const QStringList& colunas, const QString& condicao)
@@ -127,19 +161,29 @@ void Tdata10::c_agora()
     // Once the program is ending nothing is checked again (the message is said once).
     if (m_verificando || programaEncerrado())
         return;
+    mysqldata.pedeSonda({myaxconecta.sql(), myaxconecta.nome()});
+}
+
+void Tdata10::verificaAgora()
+{
+    c_agora();
+    try {
+        mysqldata.enviaSonda();
+    } catch (const ErroBanco&) {
+        // A probe failure is never shown by itself: the reconnection has spoken.
+    }
+}
+
+bool Tdata10::reconecta()
+{
+    if (m_verificando || programaEncerrado())
+        return false;
     m_verificando = true;
     struct Libera {
         bool& f;
         ~Libera() { f = false; }
     } libera{m_verificando};
 
-    try {
-        myaxconecta.close();
-        myaxconecta.open();
-        myaxconecta.close();
-        return;
-    } catch (const ErroBanco&) {
-    }
     mysqldata.close();
     int falhas = 0;
     while (!mysqldata.isOpen()) {
@@ -147,7 +191,7 @@ void Tdata10::c_agora()
             // The program must not vanish without a word.
             aviso(QStringLiteral("Seu programa será finalizado!"), QStringLiteral("Falha de conexão com o Servidor"));
             encerraPrograma();
-            return;
+            return false;
         }
         try {
             mysqldata.open();
@@ -157,15 +201,16 @@ void Tdata10::c_agora()
                   QStringLiteral("Servidor Ocupado. Tentativa ") + QString::number(falhas) + QStringLiteral(" de 30"));
         }
     }
+    return true;
 }
 
-void Tdata10::enviaLote(const std::vector<PassoLote>& passos)
+void Tdata10::enviaLote(const std::vector<PassoLote>& passos, Conexao::Fecho fecho)
 {
     std::vector<Conexao::Comando> comandos;
     comandos.reserve(passos.size());
     for (const PassoLote& p : passos)
         comandos.push_back({ p.sql, p.consulta->nome() });
-    std::vector<Conexao::Resposta> respostas = mysqldata.enviaLote(comandos);
+    std::vector<Conexao::Resposta> respostas = mysqldata.enviaLote(comandos, fecho);
     for (size_t i = 0; i < passos.size(); ++i)
         passos[i].consulta->recebe(passos[i].sql, std::move(respostas[i]));
 }

@@ -60,9 +60,24 @@ public:
     /// The code of the record just inserted, found by its key, user, date and time (30 tries).
     QString pegacodigo(const QString& tabela, const QString& coluna, const QString& chave,
                        const QString& dataid, const QString& horaid, const QString& id);
-    /// Probes the connection and reconnects when it has dropped; ends the program
-    /// after the seventh failed attempt. Never runs inside itself.
+    /// One pegadados read of a batch: table, columns, condition, decimals, types.
+    struct PedidoDados {
+        QString tabela;
+        QString colunas;
+        QString condicao;
+        QString decimais;
+        QString tipos;
+    };
+    /// Several pegadados reads in one exchange; the texts in the same order.
+    std::vector<QString> pegadados(const std::vector<PedidoDados>& pedidos);
+
+    /// The connection check: the probe goes first in the next exchange, which
+    /// reconnects (the messages, the end after the seventh failure) and is
+    /// sent again when the probe finds the connection gone. Costs no exchange
+    /// of its own. Never runs inside itself.
     void c_agora();
+    /// The check sent at once, alone (the keep-alive of the main window).
+    void verificaAgora();
 
     /// One statement of a batch and the query that takes its answer.
     struct PassoLote {
@@ -72,14 +87,22 @@ public:
     /// Sends the statements in one exchange (Conexao::enviaLote: in order, a
     /// writing run in a transaction, the failed statement in the ErroBanco)
     /// and hands each query its statement and answer (Consulta::recebe). No
-    /// probe is sent of its own: a caller that wants one puts it in the run.
+    /// probe is added beyond the one c_agora asked for.
     /// When the run fails no query changes.
-    void enviaLote(const std::vector<PassoLote>& passos);
+    /// With Conexao::Fecho::Confirma the commit of the open transaction rides
+    /// at the end of the run.
+    void enviaLote(const std::vector<PassoLote>& passos, Conexao::Fecho fecho = Conexao::Fecho::Segue);
 
     /// Every query of the module, for the code that must reach them all.
     const std::vector<Consulta*>& consultas() const { return m_consultas; }
 
 private:
+    /// Reopens a connection found gone: up to seven attempts, one message per
+    /// failure, then the end of the program. True when it is open again.
+    bool reconecta();
+    /// The text of one pegadados read from the query that received it.
+    QString textoPegadados(const Consulta& consulta, const PedidoDados& pedido) const;
+
     std::vector<Consulta*> m_consultas;
     bool m_verificando = false;
 };

@@ -91,24 +91,35 @@ void CampoCodigo::sai()
         m_config.encontrado(texto, nome);
 }
 
-QString CampoCodigo::nomeDe(const QString& codigo) const
+Tdata10::PedidoDados CampoCodigo::pedido() const
 {
+    const QString codigo = m_codigo->text();
     const QString condicao = m_config.condicao
         ? m_config.condicao(codigo)
         : QStringLiteral("codigo=") + aspas(codigo) + QStringLiteral(" and igreja=") + aspas(sessao().codigreja);
-    return data10->pegadados(m_config.tabela, m_config.colunaNome, condicao, QStringLiteral("0"), QStringLiteral("T"));
+    return { m_config.tabela, m_config.colunaNome, condicao, QStringLiteral("0"), QStringLiteral("T") };
 }
 
-bool CampoCodigo::confere()
+QString CampoCodigo::nomeDe(const QString&) const
+{
+    const Tdata10::PedidoDados p = pedido();
+    return data10->pegadados(p.tabela, p.colunas, p.condicao, p.decimais, p.tipos);
+}
+
+CampoCodigo::Conferencia CampoCodigo::conferencia() const
 {
     const QString texto = m_codigo->text();
     if (texto.isEmpty() || texto == m_confirmado || m_config.nenhum.contains(apara(texto)))
-        return true;
+        return Conferencia::Pronta;
     // Letters are no code: the lookup they open on leaving the field was not used.
     const bool soDigitos = apara(semnumeros(texto)).isEmpty() && !apara(texto).isEmpty();
-    const QString nome = soDigitos ? nomeDe(texto) : QString();
+    return soDigitos ? Conferencia::Le : Conferencia::Recusa;
+}
+
+bool CampoCodigo::concluiConfere(const QString& nome)
+{
     if (!nome.isEmpty()) {
-        m_confirmado = texto;
+        m_confirmado = m_codigo->text();
         if (m_nome)
             m_nome->setText(nome);
         return true;
@@ -118,11 +129,42 @@ bool CampoCodigo::confere()
     return false;
 }
 
+bool CampoCodigo::confere()
+{
+    switch (conferencia()) {
+    case Conferencia::Pronta:
+        return true;
+    case Conferencia::Le:
+        return concluiConfere(nomeDe(m_codigo->text()));
+    case Conferencia::Recusa:
+        break;
+    }
+    return concluiConfere({});
+}
+
 bool confereCodigos(QWidget* janela)
 {
-    for (CampoCodigo* c : janela->findChildren<CampoCodigo*>())
-        if (!c->confere())
+    // The codes to read go in one exchange, up to the first field refused
+    // without reading; the fields then conclude in order, as one by one.
+    const QList<CampoCodigo*> campos = janela->findChildren<CampoCodigo*>();
+    std::vector<Tdata10::PedidoDados> pedidos;
+    for (CampoCodigo* c : campos) {
+        const CampoCodigo::Conferencia conf = c->conferencia();
+        if (conf == CampoCodigo::Conferencia::Recusa)
+            break;
+        if (conf == CampoCodigo::Conferencia::Le)
+            pedidos.push_back(c->pedido());
+    }
+    const std::vector<QString> nomes = pedidos.empty() ? std::vector<QString>() : data10->pegadados(pedidos);
+    size_t lido = 0;
+    for (CampoCodigo* c : campos) {
+        const CampoCodigo::Conferencia conf = c->conferencia();
+        if (conf == CampoCodigo::Conferencia::Pronta)
+            continue;
+        const QString nome = conf == CampoCodigo::Conferencia::Le && lido < nomes.size() ? nomes[lido++] : QString();
+        if (!c->concluiConfere(nome))
             return false;
+    }
     return true;
 }
 

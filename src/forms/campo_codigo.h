@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "data/data10.h"
+
 class JanelaEdicao;
 class JanelaProcura;
 class QAction;
@@ -52,6 +54,14 @@ public:
     /// church (the condition of the field); otherwise the field's message, the
     /// focus on it, false. A code found on leaving the field is not read again.
     bool confere();
+    /// What confere() needs: nothing (empty, already found, a "none" code),
+    /// the name read (pedido()), or a refusal without reading (letters).
+    enum class Conferencia { Pronta, Le, Recusa };
+    Conferencia conferencia() const;
+    /// The pegadados read of the code shown.
+    Tdata10::PedidoDados pedido() const;
+    /// Ends confere() with the name read for the code (empty: not found).
+    bool concluiConfere(const QString& nome);
     /// The lookup window with a search text (empty for "Localizar {X}").
     void localiza(const QString& texto = {});
     /// The edit window in mode 3.

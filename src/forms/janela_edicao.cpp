@@ -111,6 +111,7 @@ void JanelaEdicao::obrigatorio(QLineEdit* campo, const QString& mensagem)
 void JanelaEdicao::FormActivate()
 {
     m_chave.clear();
+    m_listaRelida = false;
     if (m_tag == Alteracao) {
         setWindowTitle(m_cadastro.alteracao);
         limpar();
@@ -177,24 +178,39 @@ void JanelaEdicao::limitaTexto(QPlainTextEdit* campo, const QString& tabela, con
         m_limites.push_back({ campo, bytes });
 }
 
+std::vector<Tdata10::PassoLote> JanelaEdicao::leiturasComRegistro(const QString&)
+{
+    return {};
+}
+
+void JanelaEdicao::enviaGravacao(std::vector<Tdata10::PassoLote> passos)
+{
+    // A change closes the window and the browse window then reads its list
+    // again: that read rides here, after the writes and before the commit.
+    const bool releLista = m_tag == Alteracao && m_lista && m_lista->isOpen();
+    if (releLista)
+        passos.push_back({ m_lista, m_lista->sql() });
+    data10->enviaLote(passos, Conexao::Fecho::Confirma);
+    m_listaRelida = releLista;
+}
+
 void JanelaEdicao::BitBtn1Click()
 {
     const Desabilita desabilitado(BitBtn1);
     data10->c_agora();
     if (!confere())
         return;
+    // One exchange: the probe, the begin, the statement, the commit.
     auto& exemysql = data10->exemysql;
     Transacao transacao(data10->mysqldata);
     if (m_tag == Alteracao) {
-        exemysql.setSql(sqlAlteracao());
-        exemysql.execSql();
+        enviaGravacao({ { &exemysql, sqlAlteracao() } });
         transacao.confirma();
         marcaGravado();
         accept();
         return;
     }
-    exemysql.setSql(sqlInclusao());
-    exemysql.execSql();
+    enviaGravacao({ { &exemysql, sqlInclusao() } });
     const QString novo = data10->mysqldata.ultimoCodigo();
     transacao.confirma();
     m_chave = novo;

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "data/data10.h"
 #include "forms/cadastro.h"
 
 class QComboBox;
@@ -56,6 +57,14 @@ public:
     /// The fields as they are now count as saved (no question on closing).
     void marcaGravado();
 
+    /// Reads that travel with the record's row when the browse window loads it
+    /// for "&Editar" (the member's photo); none by default.
+    virtual std::vector<Tdata10::PassoLote> leiturasComRegistro(const QString& codigo);
+    /// The browse list the save of a change reads again in its last exchange
+    /// (null: none); listaRelida() tells whether it did.
+    void releAoGravar(Consulta* lista) { m_lista = lista; }
+    bool listaRelida() const { return m_listaRelida; }
+
     QLineEdit* codcad = nullptr; ///< the new code in mode 3 (hidden)
     QLineEdit* adataID = nullptr; ///< insert date dd/mm/yyyy (hidden)
     QLineEdit* ahoraID = nullptr; ///< insert time hh:mm:ss (hidden)
@@ -78,6 +87,10 @@ protected:
     /// Checks every window applies after the required fields: code fields
     /// whose code is not the church's, impossible dates, notes too long.
     bool confereCampos();
+
+    /// Sends the save's last statements with the commit of its transaction
+    /// (own one when none is open) and, in a change, the browse list read again.
+    void enviaGravacao(std::vector<Tdata10::PassoLote> passos);
 
     /// The row just inserted: its code comes from the connection.
     void defineChave(const QString& codigo) { m_chave = codigo; }
@@ -111,6 +124,8 @@ protected:
 private:
     Cadastro m_cadastro;
     int m_tag = 1;
+    Consulta* m_lista = nullptr;
+    bool m_listaRelida = false;
     QGridLayout* m_grade = nullptr;
     struct Obrigatorio {
         QLineEdit* campo;

@@ -56,12 +56,19 @@ void JanelaLista::editarClick()
     m_codigo = lista.texto(QStringLiteral("codigo"));
     Consulta& mymostra = data10->mymostra;
     mymostra.close();
-    mymostra.setSql(sqlEditar(cadastro(), m_codigo));
-    mymostra.open();
+    // The row and what the edit window reads with it, in one exchange.
+    std::vector<Tdata10::PassoLote> passos { { &mymostra, sqlEditar(cadastro(), m_codigo) } };
+    for (Tdata10::PassoLote& p : m_cad->leiturasComRegistro(m_codigo))
+        passos.push_back(std::move(p));
+    data10->enviaLote(passos);
     m_cad->setTag(Alteracao);
+    m_cad->releAoGravar(&lista);
     executaModal(m_cad);
+    m_cad->releAoGravar(nullptr);
     if (lista.isOpen()) {
-        lista.refresh();
+        // A saved change read the list again in its own last exchange.
+        if (!m_cad->listaRelida())
+            lista.refresh();
         lista.locate(QStringLiteral("codigo"), m_codigo, false, true);
     }
     atualizaLegenda();

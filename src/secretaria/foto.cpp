@@ -98,23 +98,31 @@ void ExibeFoto(const Consulta& consulta, const QString& coluna, QuadroFoto* imag
     imagem->carregaBytes(consulta.bytes(coluna));
 }
 
-void gravaFotoMembro(
+QString sqlGravaFoto(
     const QString& tabela, const QString& codigo, const QString& codTipo, const QString& tipo, const QuadroFoto* imagem)
 {
     const QByteArray bytes = imagem ? imagem->bytes() : QByteArray();
     if (bytes.isEmpty())
-        return;
+        return {};
     // The picture goes as a hexadecimal literal: binary bytes never pass
     // through text, and the literal can hold nothing but hex digits.
     const QString valor = QStringLiteral("0x") + QString::fromLatin1(bytes.toHex());
+    if (codigo == QLatin1String("0"))
+        return QStringLiteral("INSERT INTO ") + tabela
+            + QStringLiteral(" (codigo, cod_tipo, tipo, imagem) VALUES (NULL,") + aspas(codTipo) + QLatin1Char(',')
+            + aspas(tipo) + QLatin1Char(',') + valor + QLatin1Char(')');
+    return QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET imagem=") + valor
+        + QStringLiteral(" where codigo=") + aspas(codigo);
+}
+
+void gravaFotoMembro(
+    const QString& tabela, const QString& codigo, const QString& codTipo, const QString& tipo, const QuadroFoto* imagem)
+{
+    const QString sql = sqlGravaFoto(tabela, codigo, codTipo, tipo, imagem);
+    if (sql.isEmpty())
+        return;
     Consulta& myimgfoto = data10->myimgfoto;
     myimgfoto.close();
-    if (codigo == QLatin1String("0"))
-        myimgfoto.setSql(QStringLiteral("INSERT INTO ") + tabela
-            + QStringLiteral(" (codigo, cod_tipo, tipo, imagem) VALUES (NULL,") + aspas(codTipo) + QLatin1Char(',')
-            + aspas(tipo) + QLatin1Char(',') + valor + QLatin1Char(')'));
-    else
-        myimgfoto.setSql(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET imagem=") + valor
-            + QStringLiteral(" where codigo=") + aspas(codigo));
+    myimgfoto.setSql(sql);
     myimgfoto.execSql();
 }

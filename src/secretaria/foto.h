@@ -49,3 +49,7 @@ void ExibeFoto(const Consulta& consulta, const QString& coluna, QuadroFoto* imag
 /// (cod_tipo) and kind (tipo). A control without a picture writes nothing.
 void gravaFotoMembro(const QString& tabela, const QString& codigo, const QString& codTipo, const QString& tipo,
     const QuadroFoto* imagem);
+/// The statement gravaFotoMembro sends ("" when the control holds no picture),
+/// for a save that sends it in a batch of its own.
+QString sqlGravaFoto(const QString& tabela, const QString& codigo, const QString& codTipo, const QString& tipo,
+    const QuadroFoto* imagem);

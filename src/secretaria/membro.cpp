@@ -119,6 +119,12 @@ const Cadastro& cadastroMembro()
     return membros;
 }
 
+QString sqlFotoMembro(const QString& codigo)
+{
+    return "select codigo,imagem from fotos where ((cod_tipo=" + aspas(codigo) + ") and (tipo=" + aspas(kTipoMembro)
+        + ")) limit 0,1";
+}
+
 QString sqlPresencasMembro(const QString& codigo)
 {
     return "select a.presenca, b.datamov from lista_es a left join chamada_es b on a.chamada=b.codigo where ( (a.aluno="
@@ -332,24 +338,38 @@ void Tfrmcadmembro::mostrar()
     const int instrutor = ComboBox4->findText(mymostra.texto("instrutor"), Qt::MatchExactly);
     ComboBox4->setCurrentIndex(instrutor >= 0 ? instrutor : 1);
 
-    // The names beside the codes are read without the church condition.
-    auto nome = [](const QString& tabela, const QString& c) {
-        return data10->pegadados(tabela, "descricao", "codigo=" + aspas(c), "0", "T");
-    };
-    Edit6->setText(nome("familia", Edit5->text()));
-    Edit7->setText(nome("profissao", Edit8->text()));
-    Edit11->setText(nome("classe", Edit10->text()));
-
+    // The photo came with the row when the browse window loaded it; read
+    // here only when the row came some other way.
     Consulta& myfoto = data10->myfoto;
-    myfoto.close();
-    myfoto.setSql("select codigo,imagem from fotos where ((cod_tipo=" + aspas(codigo)
-        + ") and (tipo=" + aspas(kTipoMembro) + ")) limit 0,1");
-    myfoto.open();
-    if (myfoto.recordCount() == 1)
+    const QString sqlFoto = sqlFotoMembro(codigo);
+    if (!myfoto.isOpen() || myfoto.sql() != sqlFoto) {
+        myfoto.close();
+        myfoto.setSql(sqlFoto);
+        myfoto.open();
+    }
+    m_fotoGravada.clear();
+    if (myfoto.recordCount() == 1) {
         ExibeFoto(myfoto, "imagem", Image1);
-    else
+        m_fotoGravada = Image1->bytes();
+    } else {
         retratoBranco();
+    }
     myfoto.close();
+
+    // The names beside the codes are read without the church condition, in one exchange.
+    auto nome = [](const QString& tabela, const QString& c) {
+        return Tdata10::PedidoDados { tabela, "descricao", "codigo=" + aspas(c), "0", "T" };
+    };
+    const std::vector<QString> nomes = data10->pegadados(
+        { nome("familia", Edit5->text()), nome("profissao", Edit8->text()), nome("classe", Edit10->text()) });
+    Edit6->setText(nomes[0]);
+    Edit7->setText(nomes[1]);
+    Edit11->setText(nomes[2]);
+}
+
+std::vector<Tdata10::PassoLote> Tfrmcadmembro::leiturasComRegistro(const QString& codigo)
+{
+    return { { &data10->myfoto, sqlFotoMembro(codigo) } };
 }
 
 QString Tfrmcadmembro::sqlInclusao() const
@@ -422,25 +442,51 @@ void Tfrmcadmembro::grava(bool pelosCargos)
     if (!confere())
         return;
 
-    // The member and its photo are written together or not at all.
+    // The member and its photo are written together or not at all, in as
+    // few exchanges as the statements allow; a photo whose bytes are those
+    // stored is not sent again.
     Consulta& exemysql = data10->exemysql;
+    Consulta& myfoto = data10->myfoto;
     Transacao transacao(data10->mysqldata);
     if (chave().isEmpty()) {
-        exemysql.setSql(sqlInclusao());
-        exemysql.execSql();
-        const QString novo = data10->mysqldata.ultimoCodigo();
-        gravaFotoMembro("fotos", "0", novo, kTipoMembro, Image1);
+        // The photo's row needs the member's new code: a second exchange.
+        QString novo;
+        if (Image1->bytes().isEmpty()) {
+            enviaGravacao({ { &exemysql, sqlInclusao() } });
+            novo = data10->mysqldata.ultimoCodigo();
+        } else {
+            data10->enviaLote({ { &exemysql, sqlInclusao() } });
+            novo = data10->mysqldata.ultimoCodigo();
+            enviaGravacao({ { &data10->myimgfoto, sqlGravaFoto("fotos", "0", novo, kTipoMembro, Image1) } });
+        }
         transacao.confirma();
+        m_fotoGravada = Image1->bytes();
         defineChave(novo);
         codcad->setText(novo);
         Edit1->setText(novo);
     } else {
         // Also a member inserted already through the positions tab: what was
         // changed since goes in as an update rather than being dropped.
-        gravaFoto(chave());
-        exemysql.setSql(sqlAlteracao());
-        exemysql.execSql();
+        const QString sqlFoto = "select codigo from fotos where ((cod_tipo=" + aspas(chave())
+            + ") and (tipo=" + aspas(kTipoMembro) + ")) limit 0,1";
+        myfoto.close();
+        const bool mesmaFoto = !m_fotoGravada.isEmpty() && Image1->bytes() == m_fotoGravada;
+        if (mesmaFoto) {
+            enviaGravacao({ { &myfoto, sqlFoto }, { &exemysql, sqlAlteracao() } });
+        } else {
+            // Whether the photo's row is replaced or added depends on the read.
+            data10->enviaLote({ { &myfoto, sqlFoto } });
+            const QString linha = myfoto.isEmpty() ? QStringLiteral("0") : myfoto.texto("codigo");
+            std::vector<Tdata10::PassoLote> passos;
+            const QString foto = sqlGravaFoto("fotos", linha, chave(), kTipoMembro, Image1);
+            if (!foto.isEmpty())
+                passos.push_back({ &data10->myimgfoto, foto });
+            passos.push_back({ &exemysql, sqlAlteracao() });
+            enviaGravacao(passos);
+        }
+        myfoto.close();
         transacao.confirma();
+        m_fotoGravada = Image1->bytes();
     }
     marcaGravado();
     if (pelosCargos)
@@ -453,18 +499,6 @@ void Tfrmcadmembro::grava(bool pelosCargos)
     } else {
         accept();
     }
-}
-
-void Tfrmcadmembro::gravaFoto(const QString& codigo)
-{
-    Consulta& myfoto = data10->myfoto;
-    myfoto.close();
-    myfoto.setSql("select codigo from fotos where ((cod_tipo=" + aspas(codigo) + ") and (tipo=" + aspas(kTipoMembro)
-        + ")) limit 0,1");
-    myfoto.open();
-    const QString linha = myfoto.isEmpty() ? QStringLiteral("0") : myfoto.texto("codigo");
-    myfoto.close();
-    gravaFotoMembro("fotos", linha, codigo, kTipoMembro, Image1);
 }
 
 void Tfrmcadmembro::PageControl1Change(int indice)

@@ -29,6 +29,8 @@ public:
 
     void FormActivate() override;
     void mostrar() override;
+    /// The photo travels with the member's row.
+    std::vector<Tdata10::PassoLote> leiturasComRegistro(const QString& codigo) override;
     /// "&Gravar".
     void BitBtn1Click() override;
     /// "&Incluir" of the positions tab: saves a new member first, then links a position.
@@ -96,8 +98,9 @@ protected:
 private:
     /// The save; from the positions tab it stops with the window open.
     void grava(bool pelosCargos);
-    /// Stores the window's picture as the member's photo, replacing the one it has.
-    void gravaFoto(const QString& codigo);
+    /// The bytes of the photo as stored (read or written last); empty when
+    /// the member has none: the same bytes are not sent again.
+    QByteArray m_fotoGravada;
     /// The blank portrait (or nothing when the file is missing).
     void retratoBranco();
     void listaPresencas();
@@ -123,5 +126,7 @@ public:
 };
 
 /// The statements of the member window's lists, for the member's code.
+/// The member's photo row, read when the member is loaded.
+QString sqlFotoMembro(const QString& codigo);
 QString sqlPresencasMembro(const QString& codigo);
 QString sqlCargosMembro(const QString& codigo);

@@ -35,10 +35,11 @@ protected:
 
 TEST_F(ConexaoPerdida, SevenMessagesThenTheProgramEnds)
 {
-    m_dm->c_agora();
+    // The check sent at once (the keep-alive's); an action's carries its probe.
+    m_dm->verificaAgora();
     EXPECT_TRUE(roteiro().caixas.empty());
     servidor("stop");
-    m_dm->c_agora();
+    m_dm->verificaAgora();
     ASSERT_EQ(roteiro().caixas.size(), 8u);
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(roteiro().caixas[size_t(i)].titulo, "Erro de Conexão");
@@ -49,7 +50,7 @@ TEST_F(ConexaoPerdida, SevenMessagesThenTheProgramEnds)
     EXPECT_EQ(roteiro().caixas[7].texto, "Falha de conexão com o Servidor");
     EXPECT_EQ(roteiro().caixas[7].tipo, Roteiro::Tipo::Informa);
     EXPECT_TRUE(programaEncerrado());
-    m_dm->c_agora();
+    m_dm->verificaAgora();
     EXPECT_EQ(roteiro().caixas.size(), 8u);
 }
 

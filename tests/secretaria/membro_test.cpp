@@ -388,6 +388,77 @@ TEST_F(Membros, ChangeLoadsListsByExactTextAndWritesTheFullColumnList)
     EXPECT_EQ(quantos("fotos where cod_tipo=5 and tipo=1"), 1) << "a member without a photo gets the blank portrait";
 }
 
+// Opened from the list and saved, a member sends the statements it always
+// sent, in order, in two exchanges each way; only a photo whose bytes are
+// those stored is not written again.
+TEST_F(Membros, OpenedAndSavedSendsTheSameStatementsInFewerExchanges)
+{
+    banco::insere("membro",
+        { { "codigo", "5" }, { "igreja", "1" }, { "nome", "MARIA" }, { "familia", "1" }, { "profissao", "2" },
+            { "classe", "3" }, { "ativo", "S" } });
+    banco::executa("INSERT INTO fotos (codigo, cod_tipo, tipo, imagem) VALUES (4, 5, 1, 0x"
+        + jpeg(20, 30, Qt::blue).toHex() + ")");
+    const QStringList abrir = { "select * from membro where codigo='5'",
+        "select codigo,imagem from fotos where ((cod_tipo='5') and (tipo='1')) limit 0,1",
+        "select descricao from familia where (codigo='1') limit 0,1",
+        "select descricao from profissao where (codigo='2') limit 0,1",
+        "select descricao from classe where (codigo='3') limit 0,1" };
+    struct Caso {
+        const char* nome;
+        bool mudaFoto;
+        QStringList gravar; // queries of the save, in order
+        unsigned idasGravar;
+    };
+    const Caso casos[] = {
+        { "photo unchanged", false, { "myaxconecta", "myinfo", "myinfo", "myinfo", "myfoto", "exemysql", "mytudo" },
+            2 },
+        { "photo changed", true,
+            { "myaxconecta", "myinfo", "myinfo", "myinfo", "myfoto", "myimgfoto", "exemysql", "mytudo" }, 3 },
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const QString fotoAntes = hexFoto("codigo=4");
+        Telas t;
+        auto& log = data10->mysqldata.registro();
+        log.clear();
+        const auto idas = data10->mysqldata.idas();
+        unsigned long long idasAbrir = 0;
+        QStringList lidos;
+        tela::quandoAbrir("frmcadmembro", [&](QDialog* d) {
+            idasAbrir = data10->mysqldata.idas() - idas;
+            for (const auto& e : log)
+                if (e.consulta != "myaxconecta")
+                    lidos << e.sql;
+            log.clear();
+            auto* m = janela(d);
+            EXPECT_EQ(m->Edit6->text(), "FAMÍLIA SOUZA");
+            if (caso.mudaFoto) {
+                QImage nova(30, 40, QImage::Format_RGB32);
+                nova.fill(Qt::red);
+                m->Image1->defineImagem(nova);
+            }
+            m->Edit2->setText("TRANSFERÊNCIA");
+            const auto antesGravar = data10->mysqldata.idas();
+            m->BitBtn1->click();
+            EXPECT_FALSE(m->isVisible());
+            EXPECT_EQ(data10->mysqldata.idas() - antesGravar, caso.idasGravar);
+        });
+        t.lista.editar->click();
+        EXPECT_EQ(lidos, abrir);
+        EXPECT_EQ(idasAbrir, 2u) << "the row with the photo, then the three names";
+        QStringList consultas;
+        for (const auto& e : log)
+            consultas << e.consulta;
+        EXPECT_EQ(consultas, caso.gravar);
+        EXPECT_EQ(log.front().sql, "select nupass.codigo from nupass limit 0,1") << "the probe leads the save";
+        EXPECT_EQ(banco::valor("select carta from membro where codigo=5"), "TRANSFERÊNCIA");
+        EXPECT_EQ(hexFoto("codigo=4") == fotoAntes, !caso.mudaFoto);
+        EXPECT_EQ(quantos("fotos"), 1);
+        EXPECT_EQ(apoio::colunaGrade(t.lista.DBGrid1, 1), "MARIA") << "the list read again with the save";
+        t.lista.hide();
+    }
+}
+
 TEST_F(Membros, ProfessionAndClassLeftEmptyReopenEmptyAndLeaveWithoutComplaint)
 {
     // What the window itself stores when both codes are left empty.
