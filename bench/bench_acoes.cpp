@@ -224,10 +224,7 @@ bool rodaAcoes(int atrasoMs)
 int main(int argc, char** argv)
 {
     Aplicacao app(argc, argv);
-    usaPortugues(app);
-    defineInteracao(&roteiro());
-    tela::instalaGanchoModal();
-    defineEncerramento([] {});
+    tela::preparaRoteiro(app);
     definePastaPrograma(QStringLiteral(REDILON_FONTE "/assets"));
 
     // Each delay runs in a program of its own, started afresh as a workstation

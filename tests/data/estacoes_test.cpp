@@ -6,15 +6,23 @@
 
 namespace {
 
-class DuasEstacoes : public TesteBanco { };
+class DuasEstacoes : public TesteBanco {
+protected:
+    /// A second workstation's data module, on the same database.
+    static std::unique_ptr<Tdata10> outraEstacao()
+    {
+        auto outra = std::make_unique<Tdata10>();
+        outra->mysqldata.host = data10->mysqldata.host;
+        outra->mysqldata.senha = data10->mysqldata.senha;
+        outra->mysqldata.banco = data10->mysqldata.banco;
+        outra->mysqldata.open();
+        return outra;
+    }
+};
 
 TEST_F(DuasEstacoes, EachFindsTheCodeOfItsOwnRow)
 {
-    auto outra = std::make_unique<Tdata10>();
-    outra->mysqldata.host = data10->mysqldata.host;
-    outra->mysqldata.senha = data10->mysqldata.senha;
-    outra->mysqldata.banco = data10->mysqldata.banco;
-    outra->mysqldata.open();
+    auto outra = outraEstacao();
 
     auto insere = [](Tdata10& dm, const QString& usuario) {
         dm.exemysql.setSql(
@@ -41,11 +49,7 @@ TEST_F(DuasEstacoes, EachFindsTheCodeOfItsOwnRow)
 // (never found by the search) comes back too.
 TEST_F(DuasEstacoes, SameUserSameSecondEachGetsItsOwnRowFromTheConnection)
 {
-    auto outra = std::make_unique<Tdata10>();
-    outra->mysqldata.host = data10->mysqldata.host;
-    outra->mysqldata.senha = data10->mysqldata.senha;
-    outra->mysqldata.banco = data10->mysqldata.banco;
-    outra->mysqldata.open();
+    auto outra = outraEstacao();
     for (const QString& descricao : { QStringLiteral("A=B"), QStringLiteral(" PEDREIRO") }) {
         auto insere = [&](Tdata10& dm) {
             dm.exemysql.setSql("INSERT INTO profissao (codigo, ativo, igreja, descricao, dataid, horaid, id) VALUES "

@@ -11,9 +11,6 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     Aplicacao app(argc, argv);
-    usaPortugues(app);
-    defineInteracao(&roteiro());
-    tela::instalaGanchoModal();
-    defineEncerramento([] {});
+    tela::preparaRoteiro(app);
     return RUN_ALL_TESTS();
 }

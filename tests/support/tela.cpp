@@ -8,7 +8,10 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include "data/ambiente.h"
 #include "forms/janela_edicao.h"
+#include "support/roteiro.h"
+#include "widgets/aplicacao.h"
 #include "widgets/dialogos.h"
 
 namespace {
@@ -91,6 +94,14 @@ void instalaGanchoModal()
         d->hide();
         return d->result();
     });
+}
+
+void preparaRoteiro(QApplication& app)
+{
+    usaPortugues(app);
+    defineInteracao(&roteiro());
+    instalaGanchoModal();
+    defineEncerramento([] {});
 }
 
 } // namespace tela

@@ -7,6 +7,8 @@
 class QDialog;
 class QWidget;
 
+class QApplication;
+
 namespace tela {
 
 /// Types text into a widget as key events; accented and other non-ASCII
@@ -15,8 +17,7 @@ void digita(QWidget* alvo, const QString& texto);
 /// Presses a key on a widget.
 void tecla(QWidget* alvo, int key, Qt::KeyboardModifiers mods = Qt::NoModifier);
 /// Finds a child by objectName (fails the test when absent).
-template <class T>
-T* acha(QWidget* raiz, const QString& nome);
+template <class T> T* acha(QWidget* raiz, const QString& nome);
 /// Processes pending events a few times.
 void processa();
 
@@ -30,13 +31,17 @@ void limpaJanelas();
 /// Installs the modal hook (done once by the test main).
 void instalaGanchoModal();
 
+/// What every scripted run of the program (tests, screenshots, benchmarks)
+/// sets up: Portuguese texts, the scripted message boxes and modal windows,
+/// an end routine that only records.
+void preparaRoteiro(QApplication& app);
+
 } // namespace tela
 
 #include <QWidget>
 #include <gtest/gtest.h>
 
-template <class T>
-T* tela::acha(QWidget* raiz, const QString& nome)
+template <class T> T* tela::acha(QWidget* raiz, const QString& nome)
 {
     T* w = raiz->findChild<T*>(nome);
     if (!w && raiz->objectName() == nome)

@@ -72,10 +72,7 @@ void fotografaRegistradas()
 int main(int argc, char** argv)
 {
     Aplicacao app(argc, argv);
-    usaPortugues(app);
-    defineInteracao(&roteiro());
-    tela::instalaGanchoModal();
-    defineEncerramento([] {});
+    tela::preparaRoteiro(app);
     g_pasta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/telas");
     QDir().mkpath(g_pasta);
     relogio::define(QDateTime(QDate(2013, 4, 1), QTime(14, 5, 9)));
