@@ -62,6 +62,7 @@ const Cadastro& cadastroUsuario()
         .filtroDefineOrdem = false,
         .rotuloFiltro = "Filtro :",
         .rotuloLocalizar = "Localizar :",
+        .fechaAposIncluir = true,
     };
     return usuarios;
 }
@@ -177,37 +178,34 @@ QString Tfrmcadusuario::flagAtivo() const
     return ComboBox4->currentText() == "SIM" ? "S" : "N";
 }
 
-void Tfrmcadusuario::BitBtn1Click()
+// The checks of "&Gravar", in order, each with its message and field.
+bool Tfrmcadusuario::confere()
 {
-    data10->c_agora();
     if (Edit2->text().isEmpty()) {
         aviso("Atenção!", "Campo Obrigatório.");
         Edit2->setFocus();
-        return;
+        return false;
     }
     if (Edit3->text() != Edit5->text()) {
         aviso("Atenção!", "Senhas não conferem.");
         Edit3->setFocus();
-        return;
+        return false;
     }
     // A user saved without a level would be written with none and drop out of
     // the users list (which joins the levels), beyond the reach of this window.
     if (codigoNivel().isEmpty()) {
         aviso("Atenção!", "Campo Obrigatório.");
         edit4->setFocus();
-        return;
+        return false;
     }
     // The login finds a user by "nome=" alone, whatever the church: a second
     // user with the same login would lock the first out or capture his sign-in.
     if (loginCadastrado()) {
         aviso("Atenção!", "Login já cadastrado");
         Edit2->setFocus();
-        return;
+        return false;
     }
-    Consulta& exemysql = data10->exemysql;
-    exemysql.setSql(tag() == Alteracao ? sqlAlteracao() : sqlInclusao());
-    exemysql.execSql();
-    accept();
+    return JanelaEdicao::confere();
 }
 
 QString sqlLoginCadastrado(const QString& login, const QString& codigo)

@@ -20,7 +20,6 @@ public:
     explicit Tfrmcadusuario(QWidget* parent = nullptr);
     void mostrar() override;
     /// Saves and closes in both modes; the supervisor (user 1) is always active.
-    void BitBtn1Click() override;
     /// Fills the level list ("code | name") with the levels of the church.
     void carregaNiveis();
 
@@ -39,6 +38,7 @@ protected:
     QString sqlInclusao() const override;
     QString sqlAlteracao() const override;
     QString chaveCodigo() const override;
+    bool confere() override;
 
 private:
     /// The code of the selected level: the item's part before "|", trimmed.

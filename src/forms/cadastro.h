@@ -18,9 +18,9 @@
 
 /// One searched column of the "Opções de Filtro" group (op1, op2, ...).
 struct Busca {
-    QString legenda{}; ///< "por DESCRIÇÃO"
-    QString texto{};   ///< appended to the filter before the match: "(descricao"
-    QString ordem{};   ///< order column once this option filtered: "descricao"
+    QString legenda {}; ///< "por DESCRIÇÃO"
+    QString texto {}; ///< appended to the filter before the match: "(descricao"
+    QString ordem {}; ///< order column once this option filtered: "descricao"
 };
 
 /// How the search text matches (pt1 ... pt4).
@@ -31,10 +31,10 @@ enum class Casamento { NoInicio, NoFim, QualquerParte, Exato };
 struct GrupoAtivo {
     bool existe = true;
     QString titulo = QStringLiteral("Ativo");
-    QStringList legendas{QStringLiteral("SIM"), QStringLiteral("NÃO"), QStringLiteral("TODOS")};
+    QStringList legendas { QStringLiteral("SIM"), QStringLiteral("NÃO"), QStringLiteral("TODOS") };
     /// Condition appended for a1, a2, a3; empty: " (ativo='S') and ", " (ativo='N') and ", nothing
     /// (on the register's active column).
-    QStringList condicoes{};
+    QStringList condicoes {};
     /// Clicking a choice runs the filter at once (otherwise it only puts the focus in the filter box).
     bool refiltra = false;
 };
@@ -42,57 +42,57 @@ struct GrupoAtivo {
 /// What the lookup window changes from the browse window; every empty field
 /// means "as the browse window".
 struct Procura {
-    QString titulo{};                   ///< design caption
-    QString inicio{};                   ///< statement start
-    QString legenda{};                  ///< caption word before " = "
-    std::vector<Busca> buscas{};
-    std::vector<ColunaGrade> colunas{};
-    QString ordemInicial{};
+    QString titulo {}; ///< design caption
+    QString inicio {}; ///< statement start
+    QString legenda {}; ///< caption word before " = "
+    std::vector<Busca> buscas {};
+    std::vector<ColunaGrade> colunas {};
+    QString ordemInicial {};
     int negrito = -1;
-    QString campoLocalizar{};
+    QString campoLocalizar {};
     /// The lookup keeps the active-filter group instead of the fixed active condition.
     bool grupoAtivo = false;
     /// Fixed active condition; empty: " (ativo='S') and " on the register's active column.
-    QString condicao{};
-    QSize tamanho{790, 443};
+    QString condicao {};
+    QSize tamanho { 790, 443 };
 };
 
 /// The description of a register. Declare it with designated initializers, in
 /// the order below; what is not given keeps the professions register's form.
 struct Cadastro {
     /// Entity name: the windows are frm{entidade}, frmcad{entidade}, frmloc{entidade}.
-    QString entidade{};
-    QString tabela{};
+    QString entidade {};
+    QString tabela {};
     /// Browse window's design caption (replaced by legenda + " = " + count after each query).
-    QString titulo{};
-    QString legenda{};
+    QString titulo {};
+    QString legenda {};
     /// Statement start: column list, joins and aliases, up to the " where (".
-    QString inicio{};
+    QString inicio {};
     QString colunaIgreja = QStringLiteral("igreja");
     QString colunaAtivo = QStringLiteral("ativo");
-    GrupoAtivo ativo{};
-    std::vector<Busca> buscas{};
-    std::vector<ColunaGrade> colunas{};
+    GrupoAtivo ativo {};
+    std::vector<Busca> buscas {};
+    std::vector<ColunaGrade> colunas {};
     /// Order column and bold title (column index) on showing.
     QString ordemInicial = QStringLiteral("descricao");
     int negrito = 1;
     /// Column the "Localizar:" box positions on (prefix, case-sensitive).
     QString campoLocalizar = QStringLiteral("descricao");
-    QString perguntaExcluir{};
+    QString perguntaExcluir {};
     /// Statement loaded into mymostra for "&Editar"; empty: "select * from {tabela} where codigo='{c}'".
-    std::function<QString(const QString& codigo)> sqlEditar{};
+    std::function<QString(const QString& codigo)> sqlEditar {};
     /// Delete statement; empty: "delete from {tabela} where codigo='{c}'".
-    std::function<QString(const QString& codigo)> sqlExcluir{};
+    std::function<QString(const QString& codigo)> sqlExcluir {};
     /// Edit window captions: modes 1 and 3, mode 2.
-    QString inclusao{};
-    QString alteracao{};
-    Procura procura{};
-    QSize tamanho{790, 443};
-    QSize tamanhoEdicao{661, 144};
+    QString inclusao {};
+    QString alteracao {};
+    Procura procura {};
+    QSize tamanho { 790, 443 };
+    QSize tamanhoEdicao { 661, 144 };
 
     // Less common variations.
     /// Replaces " where (" + " (igreja='{codigreja}') and " (the users' list joins the levels here).
-    std::function<QString(const QString& igreja)> abertura{};
+    std::function<QString(const QString& igreja)> abertura {};
     /// Closes the filter after the match.
     QString fechamento = QStringLiteral("))");
     /// "&Filtrar" makes the searched column the order column (users keep the last title clicked).
@@ -101,6 +101,8 @@ struct Cadastro {
     bool verificaConexao = true;
     QString rotuloFiltro = QStringLiteral("Filtro:");
     QString rotuloLocalizar = QStringLiteral("Localizar:");
+    /// The edit window closes after an insert in mode 1 too (users).
+    bool fechaAposIncluir = false;
 };
 
 /// The choices of the filter box at the moment "&Filtrar" runs.
@@ -108,7 +110,7 @@ struct EscolhaFiltro {
     int busca = 0; ///< op1 = 0
     int ativo = 0; ///< a1 = 0, a2 = 1, a3 = 2; ignored without the group
     Casamento casamento = Casamento::QualquerParte;
-    QString texto{};
+    QString texto {};
 };
 
 /// " like '%t%'" and its kin, with the text quoted.

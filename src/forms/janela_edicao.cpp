@@ -111,6 +111,7 @@ void JanelaEdicao::obrigatorio(QLineEdit* campo, const QString& mensagem)
 void JanelaEdicao::FormActivate()
 {
     m_chave.clear();
+    m_ficaAberta = false;
     m_listaRelida = false;
     if (m_tag == Alteracao) {
         setWindowTitle(m_cadastro.alteracao);
@@ -200,32 +201,57 @@ void JanelaEdicao::BitBtn1Click()
     data10->c_agora();
     if (!confere())
         return;
-    // One exchange: the probe, the begin, the statement, the commit.
-    auto& exemysql = data10->exemysql;
+    // A change whose row could not be loaded (deleted meanwhile) has nothing to change.
+    if (m_tag == Alteracao && m_chave.isEmpty()) {
+        aviso(QStringLiteral("Atenção"), QStringLiteral("Registro não encontrado"));
+        return;
+    }
+    // The register's writes in one transaction; success only after the commit.
     Transacao transacao(data10->mysqldata);
-    if (m_tag == Alteracao) {
-        enviaGravacao({ { &exemysql, sqlAlteracao() } });
-        transacao.confirma();
-        marcaGravado();
-        accept();
-        return;
-    }
-    enviaGravacao({ { &exemysql, sqlInclusao() } });
-    const QString novo = data10->mysqldata.ultimoCodigo();
+    const bool inclusao = m_chave.isEmpty();
+    if (inclusao)
+        m_chave = gravaInclusao();
+    else
+        gravaAlteracao();
     transacao.confirma();
-    m_chave = novo;
-    if (m_tag == InclusaoRetorno) {
-        codcad->setText(novo);
+    depoisDeGravar();
+    marcaGravado();
+    if (m_ficaAberta)
+        return;
+    if (m_tag == Inclusao && !m_cadastro.fechaAposIncluir) {
+        // Mode 1 stays open for the next record, with a time of its own.
+        limpar();
+        m_chave.clear();
+        if (QWidget* w = campoInicial())
+            w->setFocus();
         marcaGravado();
-        accept();
         return;
     }
-    // Mode 1 stays open for the next record, with a time of its own.
-    limpar();
-    m_chave.clear();
-    if (QWidget* w = campoInicial())
-        w->setFocus();
-    marcaGravado();
+    if (m_tag == InclusaoRetorno)
+        codcad->setText(m_chave);
+    accept();
+}
+
+QString JanelaEdicao::gravaInclusao()
+{
+    // One exchange: the probe, the begin, the statement, the commit.
+    enviaGravacao({ { &data10->exemysql, sqlInclusao() } });
+    return data10->mysqldata.ultimoCodigo();
+}
+
+void JanelaEdicao::gravaAlteracao()
+{
+    enviaGravacao({ { &data10->exemysql, sqlAlteracao() } });
+}
+
+void JanelaEdicao::gravaSemFechar()
+{
+    m_ficaAberta = true;
+    struct Volta {
+        bool& f;
+        ~Volta() { f = false; }
+    } volta { m_ficaAberta };
+    BitBtn1Click();
 }
 
 void JanelaEdicao::BitBtn2Click()

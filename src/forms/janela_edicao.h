@@ -36,8 +36,14 @@ public:
     void limpar();
     /// Loads the fields from mymostra.
     virtual void mostrar() = 0;
-    /// "&Gravar".
-    virtual void BitBtn1Click();
+    /// "&Gravar": the connection check, the checks (confere), then the
+    /// register's writes in one transaction (gravaInclusao while the window
+    /// holds no record yet, gravaAlteracao after), then the mode's ending:
+    /// 1 cleared for the next record, 2 closed, 3 closed with codcad.
+    void BitBtn1Click();
+    /// "&Gravar" that leaves the window open whatever the mode (a tab that
+    /// needs the record saved before it can link to it).
+    void gravaSemFechar();
     /// "&Sair": closes, nothing written.
     void BitBtn2Click();
 
@@ -84,6 +90,12 @@ protected:
     /// Checks before writing; the default checks the required fields in order
     /// ("Atenção", the field's message, focus on it).
     virtual bool confere();
+    /// The writes of a new record; returns its code. The default sends the INSERT.
+    virtual QString gravaInclusao();
+    /// The writes of a change. The default sends the UPDATE.
+    virtual void gravaAlteracao();
+    /// After the commit (remember what was written).
+    virtual void depoisDeGravar() { }
     /// Checks every window applies after the required fields: code fields
     /// whose code is not the church's, impossible dates, notes too long.
     bool confereCampos();
@@ -138,5 +150,6 @@ private:
     };
     std::vector<LimiteTexto> m_limites;
     QString m_chave;
+    bool m_ficaAberta = false;
     QString m_gravado;
 };

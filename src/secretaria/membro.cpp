@@ -428,77 +428,56 @@ QString Tfrmcadmembro::chaveCodigo() const
     return "nome=" + Edit4->text();
 }
 
-void Tfrmcadmembro::BitBtn1Click()
+// The member and its photo are written together or not at all (the save's
+// transaction), in as few exchanges as the statements allow; a photo whose
+// bytes are those stored is not sent again.
+QString Tfrmcadmembro::gravaInclusao()
 {
-    grava(false);
+    Consulta& exemysql = data10->exemysql;
+    QString novo;
+    if (Image1->bytes().isEmpty()) {
+        enviaGravacao({ { &exemysql, sqlInclusao() } });
+        novo = data10->mysqldata.ultimoCodigo();
+    } else {
+        // The photo's row needs the member's new code: a second exchange.
+        data10->enviaLote({ { &exemysql, sqlInclusao() } });
+        novo = data10->mysqldata.ultimoCodigo();
+        enviaGravacao({ { &data10->myimgfoto, sqlGravaFoto("fotos", "0", novo, kTipoMembro, Image1) } });
+    }
+    codcad->setText(novo);
+    Edit1->setText(novo);
+    return novo;
 }
 
-void Tfrmcadmembro::grava(bool pelosCargos)
+// Also a member inserted already through the positions tab: what was changed
+// since goes in as an update rather than being dropped.
+void Tfrmcadmembro::gravaAlteracao()
 {
-    // "&Gravar" is usable again on every way out, also after a save that
-    // keeps the window open.
-    const Desabilita desabilitado(BitBtn1);
-    data10->c_agora();
-    if (!confere())
-        return;
-
-    // The member and its photo are written together or not at all, in as
-    // few exchanges as the statements allow; a photo whose bytes are those
-    // stored is not sent again.
     Consulta& exemysql = data10->exemysql;
     Consulta& myfoto = data10->myfoto;
-    Transacao transacao(data10->mysqldata);
-    if (chave().isEmpty()) {
-        // The photo's row needs the member's new code: a second exchange.
-        QString novo;
-        if (Image1->bytes().isEmpty()) {
-            enviaGravacao({ { &exemysql, sqlInclusao() } });
-            novo = data10->mysqldata.ultimoCodigo();
-        } else {
-            data10->enviaLote({ { &exemysql, sqlInclusao() } });
-            novo = data10->mysqldata.ultimoCodigo();
-            enviaGravacao({ { &data10->myimgfoto, sqlGravaFoto("fotos", "0", novo, kTipoMembro, Image1) } });
-        }
-        transacao.confirma();
-        m_fotoGravada = Image1->bytes();
-        defineChave(novo);
-        codcad->setText(novo);
-        Edit1->setText(novo);
+    const QString sqlFoto = "select codigo from fotos where ((cod_tipo=" + aspas(chave())
+        + ") and (tipo=" + aspas(kTipoMembro) + ")) limit 0,1";
+    myfoto.close();
+    const bool mesmaFoto = !m_fotoGravada.isEmpty() && Image1->bytes() == m_fotoGravada;
+    if (mesmaFoto) {
+        enviaGravacao({ { &myfoto, sqlFoto }, { &exemysql, sqlAlteracao() } });
     } else {
-        // Also a member inserted already through the positions tab: what was
-        // changed since goes in as an update rather than being dropped.
-        const QString sqlFoto = "select codigo from fotos where ((cod_tipo=" + aspas(chave())
-            + ") and (tipo=" + aspas(kTipoMembro) + ")) limit 0,1";
-        myfoto.close();
-        const bool mesmaFoto = !m_fotoGravada.isEmpty() && Image1->bytes() == m_fotoGravada;
-        if (mesmaFoto) {
-            enviaGravacao({ { &myfoto, sqlFoto }, { &exemysql, sqlAlteracao() } });
-        } else {
-            // Whether the photo's row is replaced or added depends on the read.
-            data10->enviaLote({ { &myfoto, sqlFoto } });
-            const QString linha = myfoto.isEmpty() ? QStringLiteral("0") : myfoto.texto("codigo");
-            std::vector<Tdata10::PassoLote> passos;
-            const QString foto = sqlGravaFoto("fotos", linha, chave(), kTipoMembro, Image1);
-            if (!foto.isEmpty())
-                passos.push_back({ &data10->myimgfoto, foto });
-            passos.push_back({ &exemysql, sqlAlteracao() });
-            enviaGravacao(passos);
-        }
-        myfoto.close();
-        transacao.confirma();
-        m_fotoGravada = Image1->bytes();
+        // Whether the photo's row is replaced or added depends on the read.
+        data10->enviaLote({ { &myfoto, sqlFoto } });
+        const QString linha = myfoto.isEmpty() ? QStringLiteral("0") : myfoto.texto("codigo");
+        std::vector<Tdata10::PassoLote> passos;
+        const QString foto = sqlGravaFoto("fotos", linha, chave(), kTipoMembro, Image1);
+        if (!foto.isEmpty())
+            passos.push_back({ &data10->myimgfoto, foto });
+        passos.push_back({ &exemysql, sqlAlteracao() });
+        enviaGravacao(passos);
     }
-    marcaGravado();
-    if (pelosCargos)
-        return;
-    if (tag() == Inclusao) {
-        limpar();
-        defineChave({});
-        Edit1->setFocus();
-        marcaGravado();
-    } else {
-        accept();
-    }
+    myfoto.close();
+}
+
+void Tfrmcadmembro::depoisDeGravar()
+{
+    m_fotoGravada = Image1->bytes();
 }
 
 void Tfrmcadmembro::PageControl1Change(int indice)
@@ -530,7 +509,7 @@ void Tfrmcadmembro::BitBtn5Click()
     if (chave().isEmpty()) {
         if (!pergunta(kAtencao, "O Cadastro deve ser Gravado antes da inclusão\rDeseja Gravar Agora?"))
             return;
-        grava(true);
+        gravaSemFechar();
         if (chave().isEmpty())
             return;
     }

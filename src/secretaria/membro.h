@@ -31,8 +31,6 @@ public:
     void mostrar() override;
     /// The photo travels with the member's row.
     std::vector<Tdata10::PassoLote> leiturasComRegistro(const QString& codigo) override;
-    /// "&Gravar".
-    void BitBtn1Click() override;
     /// "&Incluir" of the positions tab: saves a new member first, then links a position.
     void BitBtn5Click();
     /// "&Excluir" of the positions tab.
@@ -91,13 +89,14 @@ protected:
     void limpaCampos() override;
     QWidget* campoInicial() const override { return Edit1; }
     QString estadoCampos() const override;
+    QString gravaInclusao() override;
+    void gravaAlteracao() override;
+    void depoisDeGravar() override;
     QString sqlInclusao() const override;
     QString sqlAlteracao() const override;
     QString chaveCodigo() const override;
 
 private:
-    /// The save; from the positions tab it stops with the window open.
-    void grava(bool pelosCargos);
     /// The bytes of the photo as stored (read or written last); empty when
     /// the member has none: the same bytes are not sent again.
     QByteArray m_fotoGravada;
