@@ -24,26 +24,21 @@ void corrige()
     if (!confirmaCorrecao())
         return;
     Consulta& chamadas = data10->myimp;
-    chamadas.close();
-    chamadas.setSql(QStringLiteral("select a.codigo,a.datamov,a.trimestre") + QStringLiteral(" from chamada_es a")
+    chamadas.abre(QStringLiteral("select a.codigo,a.datamov,a.trimestre") + QStringLiteral(" from chamada_es a")
         + QStringLiteral(" where (") + QStringLiteral(" (a.trimestre=") + aspas(QStringLiteral("6"))
         + QStringLiteral(")") + QStringLiteral(")"));
-    chamadas.open();
     // Every count rewritten, or none: a failure part-way leaves the old ones.
     Transacao transacao(data10->mysqldata);
     for (int linha = 0; linha < chamadas.recordCount(); ++linha) {
         chamadas.setRecNo(linha);
         const QString chamada = chamadas.texto(QStringLiteral("codigo"));
         QString conta = QStringLiteral("0");
-        data10->mytudo.close();
-        data10->mytudo.setSql(QStringLiteral("select count(codigo) as npresente from lista_es where chamada=")
+        data10->mytudo.abre(QStringLiteral("select count(codigo) as npresente from lista_es where chamada=")
             + aspas(chamada) + QStringLiteral(" and presenca=") + aspas(QStringLiteral("P")));
-        data10->mytudo.open();
         if (data10->mytudo.recordCount() > 0)
             conta = data10->mytudo.texto(QStringLiteral("npresente"));
-        data10->exemysql.setSql(QStringLiteral("UPDATE chamada_aponta SET ") + QStringLiteral("p01=") + aspas(conta)
+        data10->executa(QStringLiteral("UPDATE chamada_aponta SET ") + QStringLiteral("p01=") + aspas(conta)
             + QStringLiteral(" where chamada=") + aspas(chamada));
-        data10->exemysql.execSql();
     }
     transacao.confirma();
     data10->mytudo.close();
@@ -56,24 +51,19 @@ void corrige02(const std::function<void(const QString&)>& mostraTotal)
     if (!confirmaCorrecao())
         return;
     Consulta& registros = data10->myimp;
-    registros.close();
-    registros.setSql(QStringLiteral("select a.codigo,a.datamov from chamada_aponta a"));
-    registros.open();
+    registros.abre(QStringLiteral("select a.codigo,a.datamov from chamada_aponta a"));
     Transacao transacao(data10->mysqldata);
     int achados = 0;
     int semSabado = 0;
     for (int linha = 0; linha < registros.recordCount(); ++linha) {
         registros.setRecNo(linha);
-        data10->myaux.close();
-        data10->myaux.setSql(QStringLiteral("select codigo from sabado where datamov=")
+        data10->myaux.abre(QStringLiteral("select codigo from sabado where datamov=")
             + aspas(datasql(registros.texto(QStringLiteral("datamov")))) + QStringLiteral(" limit 0,1"));
-        data10->myaux.open();
         if (data10->myaux.recordCount() > 0) {
             ++achados;
-            data10->exemysql.setSql(QStringLiteral("UPDATE chamada_aponta SET ") + QStringLiteral("codsabado=")
+            data10->executa(QStringLiteral("UPDATE chamada_aponta SET ") + QStringLiteral("codsabado=")
                 + aspas(data10->myaux.texto(QStringLiteral("codigo"))) + QStringLiteral(" where codigo=")
                 + aspas(registros.texto(QStringLiteral("codigo"))));
-            data10->exemysql.execSql();
         } else {
             ++semSabado;
         }

@@ -90,10 +90,8 @@ Tfrmnivel::Tfrmnivel(Tfrmcadnivel* cad, QWidget* parent)
 
 void Tfrmnivel::leNiveis()
 {
-    data10->mytudo.close();
-    data10->mytudo.setSql(
+    data10->mytudo.abre(
         QStringLiteral("select * from nivel where ") + condicaoNiveis() + QStringLiteral(" order by codigo"));
-    data10->mytudo.open();
     setWindowTitle(QStringLiteral("Níveis de Acesso = ") + QString::number(data10->mytudo.recordCount()));
 }
 
@@ -135,9 +133,7 @@ void Tfrmnivel::excluirClick()
         return;
     }
     // Its users would lose their whole menu and drop out of the users list.
-    data10->myaux.close();
-    data10->myaux.setSql(sqlUsuariosDoNivel(codigo));
-    data10->myaux.open();
+    data10->myaux.abre(sqlUsuariosDoNivel(codigo));
     const qlonglong usuarios = data10->myaux.inteiro(QStringLiteral("total"));
     data10->myaux.close();
     if (usuarios > 0) {
@@ -147,9 +143,8 @@ void Tfrmnivel::excluirClick()
     }
     if (!interacao().perguntaOkCancela(QStringLiteral("ATENÇÃO!!!"), QStringLiteral("Confirma Exclusão?")))
         return;
-    data10->exemysql.setSql(
+    data10->executa(
         QStringLiteral("delete from nivel where codigo=") + inteiroSql(codigo, QStringLiteral("Código")));
-    data10->exemysql.execSql();
     leNiveis();
 }
 

@@ -247,9 +247,7 @@ void Tfrmsenha::mostranivel(const QString& codigoNivel)
     if (codigoNivel == QLatin1String("1") || !frmprincipal)
         return;
     Consulta& q = data10->myaux;
-    q.close();
-    q.setSql(QStringLiteral("select * from nivel where codigo=") + aspas(codigoNivel));
-    q.open();
+    q.abre(QStringLiteral("select * from nivel where codigo=") + aspas(codigoNivel));
     const QString texto = q.isEmpty() ? QString() : q.texto(QStringLiteral("nivel"));
     q.close();
     aplicaNivel(frmprincipal->MainMenu1, texto);

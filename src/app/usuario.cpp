@@ -118,9 +118,7 @@ Tfrmcadusuario::Tfrmcadusuario(QWidget* parent)
 void Tfrmcadusuario::carregaNiveis()
 {
     Consulta& myaux = data10->myaux;
-    myaux.close();
-    myaux.setSql("select * from nivel where " + condicaoNiveis() + " order by codigo");
-    myaux.open();
+    myaux.abre("select * from nivel where " + condicaoNiveis() + " order by codigo");
     edit4->clear();
     for (int l = 0; l < myaux.recordCount(); ++l) {
         myaux.setRecNo(l);
@@ -218,9 +216,7 @@ bool Tfrmcadusuario::loginCadastrado() const
 {
     // A new user's code reads "0", which no row has.
     Consulta& myaux = data10->myaux;
-    myaux.close();
-    myaux.setSql(sqlLoginCadastrado(Edit2->text(), chave().isEmpty() ? QStringLiteral("0") : chave()));
-    myaux.open();
+    myaux.abre(sqlLoginCadastrado(Edit2->text(), chave().isEmpty() ? QStringLiteral("0") : chave()));
     const bool cadastrado = myaux.inteiro("total") > 0;
     myaux.close();
     return cadastrado;
@@ -277,8 +273,6 @@ void Tfrmusuario::excluirClick()
     if (!pergunta("ATENÇÃO!!!", "Confirma Exclusão?"))
         return;
     const Desabilita desabilitado(excluir);
-    Consulta& exemysql = data10->exemysql;
-    exemysql.setSql(sqlExcluir(cadastro(), codigo));
-    exemysql.execSql();
+    data10->executa(sqlExcluir(cadastro(), codigo));
     atualizaLista();
 }

@@ -148,6 +148,19 @@ void Consulta::guardaLinhas(st_mysql_res* res)
     m_eof = m_linhas == 0;
 }
 
+void Consulta::abre(const QString& sql)
+{
+    close();
+    setSql(sql);
+    open();
+}
+
+void Consulta::roda(const QString& sql)
+{
+    setSql(sql);
+    execSql();
+}
+
 void Consulta::open()
 {
     close();

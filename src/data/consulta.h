@@ -31,6 +31,10 @@ public:
 
     /// Runs the SELECT and keeps its rows; the current row is the first.
     void open();
+    /// Closes, takes sql as the statement and opens it.
+    void abre(const QString& sql);
+    /// Takes sql as the statement and runs it (a write).
+    void roda(const QString& sql);
     /// Runs a statement that returns no rows (INSERT, UPDATE, DELETE).
     void execSql();
     /// Drops the rows; the before-close event runs first when the query was open.

@@ -21,45 +21,48 @@ public:
 
     Conexao mysqldata;
 
-    Consulta mytudo{mysqldata, QStringLiteral("mytudo")};
-    Consulta mymostra{mysqldata, QStringLiteral("mymostra")};
-    Consulta exemysql{mysqldata, QStringLiteral("exemysql")};
-    Consulta myprocura{mysqldata, QStringLiteral("myprocura")};
-    Consulta myinfo{mysqldata, QStringLiteral("myinfo")};
-    Consulta myucodigo{mysqldata, QStringLiteral("myucodigo")};
-    Consulta myaxconecta{mysqldata, QStringLiteral("myaxconecta")};
-    Consulta myaux{mysqldata, QStringLiteral("myaux")};
-    Consulta myaux10{mysqldata, QStringLiteral("myaux10")};
-    Consulta myimp{mysqldata, QStringLiteral("myimp")};
-    Consulta myrel{mysqldata, QStringLiteral("myrel")};
-    Consulta mypresente{mysqldata, QStringLiteral("mypresente")};
-    Consulta myfuncao{mysqldata, QStringLiteral("myfuncao")};
-    Consulta myfoto{mysqldata, QStringLiteral("myfoto")};
-    Consulta myimgfoto{mysqldata, QStringLiteral("myimgfoto")};
-    Consulta mypg{mysqldata, QStringLiteral("mypg")};
-    Consulta mypgax{mysqldata, QStringLiteral("mypgax")};
-    Consulta myfsab{mysqldata, QStringLiteral("myfsab")};
-    Consulta myaluno{mysqldata, QStringLiteral("myaluno")};
-    Consulta myestornasabado{mysqldata, QStringLiteral("myestornasabado")};
-    Consulta myclasse{mysqldata, QStringLiteral("myclasse")};
-    Consulta myalunos{mysqldata, QStringLiteral("myalunos")};
-    Consulta myapresente{mysqldata, QStringLiteral("myapresente")};
-    Consulta myPerguntas{mysqldata, QStringLiteral("myPerguntas")};
-    Consulta myAponta{mysqldata, QStringLiteral("myAponta")};
-    Consulta myitem1{mysqldata, QStringLiteral("myitem1")};
-    Consulta myedupla{mysqldata, QStringLiteral("myedupla")};
+    Consulta mytudo { mysqldata, QStringLiteral("mytudo") };
+    Consulta mymostra { mysqldata, QStringLiteral("mymostra") };
+    Consulta exemysql { mysqldata, QStringLiteral("exemysql") };
+    Consulta myprocura { mysqldata, QStringLiteral("myprocura") };
+    Consulta myinfo { mysqldata, QStringLiteral("myinfo") };
+    Consulta myucodigo { mysqldata, QStringLiteral("myucodigo") };
+    Consulta myaxconecta { mysqldata, QStringLiteral("myaxconecta") };
+    Consulta myaux { mysqldata, QStringLiteral("myaux") };
+    Consulta myaux10 { mysqldata, QStringLiteral("myaux10") };
+    Consulta myimp { mysqldata, QStringLiteral("myimp") };
+    Consulta myrel { mysqldata, QStringLiteral("myrel") };
+    Consulta mypresente { mysqldata, QStringLiteral("mypresente") };
+    Consulta myfuncao { mysqldata, QStringLiteral("myfuncao") };
+    Consulta myfoto { mysqldata, QStringLiteral("myfoto") };
+    Consulta myimgfoto { mysqldata, QStringLiteral("myimgfoto") };
+    Consulta mypg { mysqldata, QStringLiteral("mypg") };
+    Consulta mypgax { mysqldata, QStringLiteral("mypgax") };
+    Consulta myfsab { mysqldata, QStringLiteral("myfsab") };
+    Consulta myaluno { mysqldata, QStringLiteral("myaluno") };
+    Consulta myestornasabado { mysqldata, QStringLiteral("myestornasabado") };
+    Consulta myclasse { mysqldata, QStringLiteral("myclasse") };
+    Consulta myalunos { mysqldata, QStringLiteral("myalunos") };
+    Consulta myapresente { mysqldata, QStringLiteral("myapresente") };
+    Consulta myPerguntas { mysqldata, QStringLiteral("myPerguntas") };
+    Consulta myAponta { mysqldata, QStringLiteral("myAponta") };
+    Consulta myitem1 { mysqldata, QStringLiteral("myitem1") };
+    Consulta myedupla { mysqldata, QStringLiteral("myedupla") };
+
+    /// Runs a write through exemysql.
+    void executa(const QString& sql) { exemysql.roda(sql); }
 
     /// The listed columns of the first row matching condicao, joined by "|".
-    QString pegadados(const QString& tabela, const QString& colunas, const QString& condicao,
-                      const QString& decimais, const QString& tipos);
+    QString pegadados(const QString& tabela, const QString& colunas, const QString& condicao, const QString& decimais,
+        const QString& tipos);
     /// The listed columns of the first row matching condicao, each as text under
     /// its column name (the same statement as pegadados); empty when no row
     /// matches. Unlike the joined text of pegadados, a "|" inside a value stays
     /// in that value, so rows read this way cannot shift one column into the next.
     QHash<QString, QString> pegacampos(const QString& tabela, const QStringList& colunas, const QString& condicao);
     /// The code of the record just inserted, found by its key, user, date and time (30 tries).
-    QString pegacodigo(const QString& tabela, const QString& coluna, const QString& chave,
-                       const QString& dataid, const QString& horaid, const QString& id);
+    QString pegacodigo(const QString& tabela, const QString& coluna, const QString& chave, const QString& dataid,
+        const QString& horaid, const QString& id);
     /// One pegadados read of a batch: table, columns, condition, decimals, types.
     struct PedidoDados {
         QString tabela;

@@ -215,9 +215,7 @@ void JanelaFiltro::DBGrid1TitleClick(int coluna)
 
 void JanelaFiltro::rodaLista(const QString& sql)
 {
-    m_consulta.close();
-    m_consulta.setSql(sql);
-    m_consulta.open();
+    m_consulta.abre(sql);
     atualizaLegenda();
 }
 

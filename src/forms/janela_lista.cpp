@@ -84,9 +84,7 @@ void JanelaLista::excluirClick()
     Consulta& lista = consulta();
     if (lista.isEmpty())
         return;
-    Consulta& exemysql = data10->exemysql;
-    exemysql.setSql(sqlExcluir(cadastro(), lista.texto(QStringLiteral("codigo"))));
-    exemysql.execSql();
+    data10->executa(sqlExcluir(cadastro(), lista.texto(QStringLiteral("codigo"))));
     atualizaLista();
 }
 

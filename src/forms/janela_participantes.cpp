@@ -60,9 +60,7 @@ void JanelaParticipantes::FormShow()
 
 void JanelaParticipantes::lista()
 {
-    m_consulta.close();
-    m_consulta.setSql(m_descricao.sqlLista(Edit1->text()));
-    m_consulta.open();
+    m_consulta.abre(m_descricao.sqlLista(Edit1->text()));
     setWindowTitle(
         m_descricao.legenda + apara(Edit2->text()) + QStringLiteral(" = ") + QString::number(m_consulta.recordCount()));
 }
@@ -107,8 +105,7 @@ void JanelaParticipantes::grava(const QStringList& sql)
     {
         Transacao transacao(data10->mysqldata);
         for (const QString& s : todas) {
-            data10->exemysql.setSql(s);
-            data10->exemysql.execSql();
+            data10->executa(s);
         }
         transacao.confirma();
     }

@@ -122,9 +122,7 @@ void Tfrmligacargo::BitBtn1Click()
     }
     if (!confereCodigos(this))
         return;
-    Consulta& exemysql = data10->exemysql;
-    exemysql.setSql("INSERT INTO membro_funcao (codigo, membro, cargo) VALUES (NULL," + aspas(cdmembro->text()) + ","
+    data10->executa("INSERT INTO membro_funcao (codigo, membro, cargo) VALUES (NULL," + aspas(cdmembro->text()) + ","
         + aspas(Edit10->text()) + ")");
-    exemysql.execSql();
     accept();
 }

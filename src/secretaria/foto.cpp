@@ -123,6 +123,5 @@ void gravaFotoMembro(
         return;
     Consulta& myimgfoto = data10->myimgfoto;
     myimgfoto.close();
-    myimgfoto.setSql(sql);
-    myimgfoto.execSql();
+    myimgfoto.roda(sql);
 }

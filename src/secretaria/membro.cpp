@@ -343,9 +343,7 @@ void Tfrmcadmembro::mostrar()
     Consulta& myfoto = data10->myfoto;
     const QString sqlFoto = sqlFotoMembro(codigo);
     if (!myfoto.isOpen() || myfoto.sql() != sqlFoto) {
-        myfoto.close();
-        myfoto.setSql(sqlFoto);
-        myfoto.open();
+        myfoto.abre(sqlFoto);
     }
     m_fotoGravada.clear();
     if (myfoto.recordCount() == 1) {
@@ -491,17 +489,13 @@ void Tfrmcadmembro::PageControl1Change(int indice)
 void Tfrmcadmembro::listaPresencas()
 {
     Consulta& mypresente = data10->mypresente;
-    mypresente.close();
-    mypresente.setSql(sqlPresencasMembro(chave().isEmpty() ? Edit1->text() : chave()));
-    mypresente.open();
+    mypresente.abre(sqlPresencasMembro(chave().isEmpty() ? Edit1->text() : chave()));
 }
 
 void Tfrmcadmembro::listaCargos()
 {
     Consulta& myfuncao = data10->myfuncao;
-    myfuncao.close();
-    myfuncao.setSql(sqlCargosMembro(chave().isEmpty() ? Edit1->text() : chave()));
-    myfuncao.open();
+    myfuncao.abre(sqlCargosMembro(chave().isEmpty() ? Edit1->text() : chave()));
 }
 
 void Tfrmcadmembro::BitBtn5Click()
@@ -526,9 +520,7 @@ void Tfrmcadmembro::BitBtn6Click()
         return;
     if (!pergunta(kAtencao, "Deseja Cargo-Função do Membro?"))
         return;
-    Consulta& exemysql = data10->exemysql;
-    exemysql.setSql("delete from membro_funcao where codigo=" + aspas(myfuncao.texto("codigo")));
-    exemysql.execSql();
+    data10->executa("delete from membro_funcao where codigo=" + aspas(myfuncao.texto("codigo")));
     listaCargos();
 }
 
@@ -555,8 +547,6 @@ void Tfrmmembro::InativarMembroClick()
         return;
     if (lista.isEmpty())
         return;
-    Consulta& exemysql = data10->exemysql;
-    exemysql.setSql("UPDATE membro SET ativo=" + aspas("N") + " where codigo=" + aspas(lista.texto("codigo")));
-    exemysql.execSql();
+    data10->executa("UPDATE membro SET ativo=" + aspas("N") + " where codigo=" + aspas(lista.texto("codigo")));
     atualizaLista();
 }

@@ -42,9 +42,7 @@ QString sqlRelatorioMembros(const QString& igreja)
 void abreRelatorioMembros(QWidget* pai)
 {
     Consulta& myimp = data10->myimp;
-    myimp.close();
-    myimp.setSql(sqlRelatorioMembros(sessao().codigreja));
-    myimp.open();
+    myimp.abre(sqlRelatorioMembros(sessao().codigreja));
     Tfrmimprel_011 relatorio;
     relatorio.preencheCabecalho("Relatório de Membros Cadastrados");
     relatorio.visualiza(pai);
