@@ -239,11 +239,6 @@ QWidget* Tfrmcadusuario::campoInicial() const
     return Edit2;
 }
 
-QString Tfrmcadusuario::chaveCodigo() const
-{
-    return "nome=" + Edit2->text();
-}
-
 Tfrmusuario::Tfrmusuario(Tfrmcadusuario* cad, QWidget* parent)
     : JanelaLista(cadastroUsuario(), cad, parent)
     , m_cadUsuario(cad)

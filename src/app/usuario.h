@@ -37,7 +37,6 @@ protected:
     QWidget* campoInicial() const override;
     QString sqlInclusao() const override;
     QString sqlAlteracao() const override;
-    QString chaveCodigo() const override;
     bool confere() override;
 
 private:

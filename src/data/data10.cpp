@@ -5,9 +5,9 @@
 
 #include <QStringList>
 
+#include "data/ambiente.h"
 #include "data/erro.h"
 #include "data/interacao.h"
-#include "data/ambiente.h"
 #include "data/sql.h"
 #include "data/texto.h"
 
@@ -19,15 +19,15 @@ constexpr int kTentativasCodigo = 30;
 constexpr int kFalhasAteEncerrar = 7;
 } // namespace
 
-Tdata10::Tdata10(QObject* parent) : QObject(parent)
+Tdata10::Tdata10(QObject* parent)
+    : QObject(parent)
 {
     setObjectName(QStringLiteral("data10"));
     mysqldata.usuario = QStringLiteral("pradoweb_igreja");
     mysqldata.banco = QStringLiteral("pradoweb_ovil");
-    m_consultas = {&mytudo,  &mymostra, &exemysql, &myprocura, &myinfo,     &myucodigo,   &myaxconecta,
-                   &myaux,   &myaux10,  &myimp,    &myrel,     &mypresente, &myfuncao,    &myfoto,
-                   &myimgfoto, &mypg,   &mypgax,   &myfsab,    &myaluno,    &myestornasabado, &myclasse,
-                   &myalunos, &myapresente, &myPerguntas, &myAponta, &myitem1, &myedupla};
+    m_consultas = { &mytudo, &mymostra, &exemysql, &myprocura, &myinfo, &myucodigo, &myaxconecta, &myaux, &myaux10,
+        &myimp, &myrel, &mypresente, &myfuncao, &myfoto, &myimgfoto, &mypg, &mypgax, &myfsab, &myaluno,
+        &myestornasabado, &myclasse, &myalunos, &myapresente, &myPerguntas, &myAponta, &myitem1, &myedupla };
     myaxconecta.setSql(QStringLiteral("select nupass.codigo from nupass limit 0,1"));
     auto verifica = [this] { c_agora(); };
     mytudo.antesFechar = verifica;
@@ -89,12 +89,10 @@ QString Tdata10::textoPegadados(const Consulta& consulta, const PedidoDados& ped
 }
 
 QString Tdata10::pegadados(const QString& tabela, const QString& colunas, const QString& condicao,
-                           const QString& decimais, const QString& tipos)
+    const QString& decimais, const QString& tipos)
 {
-    myinfo.close();
-    myinfo.setSql(sqlPegadados(tabela, colunas, condicao));
-    myinfo.open();
-    const QString r = textoPegadados(myinfo, {tabela, colunas, condicao, decimais, tipos});
+    myinfo.abre(sqlPegadados(tabela, colunas, condicao));
+    const QString r = textoPegadados(myinfo, { tabela, colunas, condicao, decimais, tipos });
     myinfo.close();
     return r;
 }
@@ -106,7 +104,7 @@ std::vector<QString> Tdata10::pegadados(const std::vector<PedidoDados>& pedidos)
     std::vector<PassoLote> passos;
     for (const PedidoDados& p : pedidos) {
         respostas.push_back(std::make_unique<Consulta>(mysqldata, myinfo.nome()));
-        passos.push_back({respostas.back().get(), sqlPegadados(p.tabela, p.colunas, p.condicao)});
+        passos.push_back({ respostas.back().get(), sqlPegadados(p.tabela, p.colunas, p.condicao) });
     }
     enviaLote(passos);
     std::vector<QString> textos;
@@ -118,10 +116,7 @@ std::vector<QString> Tdata10::pegadados(const std::vector<PedidoDados>& pedidos)
 
 QHash<QString, QString> Tdata10::pegacampos(const QString& tabela, const QStringList& colunas, const QString& condicao)
 {
-    myinfo.close();
-    myinfo.setSql(QStringLiteral("select ") + colunas.join(QLatin1Char(',')) + QStringLiteral(" from ") + tabela
-        + QStringLiteral(" where (") + condicao + QStringLiteral(") limit 0,1"));
-    myinfo.open();
+    myinfo.abre(sqlPegadados(tabela, colunas.join(QLatin1Char('|')), condicao));
     QHash<QString, QString> r;
     if (myinfo.recordCount() == 1)
         for (const QString& coluna : colunas)
@@ -130,16 +125,17 @@ QHash<QString, QString> Tdata10::pegacampos(const QString& tabela, const QString
     return r;
 }
 
-QString Tdata10::pegacodigo(const QString& tabela, const QString& coluna, const QString& chave,
-                            const QString& dataid, const QString& horaid, const QString& id)
+QString Tdata10::pegacodigo(const QString& tabela, const QString& coluna, const QString& chave, const QString& dataid,
+    const QString& horaid, const QString& id)
 {
     const QString campo = pedaco(chave, QStringLiteral("="), 0);
     const QString valor = pedaco(chave, QStringLiteral("="), 1);
-    const QString sql = QStringLiteral("select ") + coluna + QStringLiteral(" from ") + tabela + QStringLiteral(" where(")
-        + QStringLiteral("(") + campo + QStringLiteral("=") + aspas(valor) + QStringLiteral(")")
-        + QStringLiteral(" and (id=") + aspas(id) + QStringLiteral(")") + QStringLiteral(" and (dataid=")
-        + aspas(datasql(dataid)) + QStringLiteral(")") + QStringLiteral(" and (horaid=") + aspas(horaid)
-        + QStringLiteral(")") + QStringLiteral(")") + QStringLiteral(" order by codigo DESC LIMIT 0,1");
+    const QString sql = QStringLiteral("select ") + coluna + QStringLiteral(" from ") + tabela
+        + QStringLiteral(" where(") + QStringLiteral("(") + campo + QStringLiteral("=") + aspas(valor)
+        + QStringLiteral(")") + QStringLiteral(" and (id=") + aspas(id) + QStringLiteral(")")
+        + QStringLiteral(" and (dataid=") + aspas(datasql(dataid)) + QStringLiteral(")")
+        + QStringLiteral(" and (horaid=") + aspas(horaid) + QStringLiteral(")") + QStringLiteral(")")
+        + QStringLiteral(" order by codigo DESC LIMIT 0,1");
     QString r;
     for (int tentativa = 0; tentativa < kTentativasCodigo && r.isEmpty(); ++tentativa) {
         myucodigo.close();
@@ -150,8 +146,9 @@ QString Tdata10::pegacodigo(const QString& tabela, const QString& coluna, const 
     }
     myucodigo.close();
     if (r.isEmpty()) {
-        aviso(QStringLiteral("Atenção!!!"), QStringLiteral("Falha de Conexão com o Servidor\rO código não pode ser localizado\rBanco: ")
-                                               + tabela + QStringLiteral("\rSe o problema persistir comunique a Lumaris"));
+        aviso(QStringLiteral("Atenção!!!"),
+            QStringLiteral("Falha de Conexão com o Servidor\rO código não pode ser localizado\rBanco: ") + tabela
+                + QStringLiteral("\rSe o problema persistir comunique a Lumaris"));
     }
     return r;
 }
@@ -161,7 +158,7 @@ void Tdata10::c_agora()
     // Once the program is ending nothing is checked again (the message is said once).
     if (m_verificando || programaEncerrado())
         return;
-    mysqldata.pedeSonda({myaxconecta.sql(), myaxconecta.nome()});
+    mysqldata.pedeSonda({ myaxconecta.sql(), myaxconecta.nome() });
 }
 
 void Tdata10::verificaAgora()
@@ -182,7 +179,7 @@ bool Tdata10::reconecta()
     struct Libera {
         bool& f;
         ~Libera() { f = false; }
-    } libera{m_verificando};
+    } libera { m_verificando };
 
     mysqldata.close();
     int falhas = 0;
@@ -198,7 +195,7 @@ bool Tdata10::reconecta()
         } catch (const ErroBanco&) {
             ++falhas;
             aviso(QStringLiteral("Erro de Conexão"),
-                  QStringLiteral("Servidor Ocupado. Tentativa ") + QString::number(falhas) + QStringLiteral(" de 30"));
+                QStringLiteral("Servidor Ocupado. Tentativa ") + QString::number(falhas) + QStringLiteral(" de 30"));
         }
     }
     return true;

@@ -12,10 +12,10 @@
 #include "data/texto.h"
 #include "forms/janela_edicao.h"
 #include "forms/janela_procura.h"
-#include "widgets/saida.h"
 #include "widgets/campos.h"
 #include "widgets/dialogos.h"
 #include "widgets/guarda.h"
+#include "widgets/saida.h"
 
 namespace {
 constexpr int kInclusaoRetorno = 3;
@@ -77,7 +77,7 @@ void CampoCodigo::sai()
         localiza(letras);
         return;
     }
-    const QString nome = nomeDe(texto);
+    const QString nome = nomeLido();
     if (m_nome)
         m_nome->setText(nome);
     if (nome.isEmpty()) {
@@ -100,7 +100,7 @@ Tdata10::PedidoDados CampoCodigo::pedido() const
     return { m_config.tabela, m_config.colunaNome, condicao, QStringLiteral("0"), QStringLiteral("T") };
 }
 
-QString CampoCodigo::nomeDe(const QString&) const
+QString CampoCodigo::nomeLido() const
 {
     const Tdata10::PedidoDados p = pedido();
     return data10->pegadados(p.tabela, p.colunas, p.condicao, p.decimais, p.tipos);
@@ -127,19 +127,6 @@ bool CampoCodigo::concluiConfere(const QString& nome)
     aviso(QStringLiteral("Atenção"), m_config.mensagem);
     focaCampo(m_codigo);
     return false;
-}
-
-bool CampoCodigo::confere()
-{
-    switch (conferencia()) {
-    case Conferencia::Pronta:
-        return true;
-    case Conferencia::Le:
-        return concluiConfere(nomeDe(m_codigo->text()));
-    case Conferencia::Recusa:
-        break;
-    }
-    return concluiConfere({});
 }
 
 bool confereCodigos(QWidget* janela)

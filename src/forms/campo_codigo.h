@@ -50,17 +50,15 @@ public:
 
     /// Leaving the field.
     void sai();
-    /// On saving: true when the field is empty or holds a code found for the
-    /// church (the condition of the field); otherwise the field's message, the
-    /// focus on it, false. A code found on leaving the field is not read again.
-    bool confere();
-    /// What confere() needs: nothing (empty, already found, a "none" code),
-    /// the name read (pedido()), or a refusal without reading (letters).
+    /// What the save's check (confereCodigos) needs of this field: nothing
+    /// (empty, found on leaving the field, a "none" code), the name read
+    /// (pedido()), or a refusal without reading (letters).
     enum class Conferencia { Pronta, Le, Recusa };
     Conferencia conferencia() const;
     /// The pegadados read of the code shown.
     Tdata10::PedidoDados pedido() const;
-    /// Ends confere() with the name read for the code (empty: not found).
+    /// Ends the check with the name read for the code (empty: not found: the
+    /// field's message, its tab in front and the focus on it, false).
     bool concluiConfere(const QString& nome);
     /// The lookup window with a search text (empty for "Localizar {X}").
     void localiza(const QString& texto = {});
@@ -77,8 +75,8 @@ public:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
-    /// The name of a code under the field's condition; empty when not found.
-    QString nomeDe(const QString& codigo) const;
+    /// The name of the code shown, under the field's condition; empty when not found.
+    QString nomeLido() const;
 
     QLineEdit* m_codigo;
     QString m_confirmado;
@@ -90,5 +88,6 @@ private:
     QAction* m_sair = nullptr;
 };
 
-/// Every code field of a window, in creation order, through CampoCodigo::confere.
+/// On saving: every code field of a window, in creation order, is empty or
+/// holds a code found for the church; the codes to read go in one exchange.
 bool confereCodigos(QWidget* janela);

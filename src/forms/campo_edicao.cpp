@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QWidget>
@@ -19,7 +18,6 @@
 namespace {
 
 using Tipo = TipoCampo::Tipo;
-const QColor kAmareloClaro(255, 255, 223);
 
 TipoCampo de(Tipo t)
 {
@@ -340,17 +338,11 @@ std::unique_ptr<CampoEdicao> criaCampo(const DefCampo& def, QWidget* pai, const 
     }
     auto* e = cria<QLineEdit>(pai, def.nome);
     switch (t.tipo) {
-    case Tipo::Codigo: {
-        // Shown, never typed, pasted or dropped into: the key of the save is
-        // the code the window loaded, whatever this field shows.
+    case Tipo::Codigo:
+        // The key of the save is the code the window loaded, whatever this field shows.
         forcaMaiusculo(e);
-        e->setReadOnly(true);
-        QPalette p = e->palette();
-        p.setColor(QPalette::Base, kAmareloClaro);
-        e->setPalette(p);
-        naoRecebeFoco(e);
+        campoDeCodigo(e);
         break;
-    }
     case Tipo::Mascara:
         e->setInputMask(t.mascara);
         break;

@@ -141,15 +141,25 @@ void EdicaoDeclarada::mostrar()
     for (const DefCampo& d : m_edicao.campos)
         if (!d.coluna.isEmpty())
             campo(d.nome)->defineValor(mymostra.texto(d.coluna));
-    // The names beside the codes, as the register's own rows name them.
+    // The names beside the codes, as the register's own rows name them, in one exchange.
+    std::vector<Tdata10::PedidoDados> pedidos;
+    std::vector<QLineEdit*> nomes;
     for (const auto& [codigo, tabela] : m_referencias) {
         const QString c = codigo->codigo()->text();
-        if (codigo->nome())
-            codigo->nome()->setText(c.isEmpty()
-                    ? QString()
-                    : data10->pegadados(tabela, QStringLiteral("descricao"), QStringLiteral("codigo=") + aspas(c),
-                        QStringLiteral("0"), QStringLiteral("T")));
+        if (!codigo->nome())
+            continue;
+        codigo->nome()->clear();
+        if (c.isEmpty())
+            continue;
+        pedidos.push_back({ tabela, QStringLiteral("descricao"), QStringLiteral("codigo=") + aspas(c),
+            QStringLiteral("0"), QStringLiteral("T") });
+        nomes.push_back(codigo->nome());
     }
+    if (pedidos.empty())
+        return;
+    const std::vector<QString> lidos = data10->pegadados(pedidos);
+    for (size_t i = 0; i < nomes.size() && i < lidos.size(); ++i)
+        nomes[i]->setText(lidos[i]);
 }
 
 QWidget* EdicaoDeclarada::campoInicial() const

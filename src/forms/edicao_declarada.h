@@ -50,7 +50,6 @@ protected:
     QWidget* campoInicial() const override;
     QString sqlInclusao() const override;
     QString sqlAlteracao() const override;
-    QString chaveCodigo() const override { return {}; }
 
 private:
     Edicao m_edicao;

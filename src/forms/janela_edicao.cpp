@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -24,7 +23,6 @@
 #include "widgets/guarda.h"
 
 namespace {
-const QColor kAmareloClaro(255, 255, 223);
 
 enum Modo { Inclusao = 1, Alteracao = 2, InclusaoRetorno = 3 };
 
@@ -79,13 +77,8 @@ void JanelaEdicao::campo(int linha, int coluna, const QString& rotulo, QWidget* 
 QLineEdit* JanelaEdicao::criaCodigo(const QString& nome)
 {
     auto* e = criaTexto(nome);
-    // Shown, never typed, pasted or dropped into: the key of the save is the
-    // code the window loaded, whatever this field shows.
-    e->setReadOnly(true);
-    QPalette p = e->palette();
-    p.setColor(QPalette::Base, kAmareloClaro);
-    e->setPalette(p);
-    naoRecebeFoco(e);
+    // The key of the save is the code the window loaded, whatever this field shows.
+    campoDeCodigo(e);
     return e;
 }
 

@@ -85,8 +85,6 @@ protected:
     virtual QString sqlInclusao() const = 0;
     /// The UPDATE of mode 2.
     virtual QString sqlAlteracao() const = 0;
-    /// The key given to pegacodigo in mode 3 ("descricao=" + the description).
-    virtual QString chaveCodigo() const = 0;
     /// Checks before writing; the default checks the required fields in order
     /// ("Atenção", the field's message, focus on it).
     virtual bool confere();

@@ -102,11 +102,13 @@ void JanelaParticipantes::grava(const QStringList& sql)
     QStringList todas = sql;
     if (m_descricao.depoisDeMudar)
         todas += m_descricao.depoisDeMudar(Edit1->text());
+    // One exchange: the probe, the begin, the statements, the commit.
+    std::vector<Tdata10::PassoLote> passos;
+    for (const QString& s : todas)
+        passos.push_back({ &data10->exemysql, s });
     {
         Transacao transacao(data10->mysqldata);
-        for (const QString& s : todas) {
-            data10->executa(s);
-        }
+        data10->enviaLote(passos, Conexao::Fecho::Confirma);
         transacao.confirma();
     }
     lista();

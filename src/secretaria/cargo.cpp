@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -49,7 +48,6 @@ ConfigCampoCodigo campoCargo()
 // ---------------------------------------------------------------------------
 
 namespace {
-const QColor kAmareloClaro(255, 255, 223);
 }
 
 Tfrmligacargo::Tfrmligacargo(QWidget* parent)
@@ -61,11 +59,7 @@ Tfrmligacargo::Tfrmligacargo(QWidget* parent)
 
     // Created in tab order.
     Edit1 = cria<QLineEdit>(this, "Edit1", "0");
-    Edit1->setReadOnly(true);
-    QPalette p = Edit1->palette();
-    p.setColor(QPalette::Base, kAmareloClaro);
-    Edit1->setPalette(p);
-    naoRecebeFoco(Edit1);
+    campoDeCodigo(Edit1);
     BitBtn1 = cria<QPushButton>(this, "BitBtn1", "&Gravar");
     BitBtn2 = cria<QPushButton>(this, "BitBtn2", "&Sair");
     for (QPushButton* b : { BitBtn1, BitBtn2 })

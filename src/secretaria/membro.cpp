@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -36,7 +35,6 @@
 
 namespace {
 
-const QColor kAmareloClaro(255, 255, 223);
 const QString kObrigatorio = QStringLiteral("Campo Obrigatório!");
 const QString kAtencao = QStringLiteral("Atenção");
 const QString kTipoMembro = QStringLiteral("1");
@@ -151,11 +149,7 @@ Tfrmcadmembro::Tfrmcadmembro(QWidget* parent)
     PageControl1->addTab(geral, "Geral");
     auto* g = new QGridLayout(geral);
     Edit1 = texto(geral, "Edit1");
-    Edit1->setReadOnly(true);
-    QPalette p = Edit1->palette();
-    p.setColor(QPalette::Base, kAmareloClaro);
-    Edit1->setPalette(p);
-    naoRecebeFoco(Edit1);
+    campoDeCodigo(Edit1);
     eativo = lista(geral, "eativo", { "SIM", "NÃO" });
     Edit3 = texto(geral, "Edit3");
     Edit4 = texto(geral, "Edit4");
@@ -419,11 +413,6 @@ QString Tfrmcadmembro::sqlAlteracao() const
 QString Tfrmcadmembro::estadoCampos() const
 {
     return JanelaEdicao::estadoCampos() + "foto=" + QString::number(qHash(Image1->bytes()));
-}
-
-QString Tfrmcadmembro::chaveCodigo() const
-{
-    return "nome=" + Edit4->text();
 }
 
 // The member and its photo are written together or not at all (the save's

@@ -94,7 +94,6 @@ protected:
     void depoisDeGravar() override;
     QString sqlInclusao() const override;
     QString sqlAlteracao() const override;
-    QString chaveCodigo() const override;
 
 private:
     /// The bytes of the photo as stored (read or written last); empty when

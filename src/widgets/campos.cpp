@@ -4,15 +4,16 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QObject>
+#include <QPalette>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -67,7 +68,8 @@ public:
             botao->click();
             return true;
         }
-        const bool campo = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)
+        const bool campo = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)
+            || qobject_cast<QAbstractSpinBox*>(w)
             || (w->parentWidget() && qobject_cast<QAbstractSpinBox*>(w->parentWidget()));
         if (!campo)
             return false;
@@ -142,6 +144,16 @@ void focaCampo(QWidget* campo)
             abas->setCurrentWidget(w);
     }
     campo->setFocus();
+}
+
+void campoDeCodigo(QLineEdit* edit)
+{
+    static const QColor amareloClaro(255, 255, 223);
+    edit->setReadOnly(true);
+    QPalette p = edit->palette();
+    p.setColor(QPalette::Base, amareloClaro);
+    edit->setPalette(p);
+    naoRecebeFoco(edit);
 }
 
 void naoRecebeFoco(QLineEdit* edit)

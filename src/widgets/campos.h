@@ -27,9 +27,12 @@ void focaCampo(QWidget* campo);
 /// A code edit that never takes the focus: entering it moves the focus on.
 void naoRecebeFoco(QLineEdit* edit);
 
+/// The record's code of an edit window: light yellow, shown but never typed,
+/// pasted or dropped into, and it never takes the focus.
+void campoDeCodigo(QLineEdit* edit);
+
 /// Creates a named child (objectName = name), as the windows' controls are found by name.
-template <class T, class... A>
-T* cria(QWidget* pai, const QString& nome, A&&... args)
+template <class T, class... A> T* cria(QWidget* pai, const QString& nome, A&&... args)
 {
     T* w = new T(std::forward<A>(args)..., pai);
     w->setObjectName(nome);
