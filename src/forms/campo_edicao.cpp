@@ -56,6 +56,10 @@ public:
     {
         if (m_tipo == Tipo::Mascara || m_tipo == Tipo::Telefone)
             defineTextoMascara(m_e, v);
+        else if (m_tipo == Tipo::Referencia && v == QLatin1String("0"))
+            // A reference left empty is kept as 0 by its numeric column; shown
+            // empty again, or leaving the field would report a code nobody typed.
+            m_e->clear();
         else
             m_e->setText(v);
     }
@@ -91,6 +95,9 @@ public:
             carregaPorLetra(m_c, v);
         else
             carregaPorTexto(m_c, v);
+        // A list with a default shows it for a stored text that is none of its items.
+        if (!m_porLetra && m_c->currentIndex() < 0 && !m_padrao.isEmpty())
+            limpa();
     }
     void limpa() override
     {

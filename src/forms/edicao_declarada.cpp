@@ -43,20 +43,22 @@ EdicaoDeclarada::EdicaoDeclarada(const Cadastro& cadastro, const Edicao& edicao,
     : JanelaEdicao(cadastro, parent)
     , m_edicao(edicao)
 {
-    // Tabs in the order they first appear; a window without tabs lays its
-    // fields beside their labels, a tabbed one under them.
-    std::map<QString, QGridLayout*> grades;
-    for (const DefCampo& d : m_edicao.campos) {
-        if (d.lugar.aba.isEmpty() || grades.count(d.lugar.aba))
-            continue;
+    // Tabs in the order given, then as they first appear; a window without
+    // tabs lays its fields beside their labels, a tabbed one under them.
+    QStringList ordem = m_edicao.abas;
+    for (const DefCampo& d : m_edicao.campos)
+        if (!d.lugar.aba.isEmpty() && !ordem.contains(d.lugar.aba))
+            ordem << d.lugar.aba;
+    for (const QString& aba : ordem) {
         if (!m_abas) {
             m_abas = cria<QTabWidget>(this, QStringLiteral("PageControl1"));
             grade()->addWidget(m_abas, 0, 0);
         }
         auto* pagina = new QWidget;
-        m_abas->addTab(pagina, d.lugar.aba);
-        grades[d.lugar.aba] = new QGridLayout(pagina);
+        m_abas->addTab(pagina, aba);
+        m_grades[aba] = new QGridLayout(pagina);
     }
+    auto& grades = m_grades;
 
     QWidget* anterior = nullptr;
     auto encadeia = [&](QWidget* w) {
@@ -74,7 +76,7 @@ EdicaoDeclarada::EdicaoDeclarada(const Cadastro& cadastro, const Edicao& edicao,
                 this->campo(d.lugar.linha, coluna, rotulo, controle, largura);
                 return;
             }
-            if (d.tipo.tipo != Tipo::Marca) {
+            if (d.tipo.tipo != Tipo::Marca && !rotulo.isEmpty()) {
                 auto* r = new QLabel(rotulo, pai);
                 r->setBuddy(controle);
                 g->addWidget(r, 2 * d.lugar.linha, coluna, 1, largura);
@@ -101,15 +103,56 @@ EdicaoDeclarada::EdicaoDeclarada(const Cadastro& cadastro, const Edicao& edicao,
             limitaTexto(m, cadastro.tabela, d.coluna);
         m_campos.emplace(d.nome, std::move(novo));
     }
-    for (auto& [nome, g] : grades) {
-        g->setRowStretch(g->rowCount(), 1);
+    for (auto& [nome, g] : grades)
         for (int c = 0; c < 4; ++c)
             g->setColumnStretch(c, 1);
-    }
     if (anterior) {
         setTabOrder(anterior, BitBtn1);
         setTabOrder(BitBtn1, BitBtn2);
     }
+}
+
+QWidget* EdicaoDeclarada::pagina(const QString& aba) const
+{
+    const auto it = m_grades.find(aba);
+    return it == m_grades.end() ? nullptr : it->second->parentWidget();
+}
+
+void EdicaoDeclarada::poe(const QString& aba, const Lugar& lugar, const QString& rotulo, QWidget* controle, bool estica)
+{
+    QGridLayout* g = m_grades.at(aba);
+    if (!rotulo.isEmpty()) {
+        auto* r = new QLabel(rotulo, g->parentWidget());
+        r->setBuddy(controle);
+        g->addWidget(r, 2 * lugar.linha, lugar.coluna, 1, lugar.largura);
+    }
+    g->addWidget(controle, 2 * lugar.linha + 1, lugar.coluna, 1, lugar.largura);
+    if (estica)
+        g->setRowStretch(2 * lugar.linha + 1, 1);
+}
+
+// A tab whose rows were not given the spare height keeps its fields at the top.
+void EdicaoDeclarada::showEvent(QShowEvent* evento)
+{
+    if (!m_esticado) {
+        m_esticado = true;
+        for (auto& [nome, g] : m_grades) {
+            bool esticada = false;
+            for (int r = 0; r < g->rowCount(); ++r)
+                esticada = esticada || g->rowStretch(r) > 0;
+            if (!esticada)
+                g->setRowStretch(g->rowCount(), 1);
+        }
+    }
+    JanelaEdicao::showEvent(evento);
+}
+
+// Every showing starts on the first tab.
+void EdicaoDeclarada::FormActivate()
+{
+    if (m_abas)
+        m_abas->setCurrentIndex(0);
+    JanelaEdicao::FormActivate();
 }
 
 CampoEdicao* EdicaoDeclarada::campo(const QString& nome) const

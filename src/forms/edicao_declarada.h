@@ -10,6 +10,7 @@
 #include "forms/janela_edicao.h"
 
 class CampoCodigo;
+class QGridLayout;
 class QTabWidget;
 
 /// An edit window described as data: its fields (in tab order), how it
@@ -18,6 +19,9 @@ struct Edicao {
     std::vector<DefCampo> campos {};
     Escrita escrita {};
     QString foco {};
+    /// The tabs in order, when some hold no field (a photo, a list): those
+    /// not named follow in the order their fields first appear.
+    QStringList abas {};
 };
 
 /// The edit window every declared register uses: builds the fields of its
@@ -44,10 +48,19 @@ public:
     ValorSql valorDe(const Fonte& fonte) const;
     /// The tabs, when the fields have any ("PageControl1").
     QTabWidget* abas() const { return m_abas; }
+    /// A tab's page (nullptr when there is no such tab).
+    QWidget* pagina(const QString& aba) const;
+    /// Places a control of the register's own (a list, buttons) in a tab,
+    /// under its label as the fields are (no label when rotulo is empty);
+    /// estica gives the row the tab's spare height.
+    void poe(const QString& aba, const Lugar& lugar, const QString& rotulo, QWidget* controle, bool estica = false);
+
+    void FormActivate() override;
 
 protected:
     void limpaCampos() override;
     QWidget* campoInicial() const override;
+    void showEvent(QShowEvent* evento) override;
     QString sqlInclusao() const override;
     QString sqlAlteracao() const override;
 
@@ -56,4 +69,6 @@ private:
     std::map<QString, std::unique_ptr<CampoEdicao>> m_campos;
     std::vector<std::pair<CampoCodigo*, QString>> m_referencias; // field and its table
     QTabWidget* m_abas = nullptr;
+    std::map<QString, QGridLayout*> m_grades;
+    bool m_esticado = false;
 };

@@ -38,58 +38,11 @@ namespace {
 const QString kObrigatorio = QStringLiteral("Campo Obrigatório!");
 const QString kAtencao = QStringLiteral("Atenção");
 const QString kTipoMembro = QStringLiteral("1");
-
-enum Modo { Inclusao = 1, Alteracao = 2, InclusaoRetorno = 3 };
-enum Aba { AbaGeral, AbaFoto, AbaEscola, AbaObservacoes, AbaCargos };
-
-QComboBox* lista(QWidget* pai, const QString& nome, const QStringList& itens)
-{
-    auto* c = cria<QComboBox>(pai, nome);
-    c->addItems(itens);
-    return c;
-}
-
-QLineEdit* texto(QWidget* pai, const QString& nome)
-{
-    auto* e = cria<QLineEdit>(pai, nome);
-    forcaMaiusculo(e);
-    return e;
-}
-
-QLineEdit* nomeAoLado(QWidget* pai, const QString& nome)
-{
-    auto* e = cria<QLineEdit>(pai, nome);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
-QLineEdit* telefone(QWidget* pai, const QString& nome)
-{
-    return cria<CampoTelefone>(pai, nome);
-}
-
-/// Places a field under its label in a grid of label/field row pairs.
-void poe(QGridLayout* grade, int linha, int coluna, const QString& rotulo, QWidget* campo, int largura = 1)
-{
-    auto* r = new QLabel(rotulo, campo->parentWidget());
-    r->setBuddy(campo);
-    grade->addWidget(r, 2 * linha, coluna, 1, largura);
-    grade->addWidget(campo, 2 * linha + 1, coluna, 1, largura);
-}
-
-// The Sabbath School class register plugs its lookup and edit windows into
-// this field; until then the pop-up lists the items and they do nothing.
-ConfigCampoCodigo campoClasse()
-{
-    return {
-        .tabela = "classe",
-        .textoCadastrar = "Cadastrar Classe ES",
-        .textoLocalizar = "Localizar Classe ES",
-        // Class 1 is "no class", whichever church the row of that code belongs to.
-        .nenhum = { "0", "1" },
-    };
-}
+const QString kGeral = QStringLiteral("Geral");
+const QString kFoto = QStringLiteral("Foto");
+const QString kEscola = QStringLiteral("Escola Sabatina");
+const QString kObservacoes = QStringLiteral("Observações");
+const QString kCargos = QStringLiteral("Cargos e Funções");
 
 } // namespace
 
@@ -136,143 +89,228 @@ QString sqlCargosMembro(const QString& codigo)
 }
 
 // ---------------------------------------------------------------------------
+// Pieces shared with the students register
+
+std::vector<DefCampo> camposPessoais(const QString& rotuloOutroFone)
+{
+    const QStringList simNao = { "SIM", "NÃO" };
+    return {
+        { "Edit1", "Código", Codigo(), "codigo", {}, {}, { kGeral, 0, 0 } },
+        { "eativo", "Ativo", SimNao(), "ativo", "SIM", {}, { kGeral, 0, 1 } },
+        { "Edit3", "Código Campo", Texto(), "anp", {}, {}, { kGeral, 0, 2 } },
+        { "Edit4", "Nome", Texto(), "nome", {}, kObrigatorio, { kGeral, 1, 0, 4 } },
+        { "dtnasc", "Data Nasc.", Data(), "nascimento", {}, {}, { kGeral, 2, 0 } },
+        { "ComboBox1", "Sexo", Lista({ "MASCULINO", "FEMININO" }), "sexo", {}, {}, { kGeral, 2, 1 } },
+        { "ComboBox3", "Estado Civil", Lista({ "SOLTEIRO", "CASADO", "VIUVO", "DIVORCIADO" }), "estadocivil", {}, {},
+            { kGeral, 2, 2 } },
+        { "ComboBox2", "Pai ou Mãe", Lista(simNao), "genitor", {}, {}, { kGeral, 2, 3 } },
+        { "Edit5", "Cód.Familia", Referencia(campoFamilia, "Edit6", "Familia"), "familia", {}, kObrigatorio,
+            { kGeral, 3, 0 } },
+        { "MaskEdit1", "Tel.Celular", Telefone(), "celular", {}, {}, { kGeral, 4, 0 } },
+        { "MaskEdit2", rotuloOutroFone, Telefone(), "comercial", {}, {}, { kGeral, 4, 1 } },
+        { "Edit9", "E-Mail", Minusculo(), "email", {}, {}, { kGeral, 4, 2, 2 } },
+        { "Edit8", "Cód.Profissão", Referencia(campoProfissao, "Edit7", "Profissão"), "profissao", {}, {},
+            { kGeral, 5, 0 } },
+        { "ComboBox6", "Batizado", Lista(simNao), "batizado", {}, {}, { kGeral, 6, 0 } },
+        { "dtbat", "Data Batismo", Data(), "databatismo", {}, {}, { kGeral, 6, 1 } },
+        { "Edit2", "Carta", Texto(), "carta", {}, {}, { kGeral, 6, 2, 2 } },
+    };
+}
+
+namespace {
+std::function<ConfigCampoCodigo()>& registroClasse()
+{
+    static std::function<ConfigCampoCodigo()> registro;
+    return registro;
+}
+} // namespace
+
+void defineCampoClasse(std::function<ConfigCampoCodigo()> registro)
+{
+    registroClasse() = std::move(registro);
+}
+
+ConfigCampoCodigo campoClasse()
+{
+    ConfigCampoCodigo c = registroClasse() ? registroClasse()() : ConfigCampoCodigo {};
+    c.tabela = "classe";
+    c.textoCadastrar = "Cadastrar Classe ES";
+    c.textoLocalizar = "Localizar Classe ES";
+    // Class 1 is "no class", whichever church the row of that code belongs to.
+    c.nenhum = { "0", "1" };
+    return c;
+}
+
+AbaCargos::AbaCargos(EdicaoDeclarada* janela, const QString& aba, int linha)
+    : QObject(janela)
+    , m_janela(janela)
+{
+    QWidget* pagina = janela->pagina(aba);
+    DBGrid2 = cria<GradeConsulta>(pagina, "DBGrid2", &data10->myfuncao,
+        std::vector<ColunaGrade> { { "codigo", "Código" }, { "descricao", "Cargo - Função" } });
+    auto* botoes = new QWidget(pagina);
+    auto* b = new QVBoxLayout(botoes);
+    b->setContentsMargins(0, 0, 0, 0);
+    BitBtn5 = cria<QPushButton>(botoes, "BitBtn5", "&Incluir");
+    BitBtn6 = cria<QPushButton>(botoes, "BitBtn6", "&Excluir");
+    for (QPushButton* botao : { BitBtn5, BitBtn6 }) {
+        botao->setAutoDefault(false);
+        b->addWidget(botao);
+    }
+    b->addStretch();
+    janela->poe(aba, { aba, linha, 0, 3 }, {}, DBGrid2, true);
+    janela->poe(aba, { aba, linha, 3 }, {}, botoes);
+    liga(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+    liga(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
+    liga(janela->abas(), &QTabWidget::currentChanged, this, [this, aba](int i) {
+        if (m_janela->abas()->tabText(i) == aba)
+            lista();
+    });
+}
+
+void AbaCargos::lista()
+{
+    data10->myfuncao.abre(sqlCargosMembro(m_janela->chave().isEmpty() ? QStringLiteral("0") : m_janela->chave()));
+}
+
+void AbaCargos::BitBtn5Click()
+{
+    if (m_janela->chave().isEmpty()) {
+        if (!pergunta(kAtencao, "O Cadastro deve ser Gravado antes da inclusão\rDeseja Gravar Agora?"))
+            return;
+        m_janela->gravaSemFechar();
+        if (m_janela->chave().isEmpty())
+            return;
+    }
+    Tfrmligacargo ligacao(m_janela);
+    ligacao.cdmembro->setText(m_janela->chave());
+    executaModal(&ligacao);
+    lista();
+}
+
+void AbaCargos::BitBtn6Click()
+{
+    Consulta& myfuncao = data10->myfuncao;
+    if (myfuncao.isEmpty())
+        return;
+    if (!pergunta(kAtencao, "Deseja Cargo-Função do Membro?"))
+        return;
+    data10->executa("delete from membro_funcao where codigo=" + aspas(myfuncao.texto("codigo")));
+    lista();
+}
+
+bool inativaMembro(const Consulta& lista)
+{
+    const QString nome = lista.isEmpty() ? QString() : lista.texto("nome");
+    if (!pergunta(kAtencao, "Deseja Inativar o Membro?\r" + nome))
+        return false;
+    if (lista.isEmpty())
+        return false;
+    data10->executa(sqlInativaMembro(lista.texto("codigo")));
+    return true;
+}
+
+QString sqlInativaMembro(const QString& codigo)
+{
+    return "UPDATE membro SET ativo=" + aspas("N") + " where codigo=" + aspas(codigo);
+}
+
+// ---------------------------------------------------------------------------
 // Edit window
 
-Tfrmcadmembro::Tfrmcadmembro(QWidget* parent)
-    : JanelaEdicao(cadastroMembro(), parent)
+namespace {
+const Edicao& edicaoMembro()
 {
-    PageControl1 = cria<QTabWidget>(this, "PageControl1");
-    grade()->addWidget(PageControl1, 0, 0);
+    static const Edicao membro = [] {
+        Edicao e;
+        e.campos = camposPessoais();
+        e.campos.push_back({ "Edit10", "Cód.Classe",
+            Referencia(campoClasse, "Edit11", "Classe de Escola Sabatina"), "classe", {}, {}, { kEscola, 0, 0 } });
+        e.campos.push_back({ "Memo1", {}, Memo(), "observacoes", {}, {}, { kObservacoes, 0, 0, 4 } });
+        e.campos.push_back({ "ComboBox4", "Min. Visitação - Instrutor", Lista({ "SIM", "NÃO" }), "instrutor", "NÃO",
+            {}, { kCargos, 0, 0 } });
+        e.abas = { kGeral, kFoto, kEscola, kObservacoes, kCargos };
+        e.escrita = {
+            .insercao = "INSERT INTO membro (codigo, ativo, instrutor, igreja ,nome, nascimento, familia, estadocivil, "
+                        "celular, comercial, email, profissao, batizado, databatismo, carta, observacoes, sexo, "
+                        "genitor, anp, classe, dataid, horaid, id) VALUES (NULL,",
+            .valores = { doCampo("eativo"), doCampo("ComboBox4"), igreja(), doCampo("Edit4"), doCampo("dtnasc"),
+                doCampo("Edit5"), doCampo("ComboBox3"), doCampo("MaskEdit1"), doCampo("MaskEdit2"), doCampo("Edit9"),
+                doCampo("Edit8"), doCampo("ComboBox6"), doCampo("dtbat"), doCampo("Edit2"), doCampo("Memo1"),
+                doCampo("ComboBox1"), doCampo("ComboBox2"), doCampo("Edit3"), doCampo("Edit10"), dataId(), horaId(),
+                usuario() },
+            .alteracao = "UPDATE membro SET ",
+            .pares = { { "ativo", doCampo("eativo") }, { "instrutor", doCampo("ComboBox4") },
+                { "nome", doCampo("Edit4") }, { "nascimento", doCampo("dtnasc") }, { "familia", doCampo("Edit5") },
+                { "estadocivil", doCampo("ComboBox3") }, { "celular", doCampo("MaskEdit1") },
+                { "comercial", doCampo("MaskEdit2") }, { "email", doCampo("Edit9") },
+                { "profissao", doCampo("Edit8") }, { "batizado", doCampo("ComboBox6") },
+                { "databatismo", doCampo("dtbat") }, { "carta", doCampo("Edit2") },
+                { "observacoes", doCampo("Memo1") }, { "sexo", doCampo("ComboBox1") },
+                { "genitor", doCampo("ComboBox2") }, { "classe", doCampo("Edit10") }, { "anp", doCampo("Edit3") } },
+        };
+        e.foco = "Edit1";
+        return e;
+    }();
+    return membro;
+}
+} // namespace
 
-    // Tab "Geral".
-    auto* geral = new QWidget;
-    PageControl1->addTab(geral, "Geral");
-    auto* g = new QGridLayout(geral);
-    Edit1 = texto(geral, "Edit1");
-    campoDeCodigo(Edit1);
-    eativo = lista(geral, "eativo", { "SIM", "NÃO" });
-    Edit3 = texto(geral, "Edit3");
-    Edit4 = texto(geral, "Edit4");
-    dtnasc = cria<CampoData>(geral, "dtnasc");
-    ComboBox1 = lista(geral, "ComboBox1", { "MASCULINO", "FEMININO" });
-    ComboBox3 = lista(geral, "ComboBox3", { "SOLTEIRO", "CASADO", "VIUVO", "DIVORCIADO" });
-    ComboBox2 = lista(geral, "ComboBox2", { "SIM", "NÃO" });
-    Edit5 = texto(geral, "Edit5");
-    Edit6 = nomeAoLado(geral, "Edit6");
-    MaskEdit1 = telefone(geral, "MaskEdit1");
-    MaskEdit2 = telefone(geral, "MaskEdit2");
-    Edit9 = cria<QLineEdit>(geral, "Edit9");
-    forcaMinusculo(Edit9);
-    Edit8 = texto(geral, "Edit8");
-    Edit7 = nomeAoLado(geral, "Edit7");
-    ComboBox6 = lista(geral, "ComboBox6", { "SIM", "NÃO" });
-    dtbat = cria<CampoData>(geral, "dtbat");
-    Edit2 = texto(geral, "Edit2");
-    poe(g, 0, 0, "Código", Edit1);
-    poe(g, 0, 1, "Ativo", eativo);
-    poe(g, 0, 2, "Código Campo", Edit3);
-    poe(g, 1, 0, "Nome", Edit4, 4);
-    poe(g, 2, 0, "Data Nasc.", dtnasc);
-    poe(g, 2, 1, "Sexo", ComboBox1);
-    poe(g, 2, 2, "Estado Civil", ComboBox3);
-    poe(g, 2, 3, "Pai ou Mãe", ComboBox2);
-    poe(g, 3, 0, "Cód.Familia", Edit5);
-    poe(g, 3, 1, "Familia", Edit6, 3);
-    poe(g, 4, 0, "Tel.Celular", MaskEdit1);
-    poe(g, 4, 1, "Tel.Comercial", MaskEdit2);
-    poe(g, 4, 2, "E-Mail", Edit9, 2);
-    poe(g, 5, 0, "Cód.Profissão", Edit8);
-    poe(g, 5, 1, "Profissão", Edit7, 3);
-    poe(g, 6, 0, "Batizado", ComboBox6);
-    poe(g, 6, 1, "Data Batismo", dtbat);
-    poe(g, 6, 2, "Carta", Edit2, 2);
-    g->setRowStretch(14, 1);
-    for (int coluna = 0; coluna < 4; ++coluna)
-        g->setColumnStretch(coluna, 1);
-
-    // Tab "Foto".
-    auto* foto = new QWidget;
-    PageControl1->addTab(foto, "Foto");
-    auto* f = new QVBoxLayout(foto);
+Tfrmcadmembro::Tfrmcadmembro(QWidget* parent)
+    : EdicaoDeclarada(cadastroMembro(), edicaoMembro(), parent)
+    , PageControl1(abas())
+    , Edit1(controle<QLineEdit>("Edit1"))
+    , eativo(controle<QComboBox>("eativo"))
+    , Edit3(controle<QLineEdit>("Edit3"))
+    , Edit4(controle<QLineEdit>("Edit4"))
+    , dtnasc(controle<CampoData>("dtnasc"))
+    , ComboBox1(controle<QComboBox>("ComboBox1"))
+    , ComboBox3(controle<QComboBox>("ComboBox3"))
+    , ComboBox2(controle<QComboBox>("ComboBox2"))
+    , Edit5(controle<QLineEdit>("Edit5"))
+    , Edit6(findChild<QLineEdit*>("Edit6"))
+    , MaskEdit1(controle<QLineEdit>("MaskEdit1"))
+    , MaskEdit2(controle<QLineEdit>("MaskEdit2"))
+    , Edit9(controle<QLineEdit>("Edit9"))
+    , Edit8(controle<QLineEdit>("Edit8"))
+    , Edit7(findChild<QLineEdit*>("Edit7"))
+    , ComboBox6(controle<QComboBox>("ComboBox6"))
+    , dtbat(controle<CampoData>("dtbat"))
+    , Edit2(controle<QLineEdit>("Edit2"))
+    , Edit10(controle<QLineEdit>("Edit10"))
+    , Edit11(findChild<QLineEdit*>("Edit11"))
+    , Memo1(controle<QPlainTextEdit>("Memo1"))
+    , ComboBox4(controle<QComboBox>("ComboBox4"))
+    , cargos(this, kCargos, 1)
+    , DBGrid2(cargos.DBGrid2)
+    , BitBtn5(cargos.BitBtn5)
+    , BitBtn6(cargos.BitBtn6)
+{
+    QWidget* foto = pagina(kFoto);
     BitBtn3 = cria<QPushButton>(foto, "BitBtn3", "Capturar");
     BitBtn3->setAutoDefault(false);
-    auto* linhaFoto = new QHBoxLayout;
-    linhaFoto->addWidget(BitBtn3);
-    linhaFoto->addStretch();
-    f->addLayout(linhaFoto);
     ScrollBox1 = cria<QScrollArea>(foto, "ScrollBox1");
     Image1 = cria<QuadroFoto>(ScrollBox1, "Image1");
     ScrollBox1->setWidget(Image1);
     ScrollBox1->setWidgetResizable(false);
-    f->addWidget(ScrollBox1, 1);
+    poe(kFoto, { kFoto, 0, 0 }, {}, BitBtn3);
+    poe(kFoto, { kFoto, 1, 0, 4 }, {}, ScrollBox1, true);
 
-    // Tab "Escola Sabatina".
-    auto* escola = new QWidget;
-    PageControl1->addTab(escola, "Escola Sabatina");
-    auto* e = new QGridLayout(escola);
-    Edit10 = texto(escola, "Edit10");
-    Edit11 = nomeAoLado(escola, "Edit11");
-    DBGrid1 = cria<GradeConsulta>(escola, "DBGrid1", &data10->mypresente,
+    DBGrid1 = cria<GradeConsulta>(pagina(kEscola), "DBGrid1", &data10->mypresente,
         std::vector<ColunaGrade> { { "datamov", "Código" }, { "presenca", "Presença " } });
-    poe(e, 0, 0, "Cód.Classe", Edit10);
-    poe(e, 0, 1, "Classe de Escola Sabatina", Edit11, 3);
-    poe(e, 1, 0, "Assiduidade (Últimas 10 ES)", DBGrid1, 2);
-    e->setRowStretch(3, 1);
-    e->setColumnStretch(3, 1);
+    poe(kEscola, { kEscola, 1, 0, 2 }, "Assiduidade (Últimas 10 ES)", DBGrid1, true);
 
-    // Tab "Observações".
-    auto* observacoes = new QWidget;
-    PageControl1->addTab(observacoes, "Observações");
-    auto* o = new QVBoxLayout(observacoes);
-    Memo1 = cria<QPlainTextEdit>(observacoes, "Memo1");
-    o->addWidget(Memo1);
-
-    // Tab "Cargos e Funções".
-    auto* cargos = new QWidget;
-    PageControl1->addTab(cargos, "Cargos e Funções");
-    auto* c = new QGridLayout(cargos);
-    ComboBox4 = lista(cargos, "ComboBox4", { "SIM", "NÃO" });
-    DBGrid2 = cria<GradeConsulta>(cargos, "DBGrid2", &data10->myfuncao,
-        std::vector<ColunaGrade> { { "codigo", "Código" }, { "descricao", "Cargo - Função" } });
-    BitBtn5 = cria<QPushButton>(cargos, "BitBtn5", "&Incluir");
-    BitBtn6 = cria<QPushButton>(cargos, "BitBtn6", "&Excluir");
-    for (QPushButton* b : { BitBtn5, BitBtn6 })
-        b->setAutoDefault(false);
-    poe(c, 0, 0, "Min. Visitação - Instrutor", ComboBox4);
-    c->addWidget(DBGrid2, 2, 0, 1, 3);
-    auto* botoesCargo = new QVBoxLayout;
-    botoesCargo->addWidget(BitBtn5);
-    botoesCargo->addWidget(BitBtn6);
-    botoesCargo->addStretch();
-    c->addLayout(botoesCargo, 2, 3);
-    c->setColumnStretch(2, 1);
-
-    // Tab order: the tabs' fields in turn, then "&Gravar" and "&Sair".
-    const std::vector<QWidget*> ordem = { Edit1, eativo, Edit3, Edit4, dtnasc, ComboBox1, ComboBox3, ComboBox2, Edit5,
-        MaskEdit1, MaskEdit2, Edit9, Edit8, ComboBox6, dtbat, Edit2, BitBtn3, Edit10, DBGrid1, Memo1, ComboBox4,
-        DBGrid2, BitBtn5, BitBtn6, BitBtn1, BitBtn2 };
+    // The tab order of the tabs' own controls, among the fields.
+    const std::vector<QWidget*> ordem = { Edit2, BitBtn3, Edit10, DBGrid1, Memo1, ComboBox4, DBGrid2, BitBtn5,
+        BitBtn6, BitBtn1, BitBtn2 };
     for (size_t i = 1; i < ordem.size(); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
 
-    limitaPelasColunas("membro", { { Edit3, "anp" }, { Edit4, "nome" }, { Edit9, "email" }, { Edit2, "carta" } });
-    limitaTexto(Memo1, "membro", "observacoes");
-    obrigatorio(Edit4, kObrigatorio);
-    obrigatorio(Edit5, kObrigatorio);
-
-    campoCodigoFamilia = new CampoCodigo(Edit5, Edit6, campoFamilia());
-    campoCodigoProfissao = new CampoCodigo(Edit8, Edit7, campoProfissao());
-    campoCodigoClasse = new CampoCodigo(Edit10, Edit11, campoClasse());
-
-    liga(PageControl1, &QTabWidget::currentChanged, this, [this](int indice) { PageControl1Change(indice); });
+    liga(PageControl1, &QTabWidget::currentChanged, this, [this](int indice) {
+        if (PageControl1->tabText(indice) == kEscola)
+            data10->mypresente.abre(sqlPresencasMembro(chave().isEmpty() ? QStringLiteral("0") : chave()));
+    });
     liga(BitBtn3, &QPushButton::clicked, this, [this] { CapturarClick(); });
-    liga(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
-    liga(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
-}
-
-void Tfrmcadmembro::FormActivate()
-{
-    PageControl1->setCurrentIndex(AbaGeral);
-    JanelaEdicao::FormActivate();
 }
 
 void Tfrmcadmembro::retratoBranco()
@@ -286,18 +324,7 @@ void Tfrmcadmembro::retratoBranco()
 void Tfrmcadmembro::limpaCampos()
 {
     BitBtn1->setEnabled(true);
-    Edit1->setText("0");
-    for (QLineEdit* e : { Edit3, Edit4, Edit5, Edit6, Edit9, Edit8, Edit7, Edit2, Edit10, Edit11 })
-        e->clear();
-    for (QLineEdit* e : { static_cast<QLineEdit*>(dtnasc), static_cast<QLineEdit*>(dtbat), MaskEdit1, MaskEdit2 })
-        e->clear();
-    eativo->setCurrentIndex(0);
-    ComboBox1->setCurrentIndex(0);
-    ComboBox3->setCurrentIndex(0);
-    ComboBox2->setCurrentIndex(0);
-    ComboBox6->setCurrentIndex(0);
-    ComboBox4->setCurrentIndex(1);
-    Memo1->clear();
+    EdicaoDeclarada::limpaCampos();
     // The lists of the previous member must not stay on screen.
     data10->mypresente.close();
     data10->myfuncao.close();
@@ -306,39 +333,13 @@ void Tfrmcadmembro::limpaCampos()
 
 void Tfrmcadmembro::mostrar()
 {
-    const Consulta& mymostra = data10->mymostra;
-    const QString codigo = mymostra.texto("codigo");
-    Edit1->setText(codigo);
-    carregaPorLetra(eativo, mymostra.texto("ativo"));
-    Edit3->setText(mymostra.texto("anp"));
-    Edit4->setText(mymostra.texto("nome"));
-    dtnasc->setText(mymostra.texto("nascimento"));
-    carregaPorTexto(ComboBox1, mymostra.texto("sexo"));
-    carregaPorTexto(ComboBox3, mymostra.texto("estadocivil"));
-    carregaPorTexto(ComboBox2, mymostra.texto("genitor"));
-    Edit5->setText(mymostra.texto("familia"));
-    defineTextoMascara(MaskEdit1, mymostra.texto("celular"));
-    defineTextoMascara(MaskEdit2, mymostra.texto("comercial"));
-    Edit9->setText(mymostra.texto("email"));
-    // A profession or class left empty is kept as 0 by its numeric column; it is
-    // shown empty again, or leaving the field would report a code nobody typed.
-    auto codigoOpcional = [](const QString& c) { return c == QLatin1String("0") ? QString() : c; };
-    Edit8->setText(codigoOpcional(mymostra.texto("profissao")));
-    carregaPorTexto(ComboBox6, mymostra.texto("batizado"));
-    dtbat->setText(mymostra.texto("databatismo"));
-    Edit2->setText(mymostra.texto("carta"));
-    Edit10->setText(codigoOpcional(mymostra.texto("classe")));
-    Memo1->setPlainText(apara(mymostra.texto("observacoes")));
-    const int instrutor = ComboBox4->findText(mymostra.texto("instrutor"), Qt::MatchExactly);
-    ComboBox4->setCurrentIndex(instrutor >= 0 ? instrutor : 1);
-
+    EdicaoDeclarada::mostrar();
     // The photo came with the row when the browse window loaded it; read
     // here only when the row came some other way.
     Consulta& myfoto = data10->myfoto;
-    const QString sqlFoto = sqlFotoMembro(codigo);
-    if (!myfoto.isOpen() || myfoto.sql() != sqlFoto) {
+    const QString sqlFoto = sqlFotoMembro(data10->mymostra.texto("codigo"));
+    if (!myfoto.isOpen() || myfoto.sql() != sqlFoto)
         myfoto.abre(sqlFoto);
-    }
     m_fotoGravada.clear();
     if (myfoto.recordCount() == 1) {
         ExibeFoto(myfoto, "imagem", Image1);
@@ -347,66 +348,11 @@ void Tfrmcadmembro::mostrar()
         retratoBranco();
     }
     myfoto.close();
-
-    // The names beside the codes are read without the church condition, in one exchange.
-    auto nome = [](const QString& tabela, const QString& c) {
-        return Tdata10::PedidoDados { tabela, "descricao", "codigo=" + aspas(c), "0", "T" };
-    };
-    const std::vector<QString> nomes = data10->pegadados(
-        { nome("familia", Edit5->text()), nome("profissao", Edit8->text()), nome("classe", Edit10->text()) });
-    Edit6->setText(nomes[0]);
-    Edit7->setText(nomes[1]);
-    Edit11->setText(nomes[2]);
 }
 
 std::vector<Tdata10::PassoLote> Tfrmcadmembro::leiturasComRegistro(const QString& codigo)
 {
     return { { &data10->myfoto, sqlFotoMembro(codigo) } };
-}
-
-QString Tfrmcadmembro::sqlInclusao() const
-{
-    return "INSERT INTO membro (codigo, ativo, instrutor, igreja ,nome, nascimento, familia, estadocivil, celular, "
-           "comercial, email, profissao, batizado, databatismo, carta, observacoes, sexo, genitor, anp, classe, "
-           "dataid, "
-           "horaid, id) VALUES (NULL,"
-        + valoresSql({ letraSimNao(eativo), ComboBox4->currentText(), sessao().codigreja, Edit4->text(),
-            datasql(dtnasc->text()), Edit5->text(), ComboBox3->currentText(), textoMascara(MaskEdit1),
-            textoMascara(MaskEdit2), Edit9->text(), Edit8->text(), ComboBox6->currentText(), datasql(dtbat->text()),
-            Edit2->text(), apara(Memo1->toPlainText()), ComboBox1->currentText(), ComboBox2->currentText(),
-            Edit3->text(), Edit10->text() })
-        + "," + valoresAuditoria() + ")";
-}
-
-QString Tfrmcadmembro::sqlAlteracao() const
-{
-    const std::vector<std::pair<const char*, QString>> colunas = {
-        { "ativo", letraSimNao(eativo) },
-        { "instrutor", ComboBox4->currentText() },
-        { "nome", Edit4->text() },
-        { "nascimento", datasql(dtnasc->text()) },
-        { "familia", Edit5->text() },
-        { "estadocivil", ComboBox3->currentText() },
-        { "celular", textoMascara(MaskEdit1) },
-        { "comercial", textoMascara(MaskEdit2) },
-        { "email", Edit9->text() },
-        { "profissao", Edit8->text() },
-        { "batizado", ComboBox6->currentText() },
-        { "databatismo", datasql(dtbat->text()) },
-        { "carta", Edit2->text() },
-        { "observacoes", apara(Memo1->toPlainText()) },
-        { "sexo", ComboBox1->currentText() },
-        { "genitor", ComboBox2->currentText() },
-        { "classe", Edit10->text() },
-        { "anp", Edit3->text() },
-    };
-    QString sql = "UPDATE membro SET ";
-    for (size_t i = 0; i < colunas.size(); ++i) {
-        if (i > 0)
-            sql += ',';
-        sql += QString::fromLatin1(colunas[i].first) + '=' + aspas(colunas[i].second);
-    }
-    return sql + " where codigo=" + aspas(chave());
 }
 
 // A new photo is a change too.
@@ -467,52 +413,6 @@ void Tfrmcadmembro::depoisDeGravar()
     m_fotoGravada = Image1->bytes();
 }
 
-void Tfrmcadmembro::PageControl1Change(int indice)
-{
-    if (indice == AbaEscola)
-        listaPresencas();
-    else if (indice == AbaCargos)
-        listaCargos();
-}
-
-void Tfrmcadmembro::listaPresencas()
-{
-    Consulta& mypresente = data10->mypresente;
-    mypresente.abre(sqlPresencasMembro(chave().isEmpty() ? Edit1->text() : chave()));
-}
-
-void Tfrmcadmembro::listaCargos()
-{
-    Consulta& myfuncao = data10->myfuncao;
-    myfuncao.abre(sqlCargosMembro(chave().isEmpty() ? Edit1->text() : chave()));
-}
-
-void Tfrmcadmembro::BitBtn5Click()
-{
-    if (chave().isEmpty()) {
-        if (!pergunta(kAtencao, "O Cadastro deve ser Gravado antes da inclusão\rDeseja Gravar Agora?"))
-            return;
-        gravaSemFechar();
-        if (chave().isEmpty())
-            return;
-    }
-    Tfrmligacargo ligacao(this);
-    ligacao.cdmembro->setText(chave());
-    executaModal(&ligacao);
-    listaCargos();
-}
-
-void Tfrmcadmembro::BitBtn6Click()
-{
-    Consulta& myfuncao = data10->myfuncao;
-    if (myfuncao.isEmpty())
-        return;
-    if (!pergunta(kAtencao, "Deseja Cargo-Função do Membro?"))
-        return;
-    data10->executa("delete from membro_funcao where codigo=" + aspas(myfuncao.texto("codigo")));
-    listaCargos();
-}
-
 // The webcam capture hands its picture to Image1 here; the photo reaches the
 // database when the member is saved.
 void Tfrmcadmembro::CapturarClick() { }
@@ -526,16 +426,4 @@ Tfrmmembro::Tfrmmembro(Tfrmcadmembro* cad, QWidget* parent)
     adicionaMenuGrade("Inativar Membro", QKeySequence(Qt::Key_F4), [this] { InativarMembroClick(); });
     adicionaMenuGrade("Exportar Fotos");
     adicionaMenuGrade("Sair");
-}
-
-void Tfrmmembro::InativarMembroClick()
-{
-    Consulta& lista = consulta();
-    const QString nome = lista.isEmpty() ? QString() : lista.texto("nome");
-    if (!pergunta(kAtencao, "Deseja Inativar o Membro?\r" + nome))
-        return;
-    if (lista.isEmpty())
-        return;
-    data10->executa("UPDATE membro SET ativo=" + aspas("N") + " where codigo=" + aspas(lista.texto("codigo")));
-    atualizaLista();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "forms/campo_codigo.h"
-#include "forms/janela_edicao.h"
+#include "forms/edicao_declarada.h"
 #include "forms/janela_lista.h"
 #include "forms/janela_procura.h"
 
@@ -20,25 +23,54 @@ class QuadroFoto;
 /// baptism, Sabbath School class, positions and photo.
 const Cadastro& cadastroMembro();
 
+// Pieces of the member window that the students register (another view of
+// the same rows) uses as they are.
+
+/// The personal data of tab "Geral", from "Código" to "Carta"; the second
+/// phone's label is the register's.
+std::vector<DefCampo> camposPessoais(const QString& rotuloOutroFone = QStringLiteral("Tel.Comercial"));
+/// The Sabbath School class field: its lookup and edit windows are those the
+/// Sabbath School plugs in at start-up (until then the items do nothing).
+ConfigCampoCodigo campoClasse();
+void defineCampoClasse(std::function<ConfigCampoCodigo()> registro);
+
+/// The member's positions in a tab of its edit window: the list (read when the
+/// tab comes to front), "&Incluir" (a new member is saved first, the window
+/// staying open) and "&Excluir".
+class AbaCargos : public QObject {
+public:
+    AbaCargos(EdicaoDeclarada* janela, const QString& aba, int linha);
+
+    void lista();
+    /// "&Incluir".
+    void BitBtn5Click();
+    /// "&Excluir".
+    void BitBtn6Click();
+
+    GradeConsulta* DBGrid2; ///< the member's positions
+    QPushButton* BitBtn5; ///< "&Incluir"
+    QPushButton* BitBtn6; ///< "&Excluir"
+
+private:
+    EdicaoDeclarada* m_janela;
+};
+
+/// "Inativar Membro" (F4) of a list of members: the question, then the
+/// statement for the selected row; true when the list must be read again.
+bool inativaMembro(const Consulta& lista);
+
 /// The member edit window, five tabs. Also used in mode 3 by the windows that
 /// register a member on the way and take back its code.
-class Tfrmcadmembro : public JanelaEdicao {
+class Tfrmcadmembro : public EdicaoDeclarada {
     Q_OBJECT
 public:
     explicit Tfrmcadmembro(QWidget* parent = nullptr);
 
-    void FormActivate() override;
     void mostrar() override;
     /// The photo travels with the member's row.
     std::vector<Tdata10::PassoLote> leiturasComRegistro(const QString& codigo) override;
-    /// "&Incluir" of the positions tab: saves a new member first, then links a position.
-    void BitBtn5Click();
-    /// "&Excluir" of the positions tab.
-    void BitBtn6Click();
     /// "Capturar" of the photo tab.
     void CapturarClick();
-    /// A tab brought to front: the attendance and positions lists are read again.
-    void PageControl1Change(int indice);
 
     QTabWidget* PageControl1;
 
@@ -77,23 +109,17 @@ public:
 
     // Tab "Cargos e Funções".
     QComboBox* ComboBox4; ///< "Min. Visitação - Instrutor"
+    AbaCargos cargos;
     GradeConsulta* DBGrid2; ///< the member's positions
     QPushButton* BitBtn5; ///< "&Incluir"
     QPushButton* BitBtn6; ///< "&Excluir"
 
-    CampoCodigo* campoCodigoFamilia;
-    CampoCodigo* campoCodigoProfissao;
-    CampoCodigo* campoCodigoClasse;
-
 protected:
     void limpaCampos() override;
-    QWidget* campoInicial() const override { return Edit1; }
     QString estadoCampos() const override;
     QString gravaInclusao() override;
     void gravaAlteracao() override;
     void depoisDeGravar() override;
-    QString sqlInclusao() const override;
-    QString sqlAlteracao() const override;
 
 private:
     /// The bytes of the photo as stored (read or written last); empty when
@@ -101,8 +127,6 @@ private:
     QByteArray m_fotoGravada;
     /// The blank portrait (or nothing when the file is missing).
     void retratoBranco();
-    void listaPresencas();
-    void listaCargos();
 };
 
 class Tfrmmembro : public JanelaLista {
@@ -111,7 +135,11 @@ public:
     explicit Tfrmmembro(Tfrmcadmembro* cad, QWidget* parent = nullptr);
 
     /// "Inativar Membro" (F4) of the grid's pop-up menu.
-    void InativarMembroClick();
+    void InativarMembroClick()
+    {
+        if (inativaMembro(consulta()))
+            atualizaLista();
+    }
 };
 
 class Tfrmlocmembro : public JanelaProcura {
@@ -128,3 +156,4 @@ public:
 QString sqlFotoMembro(const QString& codigo);
 QString sqlPresencasMembro(const QString& codigo);
 QString sqlCargosMembro(const QString& codigo);
+QString sqlInativaMembro(const QString& codigo);
