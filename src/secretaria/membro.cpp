@@ -3,25 +3,18 @@
 #include <vector>
 
 #include <QComboBox>
-#include <QFile>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeySequence>
-#include <QLabel>
 #include <QLineEdit>
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "data/data10.h"
 #include "data/interacao.h"
-#include "data/sessao.h"
 #include "data/sql.h"
 #include "data/texto.h"
-#include "forms/tamanhos.h"
 #include "secretaria/cargo.h"
 #include "secretaria/familia.h"
 #include "secretaria/foto.h"
@@ -277,8 +270,14 @@ Tfrmcadmembro::Tfrmcadmembro(QWidget* parent)
     , ComboBox6(controle<QComboBox>("ComboBox6"))
     , dtbat(controle<CampoData>("dtbat"))
     , Edit2(controle<QLineEdit>("Edit2"))
+    , foto(this, kFoto, kTipoMembro)
+    , BitBtn3(foto.BitBtn3)
+    , ScrollBox1(foto.ScrollBox1)
+    , Image1(foto.Image1)
     , Edit10(controle<QLineEdit>("Edit10"))
     , Edit11(findChild<QLineEdit*>("Edit11"))
+    , DBGrid1(cria<GradeConsulta>(pagina(kEscola), "DBGrid1", &data10->mypresente,
+          std::vector<ColunaGrade> { { "datamov", "Código" }, { "presenca", "Presença " } }))
     , Memo1(controle<QPlainTextEdit>("Memo1"))
     , ComboBox4(controle<QComboBox>("ComboBox4"))
     , cargos(this, kCargos, 1)
@@ -286,39 +285,17 @@ Tfrmcadmembro::Tfrmcadmembro(QWidget* parent)
     , BitBtn5(cargos.BitBtn5)
     , BitBtn6(cargos.BitBtn6)
 {
-    QWidget* foto = pagina(kFoto);
-    BitBtn3 = cria<QPushButton>(foto, "BitBtn3", "Capturar");
-    BitBtn3->setAutoDefault(false);
-    ScrollBox1 = cria<QScrollArea>(foto, "ScrollBox1");
-    Image1 = cria<QuadroFoto>(ScrollBox1, "Image1");
-    ScrollBox1->setWidget(Image1);
-    ScrollBox1->setWidgetResizable(false);
-    poe(kFoto, { kFoto, 0, 0 }, {}, BitBtn3);
-    poe(kFoto, { kFoto, 1, 0, 4 }, {}, ScrollBox1, true);
-
-    DBGrid1 = cria<GradeConsulta>(pagina(kEscola), "DBGrid1", &data10->mypresente,
-        std::vector<ColunaGrade> { { "datamov", "Código" }, { "presenca", "Presença " } });
     poe(kEscola, { kEscola, 1, 0, 2 }, "Assiduidade (Últimas 10 ES)", DBGrid1, true);
-
     // The tab order of the tabs' own controls, among the fields.
     const std::vector<QWidget*> ordem = { Edit2, BitBtn3, Edit10, DBGrid1, Memo1, ComboBox4, DBGrid2, BitBtn5,
         BitBtn6, BitBtn1, BitBtn2 };
     for (size_t i = 1; i < ordem.size(); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
-
     liga(PageControl1, &QTabWidget::currentChanged, this, [this](int indice) {
         if (PageControl1->tabText(indice) == kEscola)
             data10->mypresente.abre(sqlPresencasMembro(chave().isEmpty() ? QStringLiteral("0") : chave()));
     });
     liga(BitBtn3, &QPushButton::clicked, this, [this] { CapturarClick(); });
-}
-
-void Tfrmcadmembro::retratoBranco()
-{
-    Image1->limpa();
-    const QString arquivo = arquivoRetratoBranco();
-    if (QFile::exists(arquivo))
-        Image1->carregaArquivo(arquivo);
 }
 
 void Tfrmcadmembro::limpaCampos()
@@ -328,55 +305,31 @@ void Tfrmcadmembro::limpaCampos()
     // The lists of the previous member must not stay on screen.
     data10->mypresente.close();
     data10->myfuncao.close();
-    retratoBranco();
+    foto.retratoBranco();
 }
 
 void Tfrmcadmembro::mostrar()
 {
     EdicaoDeclarada::mostrar();
-    // The photo came with the row when the browse window loaded it; read
-    // here only when the row came some other way.
-    Consulta& myfoto = data10->myfoto;
-    const QString sqlFoto = sqlFotoMembro(data10->mymostra.texto("codigo"));
-    if (!myfoto.isOpen() || myfoto.sql() != sqlFoto)
-        myfoto.abre(sqlFoto);
-    m_fotoGravada.clear();
-    if (myfoto.recordCount() == 1) {
-        ExibeFoto(myfoto, "imagem", Image1);
-        m_fotoGravada = Image1->bytes();
-    } else {
-        retratoBranco();
-    }
-    myfoto.close();
+    foto.carrega(data10->mymostra.texto("codigo"));
 }
 
+// The photo travels with the member's row.
 std::vector<Tdata10::PassoLote> Tfrmcadmembro::leiturasComRegistro(const QString& codigo)
 {
-    return { { &data10->myfoto, sqlFotoMembro(codigo) } };
+    return { { &data10->myfoto, foto.sqlFoto(codigo) } };
 }
 
 // A new photo is a change too.
 QString Tfrmcadmembro::estadoCampos() const
 {
-    return JanelaEdicao::estadoCampos() + "foto=" + QString::number(qHash(Image1->bytes()));
+    return EdicaoDeclarada::estadoCampos() + foto.estado();
 }
 
-// The member and its photo are written together or not at all (the save's
-// transaction), in as few exchanges as the statements allow; a photo whose
-// bytes are those stored is not sent again.
+// The member and its photo are written together or not at all (the save's transaction).
 QString Tfrmcadmembro::gravaInclusao()
 {
-    Consulta& exemysql = data10->exemysql;
-    QString novo;
-    if (Image1->bytes().isEmpty()) {
-        enviaGravacao({ { &exemysql, sqlInclusao() } });
-        novo = data10->mysqldata.ultimoCodigo();
-    } else {
-        // The photo's row needs the member's new code: a second exchange.
-        data10->enviaLote({ { &exemysql, sqlInclusao() } });
-        novo = data10->mysqldata.ultimoCodigo();
-        enviaGravacao({ { &data10->myimgfoto, sqlGravaFoto("fotos", "0", novo, kTipoMembro, Image1) } });
-    }
+    const QString novo = foto.gravaInclusao(sqlInclusao(), [this](auto passos) { enviaGravacao(passos); });
     codcad->setText(novo);
     Edit1->setText(novo);
     return novo;
@@ -386,31 +339,12 @@ QString Tfrmcadmembro::gravaInclusao()
 // since goes in as an update rather than being dropped.
 void Tfrmcadmembro::gravaAlteracao()
 {
-    Consulta& exemysql = data10->exemysql;
-    Consulta& myfoto = data10->myfoto;
-    const QString sqlFoto = "select codigo from fotos where ((cod_tipo=" + aspas(chave())
-        + ") and (tipo=" + aspas(kTipoMembro) + ")) limit 0,1";
-    myfoto.close();
-    const bool mesmaFoto = !m_fotoGravada.isEmpty() && Image1->bytes() == m_fotoGravada;
-    if (mesmaFoto) {
-        enviaGravacao({ { &myfoto, sqlFoto }, { &exemysql, sqlAlteracao() } });
-    } else {
-        // Whether the photo's row is replaced or added depends on the read.
-        data10->enviaLote({ { &myfoto, sqlFoto } });
-        const QString linha = myfoto.isEmpty() ? QStringLiteral("0") : myfoto.texto("codigo");
-        std::vector<Tdata10::PassoLote> passos;
-        const QString foto = sqlGravaFoto("fotos", linha, chave(), kTipoMembro, Image1);
-        if (!foto.isEmpty())
-            passos.push_back({ &data10->myimgfoto, foto });
-        passos.push_back({ &exemysql, sqlAlteracao() });
-        enviaGravacao(passos);
-    }
-    myfoto.close();
+    foto.gravaAlteracao(chave(), sqlAlteracao(), [this](auto passos) { enviaGravacao(passos); });
 }
 
 void Tfrmcadmembro::depoisDeGravar()
 {
-    m_fotoGravada = Image1->bytes();
+    foto.gravado();
 }
 
 // The webcam capture hands its picture to Image1 here; the photo reaches the

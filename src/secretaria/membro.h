@@ -7,6 +7,7 @@
 #include "forms/edicao_declarada.h"
 #include "forms/janela_lista.h"
 #include "forms/janela_procura.h"
+#include "secretaria/aba_foto.h"
 
 #include <QLineEdit>
 
@@ -95,6 +96,7 @@ public:
     QLineEdit* Edit2; ///< "Carta"
 
     // Tab "Foto".
+    AbaFoto foto;
     QPushButton* BitBtn3; ///< "Capturar"
     QScrollArea* ScrollBox1;
     QuadroFoto* Image1;
@@ -121,12 +123,6 @@ protected:
     void gravaAlteracao() override;
     void depoisDeGravar() override;
 
-private:
-    /// The bytes of the photo as stored (read or written last); empty when
-    /// the member has none: the same bytes are not sent again.
-    QByteArray m_fotoGravada;
-    /// The blank portrait (or nothing when the file is missing).
-    void retratoBranco();
 };
 
 class Tfrmmembro : public JanelaLista {
