@@ -274,6 +274,10 @@ Fonte usuario()
 {
     return { Fonte::De::Usuario, {} };
 }
+Fonte calculado(const QString& nome)
+{
+    return { Fonte::De::Calculado, nome };
+}
 
 namespace {
 QString escreve(const ValorSql& v)

@@ -88,9 +88,9 @@ struct DefCampo {
 /// One value of a statement: a field's value, a fixed text, or a value of
 /// the session and the insert's audit stamp.
 struct Fonte {
-    enum class De { Campo, Fixo, Igreja, DataId, HoraId, Usuario };
+    enum class De { Campo, Fixo, Igreja, DataId, HoraId, Usuario, Calculado };
     De de = De::Campo;
-    QString texto {}; ///< control name (Campo) or the fixed text
+    QString texto {}; ///< control name (Campo), the fixed text, or the computed value's name
 };
 Fonte doCampo(const QString& nome);
 Fonte fixo(const QString& texto);
@@ -98,6 +98,8 @@ Fonte igreja();
 Fonte dataId();
 Fonte horaId();
 Fonte usuario();
+/// A value the register computes (its window's valorCalculado(nome)).
+Fonte calculado(const QString& nome);
 
 /// How the window writes: the INSERT's text before its values, verbatim (odd
 /// spacing of the column list kept), the values in order, and the UPDATE's

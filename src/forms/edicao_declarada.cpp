@@ -184,8 +184,10 @@ void EdicaoDeclarada::mostrar()
     for (const DefCampo& d : m_edicao.campos)
         if (!d.coluna.isEmpty())
             campo(d.nome)->defineValor(mymostra.texto(d.coluna));
-    // The names beside the codes, as the register's own rows name them, in one exchange.
-    std::vector<Tdata10::PedidoDados> pedidos;
+    // The names beside the codes, as the register's own rows name them, and
+    // the register's extra reads, in one exchange.
+    std::vector<Tdata10::PedidoDados> pedidos = leiturasExtras();
+    const size_t extras = pedidos.size();
     std::vector<QLineEdit*> nomes;
     for (const auto& [codigo, tabela] : m_referencias) {
         const QString c = codigo->codigo()->text();
@@ -200,9 +202,31 @@ void EdicaoDeclarada::mostrar()
     }
     if (pedidos.empty())
         return;
-    const std::vector<QString> lidos = data10->pegadados(pedidos);
-    for (size_t i = 0; i < nomes.size() && i < lidos.size(); ++i)
-        nomes[i]->setText(lidos[i]);
+    std::vector<QString> lidos = data10->pegadados(pedidos);
+    lidos.resize(pedidos.size());
+    for (size_t i = 0; i < nomes.size(); ++i)
+        nomes[i]->setText(lidos[extras + i]);
+    if (extras > 0)
+        extrasLidos({ lidos.begin(), lidos.begin() + static_cast<std::ptrdiff_t>(extras) });
+}
+
+QString EdicaoDeclarada::gravaInclusao()
+{
+    const QString novo = JanelaEdicao::gravaInclusao();
+    mostraCodigo(novo);
+    return novo;
+}
+
+void EdicaoDeclarada::mostraCodigo(const QString& codigo)
+{
+    for (const DefCampo& d : m_edicao.campos)
+        if (d.tipo.tipo == Tipo::Codigo)
+            campo(d.nome)->defineValor(codigo);
+}
+
+QString EdicaoDeclarada::valorCalculado(const QString&) const
+{
+    return {};
 }
 
 QWidget* EdicaoDeclarada::campoInicial() const
@@ -228,6 +252,8 @@ ValorSql EdicaoDeclarada::valorDe(const Fonte& fonte) const
         return { ahoraID->text() };
     case Fonte::De::Usuario:
         return { sessao().codusuario };
+    case Fonte::De::Calculado:
+        return { valorCalculado(fonte.texto) };
     }
     return {};
 }

@@ -61,8 +61,18 @@ protected:
     void limpaCampos() override;
     QWidget* campoInicial() const override;
     void showEvent(QShowEvent* evento) override;
+    /// A value of the statements that no single field holds (flags, dates).
+    virtual QString valorCalculado(const QString& nome) const;
+    /// Reads that travel with the names beside the codes when a record is
+    /// shown (a family's address), and what they returned.
+    virtual std::vector<Tdata10::PedidoDados> leiturasExtras() const { return {}; }
+    virtual void extrasLidos(const std::vector<QString>& /*lidos*/) { }
     QString sqlInclusao() const override;
     QString sqlAlteracao() const override;
+    /// The INSERT; the record's code field then shows the new code.
+    QString gravaInclusao() override;
+    /// Shows a record's new code in its code field.
+    void mostraCodigo(const QString& codigo);
 
 private:
     Edicao m_edicao;

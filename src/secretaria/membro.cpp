@@ -331,7 +331,7 @@ QString Tfrmcadmembro::gravaInclusao()
 {
     const QString novo = foto.gravaInclusao(sqlInclusao(), [this](auto passos) { enviaGravacao(passos); });
     codcad->setText(novo);
-    Edit1->setText(novo);
+    mostraCodigo(novo);
     return novo;
 }
 
