@@ -19,6 +19,8 @@ using Tipo = TipoCampo::Tipo;
 
 bool limitavel(Tipo t)
 {
+    if (t == Tipo::Senha)
+        return true;
     return t == Tipo::Texto || t == Tipo::Minusculo || t == Tipo::Livre || t == Tipo::Referencia;
 }
 
@@ -185,7 +187,15 @@ ValorSql EdicaoDeclarada::valorDe(const Fonte& fonte) const
         return { ahoraID->text() };
     case Fonte::De::Usuario:
         return { sessao().codusuario };
+    case Fonte::De::Calculado:
+        return valorCalculado(fonte.texto);
     }
+    return {};
+}
+
+ValorSql EdicaoDeclarada::valorCalculado(const QString& nome) const
+{
+    (void)nome;
     return {};
 }
 

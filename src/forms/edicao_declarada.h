@@ -46,6 +46,8 @@ public:
     QTabWidget* abas() const { return m_abas; }
 
 protected:
+    /// The value of a calculado() source (the register's named rule); none by default.
+    virtual ValorSql valorCalculado(const QString& nome) const;
     void limpaCampos() override;
     QWidget* campoInicial() const override;
     QString sqlInclusao() const override;
