@@ -15,11 +15,11 @@
 #include "data/sessao.h"
 #include "data/sql.h"
 #include "data/texto.h"
-#include "widgets/saida.h"
 #include "widgets/campos.h"
 #include "widgets/dialogos.h"
 #include "widgets/grade.h"
 #include "widgets/guarda.h"
+#include "widgets/saida.h"
 
 namespace {
 
@@ -56,78 +56,67 @@ QString condicaoNiveis()
         + aspas(QStringLiteral("1")) + QStringLiteral(")");
 }
 
+const Cadastro& cadastroNivel()
+{
+    static const Cadastro niveis {
+        .entidade = "nivel",
+        .tabela = "nivel",
+        .titulo = "Nível de Acesso",
+        .legenda = "Níveis de Acesso",
+        .inicio = "select * from nivel",
+        .ativo = { .existe = false },
+        .colunas = { { "Codigo", "Nível", Qt::AlignRight | Qt::AlignVCenter, 70 },
+            { "descricao", "Descrição", Qt::AlignLeft | Qt::AlignVCenter, 380 } },
+        .ordemInicial = "codigo",
+        .negrito = -1,
+        .campoLocalizar = "descricao",
+        .sqlExcluir
+        = [](const QString& codigo) { return "delete from nivel where codigo=" + inteiroSql(codigo, "Código"); },
+        .tamanho = { 560, 420 },
+        .abertura = [](const QString&) { return " where " + condicaoNiveis(); },
+        .fechamento = "",
+        .verificaConexao = false,
+        .rotuloLocalizar = "Localizar Nível:",
+        .caixaFiltro = false,
+    };
+    return niveis;
+}
+
 Tfrmnivel::Tfrmnivel(Tfrmcadnivel* cad, QWidget* parent)
-    : Janela(parent)
+    : JanelaLista(cadastroNivel(), nullptr, parent)
     , m_cad(cad)
 {
-    setObjectName(QStringLiteral("frmnivel"));
-    setWindowTitle(QStringLiteral("Nível de Acesso"));
-    setFixedSize(560, 420);
-    rotulo(QStringLiteral("Localizar Nível:"), 12, 14);
-    Edit1 = edit(QStringLiteral("Edit1"), 110, 10, 250);
-    forcaMaiusculo(Edit1);
-    DBGrid1 = new GradeConsulta(&data10->mytudo,
-        { { QStringLiteral("Codigo"), QStringLiteral("Nível"), Qt::AlignRight | Qt::AlignVCenter, 70 },
-            { QStringLiteral("descricao"), QStringLiteral("Descrição"), Qt::AlignLeft | Qt::AlignVCenter, 380 } },
-        this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setGeometry(12, 42, 536, 320);
-    incluir = botao(QStringLiteral("incluir"), QStringLiteral("&Incluir"), 12, 374);
-    editar = botao(QStringLiteral("editar"), QStringLiteral("&Editar"), 106, 374);
-    excluir = botao(QStringLiteral("excluir"), QStringLiteral("E&xcluir"), 200, 374);
-    sair = botao(QStringLiteral("sair"), QStringLiteral("&Sair"), 459, 374);
-    liga(incluir, &QPushButton::clicked, this, [this] { incluirClick(); });
-    liga(editar, &QPushButton::clicked, this, [this] { editarClick(); });
-    liga(DBGrid1, &GradeConsulta::duploClique, this, [this] { editarClick(); });
-    liga(excluir, &QPushButton::clicked, this, [this] { excluirClick(); });
-    liga(sair, &QPushButton::clicked, this, [this] { close(); });
-    liga(Edit1, &QLineEdit::textChanged, this, [](const QString& t) {
-        if (!t.isEmpty() && !data10->mytudo.isEmpty())
-            data10->mytudo.locate(QStringLiteral("descricao"), t, true, false);
-    });
-    aoSair(Edit1, [this] { Edit1->clear(); });
-}
-
-void Tfrmnivel::leNiveis()
-{
-    data10->mytudo.abre(
-        QStringLiteral("select * from nivel where ") + condicaoNiveis() + QStringLiteral(" order by codigo"));
-    setWindowTitle(QStringLiteral("Níveis de Acesso = ") + QString::number(data10->mytudo.recordCount()));
-}
-
-void Tfrmnivel::FormActivate()
-{
-    leNiveis();
-    DBGrid1->setFocus();
 }
 
 void Tfrmnivel::incluirClick()
 {
     m_cad->tag = 1;
     executaModal(m_cad);
-    leNiveis();
+    atualizaLista();
 }
 
 void Tfrmnivel::editarClick()
 {
-    if (data10->mytudo.recordCount() == 0)
+    Consulta& lista = consulta();
+    if (lista.isEmpty() || lista.recNo() < 0)
         return;
-    if (!nivelDaIgreja(data10->mytudo)) {
+    if (!nivelDaIgreja(lista)) {
         aviso(QStringLiteral("Atenção"), kNivelDeOutraIgreja);
         return;
     }
-    const QString codigo = data10->mytudo.texto(QStringLiteral("codigo"));
+    const QString codigo = lista.texto(QStringLiteral("codigo"));
     m_cad->tag = 2;
     executaModal(m_cad);
-    leNiveis();
-    data10->mytudo.locate(QStringLiteral("codigo"), codigo, false, true);
+    atualizaLista();
+    lista.locate(QStringLiteral("codigo"), codigo, false, true);
 }
 
 void Tfrmnivel::excluirClick()
 {
-    if (data10->mytudo.recordCount() == 0)
+    Consulta& lista = consulta();
+    if (lista.isEmpty() || lista.recNo() < 0)
         return;
-    const QString codigo = apara(data10->mytudo.texto(QStringLiteral("codigo")));
+    const QString codigo = apara(lista.texto(QStringLiteral("codigo")));
     if (codigo == QLatin1String("1")) {
         aviso(QStringLiteral("Atenção"), QStringLiteral("Nível Código = 1 NÃO pode ser Excluído"));
         return;
@@ -143,9 +132,8 @@ void Tfrmnivel::excluirClick()
     }
     if (!interacao().perguntaOkCancela(QStringLiteral("ATENÇÃO!!!"), QStringLiteral("Confirma Exclusão?")))
         return;
-    data10->executa(
-        QStringLiteral("delete from nivel where codigo=") + inteiroSql(codigo, QStringLiteral("Código")));
-    leNiveis();
+    data10->executa(sqlExcluir(cadastro(), codigo));
+    atualizaLista();
 }
 
 Tfrmcadnivel::Tfrmcadnivel(QMenuBar* menu, QWidget* parent)

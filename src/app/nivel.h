@@ -2,9 +2,10 @@
 
 #include <QStringList>
 
+#include "forms/janela_edicao.h"
+#include "forms/janela_lista.h"
 #include "widgets/janela.h"
 
-class GradeConsulta;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
@@ -12,28 +13,24 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class Tfrmcadnivel;
 
-/// Access levels of the church: a list with positioning by name, no filter box.
-class Tfrmnivel : public Janela {
+/// The levels register's list: the church's levels and level 1, in code order,
+/// positioned by name; no filter box.
+const Cadastro& cadastroNivel();
+
+/// Access levels of the church. Its edit window is the tick tree below, which
+/// takes the level from the list's current row.
+class Tfrmnivel : public JanelaLista {
     Q_OBJECT
 public:
     Tfrmnivel(Tfrmcadnivel* cad, QWidget* parent = nullptr);
 
-    QLineEdit* Edit1;
-    GradeConsulta* DBGrid1;
-    QPushButton* incluir;
-    QPushButton* editar;
-    QPushButton* excluir;
-    QPushButton* sair;
-
-    void incluirClick();
-    void editarClick();
-    void excluirClick();
-
-protected:
-    void FormActivate() override;
+    void incluirClick() override;
+    /// Another church's level is not opened (level 1 belongs to church 1).
+    void editarClick() override;
+    /// Level 1 and levels still held by users are not deleted.
+    void excluirClick() override;
 
 private:
-    void leNiveis();
     Tfrmcadnivel* m_cad;
 };
 

@@ -1,8 +1,6 @@
 #include "app/usuario.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -10,7 +8,6 @@
 #include "app/nivel.h"
 #include "data/data10.h"
 #include "data/interacao.h"
-#include "data/sessao.h"
 #include "data/sql.h"
 #include "data/texto.h"
 #include "widgets/campos.h"
@@ -19,12 +16,6 @@
 namespace {
 
 const QString kSupervisor = QStringLiteral("1");
-// The widths of nupass.nome and nupass.senha: longer text would be cut by the server.
-constexpr int kTamanhoLogin = 60;
-constexpr int kTamanhoSenha = 20;
-
-enum Modo { Alteracao = 2 };
-
 } // namespace
 
 const Cadastro& cadastroUsuario()
@@ -67,106 +58,65 @@ const Cadastro& cadastroUsuario()
     return usuarios;
 }
 
-Tfrmcadusuario::Tfrmcadusuario(QWidget* parent)
-    : JanelaEdicao(cadastroUsuario(), parent)
+// The texts are written as the users' statements always read: a blank after
+// "VALUES (NULL," and after each comma of the UPDATE, the key unquoted.
+const Edicao& edicaoUsuario()
 {
-    PageControl1 = cria<QTabWidget>(this, "PageControl1");
-    auto* geral = new QWidget;
-    geral->setObjectName("TabSheet1");
-    PageControl1->addTab(geral, "Geral");
-    grade()->addWidget(PageControl1, 0, 0);
-
-    Edit1 = criaCodigo();
-    ComboBox4 = criaSimNao("ComboBox4");
-    Edit2 = criaTexto("Edit2");
-    Edit2->setMaxLength(kTamanhoLogin);
-    Edit3 = criaTexto("Edit3");
-    Edit5 = criaTexto("Edit5");
-    for (QLineEdit* senha : { Edit3, Edit5 }) {
-        senha->setEchoMode(QLineEdit::Password);
-        senha->setMaxLength(kTamanhoSenha);
-    }
-    edit4 = cria<QComboBox>(this, "edit4");
-
-    auto* campos = new QGridLayout(geral);
-    const std::pair<const char*, QWidget*> linhas[] = {
-        { "Código", Edit1 },
-        { "Ativo", ComboBox4 },
-        { "Login", Edit2 },
-        { "Senha", Edit3 },
-        { "Confirmar Senha", Edit5 },
-        { "Nível", edit4 },
+    static const Edicao usuario {
+        .campos = {
+            { "Edit1", "Código", Codigo(), "codigo", {}, {}, { .aba = "Geral", .linha = 0 } },
+            // Loaded by mostrar: an empty flag reads as active.
+            { "ComboBox4", "Ativo", SimNao(), {}, "SIM", {}, { .aba = "Geral", .linha = 1 } },
+            { "Edit2", "Login", Texto(), "nome", {}, {}, { .aba = "Geral", .linha = 2, .largura = 2 } },
+            { "Edit3", "Senha", Senha(), "senha", {}, {}, { .aba = "Geral", .linha = 3 } },
+            { "Edit5", "Confirmar Senha", Senha(), "senha", {}, {}, { .aba = "Geral", .linha = 4 } },
+            // No level is proposed: the first is the unrestricted one, and a new user
+            // must be given his level on purpose (the save refuses none).
+            { "edit4", "Nível", ListaCodigos(), "nivel", {}, {}, { .aba = "Geral", .linha = 5, .largura = 2 } },
+        },
+        .escrita = {
+            .insercao = "INSERT INTO nupass (Codigo, igreja, ativo, Nome, Senha, Nivel ) VALUES (NULL, ",
+            .valores = { igreja(), calculado("ativo"), doCampo("Edit2"), doCampo("Edit3"), doCampo("edit4") },
+            .alteracao = "UPDATE nupass SET ",
+            .pares = { { "Nome", doCampo("Edit2") }, { " ativo", calculado("ativo") }, { " Senha", doCampo("Edit3") },
+                { " Nivel", doCampo("edit4") } },
+            .chave = " WHERE Codigo=",
+            .escreveChave = [](const QString& chave) { return inteiroSql(chave, "Código"); },
+        },
+        .foco = "Edit2",
     };
-    int linha = 0;
-    QWidget* anterior = nullptr;
-    for (const auto& [rotulo, controle] : linhas) {
-        auto* r = new QLabel(rotulo, geral);
-        r->setBuddy(controle);
-        campos->addWidget(r, linha, 0);
-        campos->addWidget(controle, linha, 1);
-        if (anterior)
-            setTabOrder(anterior, controle);
-        anterior = controle;
-        ++linha;
-    }
-    campos->setColumnStretch(1, 1);
-    campos->setRowStretch(linha, 1);
-    setTabOrder(edit4, BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
+    return usuario;
+}
+
+Tfrmcadusuario::Tfrmcadusuario(QWidget* parent)
+    : EdicaoDeclarada(cadastroUsuario(), edicaoUsuario(), parent)
+{
 }
 
 void Tfrmcadusuario::carregaNiveis()
 {
     Consulta& myaux = data10->myaux;
     myaux.abre("select * from nivel where " + condicaoNiveis() + " order by codigo");
-    edit4->clear();
+    QStringList niveis;
     for (int l = 0; l < myaux.recordCount(); ++l) {
         myaux.setRecNo(l);
-        edit4->addItem(myaux.texto("codigo") + " | " + myaux.texto("descricao"));
+        niveis << myaux.texto("codigo") + " | " + myaux.texto("descricao");
     }
     myaux.close();
-    edit4->setCurrentIndex(edit4->count() > 0 ? 0 : -1);
+    campo("edit4")->defineItens(niveis);
 }
 
 void Tfrmcadusuario::FormActivate()
 {
     PageControl1->setCurrentIndex(0);
-    JanelaEdicao::FormActivate();
-}
-
-void Tfrmcadusuario::limpaCampos()
-{
-    Edit1->setText("0");
-    Edit2->clear();
-    Edit3->clear();
-    Edit5->clear();
-    ComboBox4->setCurrentIndex(0);
-    // No level is proposed: the first is the unrestricted one, and a new user
-    // must be given his level on purpose (the save refuses none).
-    edit4->setCurrentIndex(-1);
+    EdicaoDeclarada::FormActivate();
 }
 
 void Tfrmcadusuario::mostrar()
 {
-    const Consulta& mymostra = data10->mymostra;
-    Edit1->setText(mymostra.texto("codigo"));
-    Edit2->setText(mymostra.texto("nome"));
-    Edit3->setText(mymostra.texto("senha"));
-    Edit5->setText(mymostra.texto("senha"));
-    const QString ativo = mymostra.texto("ativo");
+    EdicaoDeclarada::mostrar();
+    const QString ativo = data10->mymostra.texto("ativo");
     ComboBox4->setCurrentIndex(ativo.isEmpty() || ativo == "S" ? 0 : 1);
-    const QString nivel = mymostra.texto("nivel");
-    edit4->setCurrentIndex(-1);
-    for (int i = 0; i < edit4->count(); ++i)
-        if (apara(edit4->itemText(i).section('|', 0, 0)) == nivel) {
-            edit4->setCurrentIndex(i);
-            break;
-        }
-}
-
-QString Tfrmcadusuario::codigoNivel() const
-{
-    return edit4->currentIndex() < 0 ? QString() : apara(edit4->currentText().section('|', 0, 0));
 }
 
 QString Tfrmcadusuario::flagAtivo() const
@@ -174,6 +124,13 @@ QString Tfrmcadusuario::flagAtivo() const
     if (chave() == kSupervisor)
         return "S";
     return ComboBox4->currentText() == "SIM" ? "S" : "N";
+}
+
+ValorSql Tfrmcadusuario::valorCalculado(const QString& nome) const
+{
+    if (nome == "ativo")
+        return { flagAtivo() };
+    return EdicaoDeclarada::valorCalculado(nome);
 }
 
 // The checks of "&Gravar", in order, each with its message and field.
@@ -191,7 +148,7 @@ bool Tfrmcadusuario::confere()
     }
     // A user saved without a level would be written with none and drop out of
     // the users list (which joins the levels), beyond the reach of this window.
-    if (codigoNivel().isEmpty()) {
+    if (campo("edit4")->valor().isEmpty()) {
         aviso("Atenção!", "Campo Obrigatório.");
         edit4->setFocus();
         return false;
@@ -203,7 +160,7 @@ bool Tfrmcadusuario::confere()
         Edit2->setFocus();
         return false;
     }
-    return JanelaEdicao::confere();
+    return EdicaoDeclarada::confere();
 }
 
 QString sqlLoginCadastrado(const QString& login, const QString& codigo)
@@ -222,30 +179,10 @@ bool Tfrmcadusuario::loginCadastrado() const
     return cadastrado;
 }
 
-QString Tfrmcadusuario::sqlInclusao() const
-{
-    return "INSERT INTO nupass (Codigo, igreja, ativo, Nome, Senha, Nivel ) VALUES (NULL, "
-        + valoresSql({ sessao().codigreja, flagAtivo(), Edit2->text(), Edit3->text(), codigoNivel() }) + ")";
-}
-
-QString Tfrmcadusuario::sqlAlteracao() const
-{
-    return "UPDATE nupass SET Nome=" + aspas(Edit2->text()) + ", ativo=" + aspas(flagAtivo()) + ", Senha="
-        + aspas(Edit3->text()) + ", Nivel=" + aspas(codigoNivel()) + " WHERE Codigo=" + inteiroSql(chave(), "Código");
-}
-
-QWidget* Tfrmcadusuario::campoInicial() const
-{
-    return Edit2;
-}
-
 Tfrmusuario::Tfrmusuario(Tfrmcadusuario* cad, QWidget* parent)
     : JanelaLista(cadastroUsuario(), cad, parent)
     , m_cadUsuario(cad)
 {
-    // The supervisor's guard replaces the common delete.
-    disconnect(excluir, &QPushButton::clicked, this, nullptr);
-    liga(excluir, &QPushButton::clicked, this, [this] { excluirClick(); });
 }
 
 void Tfrmusuario::FormShow()

@@ -159,13 +159,13 @@ void Tfrmcadaluno::mostrar()
 }
 
 // "Outros" counts by its text, whatever its box shows; the date of the update is today.
-QString Tfrmcadaluno::valorCalculado(const QString& nome) const
+ValorSql Tfrmcadaluno::valorCalculado(const QString& nome) const
 {
     if (nome == QLatin1String("gostaria11"))
-        return apara(eoutros->text()).isEmpty() ? QStringLiteral("N") : QStringLiteral("S");
+        return { apara(eoutros->text()).isEmpty() ? QStringLiteral("N") : QStringLiteral("S") };
     if (nome == QLatin1String("hoje"))
-        return relogio::hoje().toString(QStringLiteral("yyyy-MM-dd"));
-    return {};
+        return { relogio::hoje().toString(QStringLiteral("yyyy-MM-dd")) };
+    return EdicaoDeclarada::valorCalculado(nome);
 }
 
 std::vector<Tdata10::PedidoDados> Tfrmcadaluno::leiturasExtras() const

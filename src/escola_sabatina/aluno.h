@@ -45,7 +45,7 @@ public:
 
 protected:
     void limpaCampos() override;
-    QString valorCalculado(const QString& nome) const override;
+    ValorSql valorCalculado(const QString& nome) const override;
     std::vector<Tdata10::PedidoDados> leiturasExtras() const override;
     void extrasLidos(const std::vector<QString>& lidos) override;
 

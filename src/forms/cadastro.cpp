@@ -75,6 +75,8 @@ QString textoFiltro(const Cadastro& cadastro, bool procura, const EscolhaFiltro&
     else
         t += QStringLiteral(" where (") + QStringLiteral(" (") + v.colunaIgreja + QLatin1Char('=') + aspas(igreja)
             + QStringLiteral(") and ");
+    if (!v.caixaFiltro)
+        return t;
     if (procura && !cadastro.procura.grupoAtivo) {
         t += condicaoProcura(cadastro);
     } else if (v.ativo.existe) {

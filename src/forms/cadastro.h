@@ -103,6 +103,11 @@ struct Cadastro {
     QString rotuloLocalizar = QStringLiteral("Localizar:");
     /// The edit window closes after an insert in mode 1 too (users).
     bool fechaAposIncluir = false;
+    /// The filter box ("Filtro:", "&Filtrar", the option groups, the row limit).
+    /// Without it (levels) the list is inicio + abertura, which then holds the
+    /// whole condition, + " order by " + ordemInicial, read on showing and
+    /// after each action; "Localizar:" and the grid stay, titles do not reorder.
+    bool caixaFiltro = true;
 };
 
 /// The choices of the filter box at the moment "&Filtrar" runs.

@@ -175,6 +175,44 @@ private:
     QPlainTextEdit* m_m;
 };
 
+/// "code | description" items filled at run time; the value is the code.
+class CampoListaCodigos : public CampoEdicao {
+public:
+    CampoListaCodigos(QComboBox* c, QString padrao)
+        : m_c(c)
+        , m_padrao(std::move(padrao))
+    {
+    }
+    QWidget* controle() const override { return m_c; }
+    QString valor() const override { return m_c->currentIndex() < 0 ? QString() : codigoDoItem(m_c->currentText()); }
+    void defineValor(const QString& v) override
+    {
+        // A code no item has shows none: nothing else is written in its place unseen.
+        m_c->setCurrentIndex(-1);
+        const QString codigo = apara(v);
+        if (codigo.isEmpty())
+            return;
+        for (int i = 0; i < m_c->count(); ++i)
+            if (codigoDoItem(m_c->itemText(i)) == codigo) {
+                m_c->setCurrentIndex(i);
+                return;
+            }
+    }
+    void limpa() override { defineValor(m_padrao); }
+    void defineItens(const QStringList& itens) override
+    {
+        const QString atual = valor();
+        m_c->clear();
+        m_c->addItems(itens);
+        defineValor(atual);
+    }
+
+private:
+    static QString codigoDoItem(const QString& item) { return apara(item.section(QLatin1Char('|'), 0, 0)); }
+    QComboBox* m_c;
+    QString m_padrao;
+};
+
 } // namespace
 
 TipoCampo Codigo()
@@ -249,6 +287,14 @@ TipoCampo Dinheiro()
 {
     return de(Tipo::Dinheiro);
 }
+TipoCampo Senha()
+{
+    return de(Tipo::Senha);
+}
+TipoCampo ListaCodigos()
+{
+    return de(Tipo::ListaCodigos);
+}
 
 Fonte doCampo(const QString& nome)
 {
@@ -305,7 +351,7 @@ QString sqlAlteracao(const Escrita& escrita, const std::function<ValorSql(const 
             sql += QLatin1Char(',');
         sql += escrita.pares[i].first + QLatin1Char('=') + escreve(valor(escrita.pares[i].second));
     }
-    return sql + escrita.chave + aspas(chave);
+    return sql + escrita.chave + (escrita.escreveChave ? escrita.escreveChave(chave) : aspas(chave));
 }
 
 std::unique_ptr<CampoEdicao> criaCampo(const DefCampo& def, QWidget* pai, const QString& padrao)
@@ -338,6 +384,8 @@ std::unique_ptr<CampoEdicao> criaCampo(const DefCampo& def, QWidget* pai, const 
         }
         return std::make_unique<CampoRadios>(caixa, std::move(botoes), padrao);
     }
+    case Tipo::ListaCodigos:
+        return std::make_unique<CampoListaCodigos>(cria<QComboBox>(pai, def.nome), padrao);
     case Tipo::Memo:
         return std::make_unique<CampoMemo>(cria<QPlainTextEdit>(pai, def.nome));
     case Tipo::Data:
@@ -359,6 +407,10 @@ std::unique_ptr<CampoEdicao> criaCampo(const DefCampo& def, QWidget* pai, const 
         break;
     case Tipo::Minusculo:
         forcaMinusculo(e);
+        break;
+    case Tipo::Senha:
+        forcaMaiusculo(e);
+        e->setEchoMode(QLineEdit::Password);
         break;
     case Tipo::Livre:
     case Tipo::Numero:

@@ -35,6 +35,8 @@ struct TipoCampo {
         Referencia, ///< code of another register, with its name beside it
         Numero, ///< whole number, written bare
         Dinheiro, ///< decimal amount typed with a comma, written bare through valorsql
+        Senha, ///< upper case, typed unseen
+        ListaCodigos, ///< "code | description" items given at run time, written by the code
     };
     Tipo tipo = Tipo::Texto;
     QStringList itens {}; ///< Lista, Radios; Marca: {marked, unmarked}
@@ -61,6 +63,11 @@ TipoCampo Memo();
 TipoCampo Referencia(std::function<ConfigCampoCodigo()> registro, const QString& nome, const QString& rotuloNome);
 TipoCampo Numero();
 TipoCampo Dinheiro();
+TipoCampo Senha();
+/// A list of "code | description" items the window fills at run time
+/// (CampoEdicao::defineItens); it shows the item of the stored code, none for
+/// a new record or a code no item has, and writes the selected item's code.
+TipoCampo ListaCodigos();
 
 /// Where a field goes: tab (title; empty for a window without tabs), row,
 /// column and how many columns it spans. Labels sit above their fields.
@@ -90,7 +97,8 @@ struct DefCampo {
 struct Fonte {
     enum class De { Campo, Fixo, Igreja, DataId, HoraId, Usuario, Calculado };
     De de = De::Campo;
-    QString texto {}; ///< control name (Campo), the fixed text, or the computed value's name
+    QString texto {}; ///< control name (Campo) or the fixed text
+    // Calculado: texto names the value for the window's valorCalculado.
 };
 Fonte doCampo(const QString& nome);
 Fonte fixo(const QString& texto);
@@ -98,7 +106,8 @@ Fonte igreja();
 Fonte dataId();
 Fonte horaId();
 Fonte usuario();
-/// A value the register computes (its window's valorCalculado(nome)).
+/// A value the window computes from several fields or from the record (a rule
+/// with a name of its own), asked for by that name.
 Fonte calculado(const QString& nome);
 
 /// How the window writes: the INSERT's text before its values, verbatim (odd
@@ -111,6 +120,8 @@ struct Escrita {
     QString alteracao {}; ///< "UPDATE familia SET "
     std::vector<std::pair<QString, Fonte>> pares {}; ///< {"descricao", doCampo("Edit4")}
     QString chave = QStringLiteral(" where codigo=");
+    /// How the key is written after chave; empty: quoted.
+    std::function<QString(const QString& chave)> escreveChave {};
 };
 
 /// A value as it goes into a statement: quoted, or bare for numbers (validated).
@@ -139,6 +150,8 @@ public:
     virtual bool vazio() const { return valor().isEmpty(); }
     /// Numbers are written bare.
     virtual bool bare() const { return false; }
+    /// The items of a list filled at run time (ListaCodigos); other kinds ignore them.
+    virtual void defineItens(const QStringList& itens) { (void)itens; }
 };
 
 /// Creates the control of a field (named def.nome) under pai; its value for a

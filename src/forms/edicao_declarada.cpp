@@ -19,6 +19,8 @@ using Tipo = TipoCampo::Tipo;
 
 bool limitavel(Tipo t)
 {
+    if (t == Tipo::Senha)
+        return true;
     return t == Tipo::Texto || t == Tipo::Minusculo || t == Tipo::Livre || t == Tipo::Referencia;
 }
 
@@ -224,11 +226,6 @@ void EdicaoDeclarada::mostraCodigo(const QString& codigo)
             campo(d.nome)->defineValor(codigo);
 }
 
-QString EdicaoDeclarada::valorCalculado(const QString&) const
-{
-    return {};
-}
-
 QWidget* EdicaoDeclarada::campoInicial() const
 {
     CampoEdicao* c = campo(m_edicao.foco);
@@ -253,8 +250,14 @@ ValorSql EdicaoDeclarada::valorDe(const Fonte& fonte) const
     case Fonte::De::Usuario:
         return { sessao().codusuario };
     case Fonte::De::Calculado:
-        return { valorCalculado(fonte.texto) };
+        return valorCalculado(fonte.texto);
     }
+    return {};
+}
+
+ValorSql EdicaoDeclarada::valorCalculado(const QString& nome) const
+{
+    (void)nome;
     return {};
 }
 

@@ -58,11 +58,11 @@ public:
     void FormActivate() override;
 
 protected:
+    /// The value of a calculado() source (the register's named rule); none by default.
+    virtual ValorSql valorCalculado(const QString& nome) const;
     void limpaCampos() override;
     QWidget* campoInicial() const override;
     void showEvent(QShowEvent* evento) override;
-    /// A value of the statements that no single field holds (flags, dates).
-    virtual QString valorCalculado(const QString& nome) const;
     /// Reads that travel with the names beside the codes when a record is
     /// shown (a family's address), and what they returned.
     virtual std::vector<Tdata10::PedidoDados> leiturasExtras() const { return {}; }

@@ -30,7 +30,8 @@ public:
 
     /// Showing: order and bold title of the description, first filter, focus.
     virtual void FormShow();
-    /// "&Filtrar": builds the filter text from the choices and lists.
+    /// "&Filtrar": builds the filter text from the choices and lists (without
+    /// the filter box: reads the list).
     void BitBtn1Click();
     /// A grid title: flips the direction and orders by that column with the kept filter and limit.
     void DBGrid1TitleClick(int coluna);
@@ -44,19 +45,19 @@ public:
     /// The choices of the filter box as they are now.
     EscolhaFiltro escolha() const;
 
-    // Controls, by their names.
-    QLineEdit* Edit2 = nullptr;    ///< "Filtro:"
+    // Controls, by their names. Without the filter box only Edit1 and the grid exist.
+    QLineEdit* Edit2 = nullptr; ///< "Filtro:"
     QPushButton* BitBtn1 = nullptr; ///< "&Filtrar"
     std::vector<QRadioButton*> op; ///< op1 ... opN
-    QRadioButton* a1 = nullptr;    ///< active group (absent in the lookup)
+    QRadioButton* a1 = nullptr; ///< active group (absent in the lookup)
     QRadioButton* a2 = nullptr;
     QRadioButton* a3 = nullptr;
-    QRadioButton* pt1 = nullptr;   ///< "no INICIO"
-    QRadioButton* pt2 = nullptr;   ///< "no FIM"
-    QRadioButton* pt3 = nullptr;   ///< "QUALQUER PARTE"
-    QRadioButton* pt4 = nullptr;   ///< "EXATO"
-    QLineEdit* Edit1 = nullptr;    ///< "Localizar:"
-    QLineEdit* Edit3 = nullptr;    ///< row limit
+    QRadioButton* pt1 = nullptr; ///< "no INICIO"
+    QRadioButton* pt2 = nullptr; ///< "no FIM"
+    QRadioButton* pt3 = nullptr; ///< "QUALQUER PARTE"
+    QRadioButton* pt4 = nullptr; ///< "EXATO"
+    QLineEdit* Edit1 = nullptr; ///< "Localizar:"
+    QLineEdit* Edit3 = nullptr; ///< row limit
     GradeConsulta* DBGrid1 = nullptr;
 
 protected:
@@ -65,7 +66,7 @@ protected:
     /// controls (period, extra lists) overrides it and adds its conditions.
     virtual QString textoFiltro() const;
     /// Runs after every query of the list (filter, title click, refresh), after the caption.
-    virtual void depoisDeListar() {}
+    virtual void depoisDeListar() { }
     /// Room beside the option groups for extra filter controls.
     QHBoxLayout* areaExtra() const { return m_extra; }
     /// The bottom row, where the subclasses put their buttons.

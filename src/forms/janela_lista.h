@@ -23,9 +23,10 @@ public:
     /// The code last opened for editing.
     const QString& codigoEditado() const { return m_codigo; }
 
-    void incluirClick();
-    void editarClick();
-    void excluirClick();
+    // The buttons' actions; a register with its own rules overrides them.
+    virtual void incluirClick();
+    virtual void editarClick();
+    virtual void excluirClick();
 
     QPushButton* incluir = nullptr;
     QPushButton* editar = nullptr;

@@ -14,7 +14,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "data/sql.h"
 #include "forms/campo_codigo.h"
+#include "forms/edicao_declarada.h"
 #include "secretaria/profissao.h"
 #include "support/apoio.h"
 #include "support/fixture.h"
@@ -611,6 +613,86 @@ TEST_F(CampoProfissao, PopupRegistersAndLooksUp)
     tela::tecla(Edit8, Qt::Key_F2);
     EXPECT_EQ(Edit8->text(), "3");
     EXPECT_EQ(tela::janelasAbertas(), QStringList({ "frmcadprofissao", "frmcadprofissao", "frmlocprofissao" }));
+}
+
+// ---------------------------------------------------------------------------
+// Declared edit window: a list filled at run time and a value the window computes
+
+/// A window whose level list is filled by the caller and whose "marca" is the
+/// name's first letter, asked of the window by name.
+class EdicaoComLista : public EdicaoDeclarada {
+public:
+    static const Edicao& edicao()
+    {
+        static const Edicao e {
+            .campos = { { "Edit2", "Nome", Texto(), "descricao" }, { "edit4", "Nível", ListaCodigos(), "nivel" } },
+            .escrita = { .insercao = "INSERT INTO t (codigo, nome, nivel, marca) VALUES (NULL, ",
+                .valores = { doCampo("Edit2"), doCampo("edit4"), calculado("marca") },
+                .alteracao = "UPDATE t SET ",
+                .pares = { { "nivel", doCampo("edit4") }, { " marca", calculado("marca") } },
+                .chave = " WHERE Codigo=",
+                .escreveChave = [](const QString& c) { return inteiroSql(c, "Código"); } },
+            .foco = "Edit2",
+        };
+        return e;
+    }
+    EdicaoComLista()
+        : EdicaoDeclarada(cadastroProfissao(), edicao(), nullptr)
+    {
+    }
+
+protected:
+    ValorSql valorCalculado(const QString& nome) const override
+    {
+        if (nome == "marca")
+            return { campo("Edit2")->valor().left(1) };
+        return EdicaoDeclarada::valorCalculado(nome);
+    }
+};
+
+TEST(EdicaoDeclarada, RuntimeListShowsTheStoredCodeAndWritesTheCode)
+{
+    EdicaoComLista janela;
+    auto* nivel = janela.controle<QComboBox>("edit4");
+    CampoEdicao* campo = janela.campo("edit4");
+    ASSERT_NE(nivel, nullptr);
+    campo->defineItens({ "1 | SUPERVISOR", "12 | SECRETARIA" });
+    janela.limpar();
+    EXPECT_EQ(nivel->currentIndex(), -1) << "a new record gets no item";
+    EXPECT_TRUE(campo->vazio());
+
+    struct Caso {
+        const char* guardado;
+        int item;
+        const char* valor;
+    } casos[] = { { "12", 1, "12" }, { " 1 ", 0, "1" }, { "2", -1, "" }, { "", -1, "" } };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.guardado);
+        campo->defineValor("1");
+        campo->defineValor(c.guardado);
+        EXPECT_EQ(nivel->currentIndex(), c.item);
+        EXPECT_EQ(campo->valor(), c.valor);
+    }
+
+    // Filled again, the list keeps the chosen code wherever it now is, or shows none.
+    campo->defineValor("12");
+    campo->defineItens({ "12 | SECRETARIA", "13 | TESOURARIA" });
+    EXPECT_EQ(nivel->currentIndex(), 0);
+    campo->defineItens({ "13 | TESOURARIA" });
+    EXPECT_EQ(nivel->currentIndex(), -1);
+}
+
+TEST(EdicaoDeclarada, ComputedValuesComeFromTheWindowAndTheKeyAsItsWriterWritesIt)
+{
+    EdicaoComLista janela;
+    janela.campo("edit4")->defineItens({ "13 | TESOURARIA" });
+    janela.campo("edit4")->defineValor("13");
+    janela.controle<QLineEdit>("Edit2")->setText("JOSE");
+    const auto valor = [&](const Fonte& f) { return janela.valorDe(f); };
+    const Escrita& e = EdicaoComLista::edicao().escrita;
+    EXPECT_EQ(sqlInclusao(e, valor), "INSERT INTO t (codigo, nome, nivel, marca) VALUES (NULL, 'JOSE','13','J')");
+    EXPECT_EQ(sqlAlteracao(e, valor, "7"), "UPDATE t SET nivel='13', marca='J' WHERE Codigo=7");
+    EXPECT_TRUE(janela.valorDe(calculado("outro")).texto.isEmpty());
 }
 
 } // namespace
