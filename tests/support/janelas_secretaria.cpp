@@ -117,9 +117,11 @@ void registraJanelasSecretaria(std::vector<EntradaJanela>& l)
                  } });
     l.push_back({ "frmeditaimg",
         [] {
-            // A frame of the second test camera, cropped as the window opens.
+            // A frame of the second test camera, cropped as the window opens
+            // with the crop frame moved over the face.
             auto e = std::make_shared<Tfrmeditaimg>();
             e->defineFoto(CapturaTeste::quadroGerado(1, { 640, 480 }));
+            e->Shape1->move(197, 70);
             return JanelaAberta { e, e.get() };
         },
         "BitBtn1" });
