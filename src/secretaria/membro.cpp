@@ -15,7 +15,9 @@
 #include "data/interacao.h"
 #include "data/sql.h"
 #include "data/texto.h"
+#include "secretaria/captura.h"
 #include "secretaria/cargo.h"
+#include "secretaria/editaimg.h"
 #include "secretaria/familia.h"
 #include "secretaria/foto.h"
 #include "secretaria/profissao.h"
@@ -347,9 +349,17 @@ void Tfrmcadmembro::depoisDeGravar()
     foto.gravado();
 }
 
-// The webcam capture hands its picture to Image1 here; the photo reaches the
-// database when the member is saved.
-void Tfrmcadmembro::CapturarClick() { }
+// The portrait taken with the webcam and cropped becomes the member's photo
+// (as JPEG) and reaches the database when the member is saved; closing the
+// capture without "&Finalizar" leaves the photo as it was.
+void Tfrmcadmembro::CapturarClick()
+{
+    Tfrmeditaimg frmeditaimg(this);
+    Tfrmcaptura01 frmcaptura01(&frmeditaimg, this);
+    executaModal(&frmcaptura01);
+    if (!frmeditaimg.imagemFinal().isNull())
+        Image1->defineImagem(frmeditaimg.imagemFinal());
+}
 
 // ---------------------------------------------------------------------------
 // Browse window

@@ -1,6 +1,7 @@
 // The membership windows of the registry: professions, families, positions
 // and members (browse, edit in modes 1 and 2, lookup), the position link
-// window and the members report preview, opened on the demo rows.
+// window, the photo capture and edit windows (on the test cameras) and the
+// members report preview, opened on the demo rows.
 #include <memory>
 
 #include <QDir>
@@ -13,12 +14,15 @@
 #include "data/sql.h"
 #include "reports/frmimprel_011.h"
 #include "reports/visualiza.h"
+#include "secretaria/captura.h"
 #include "secretaria/cargo.h"
+#include "secretaria/editaimg.h"
 #include "secretaria/familia.h"
 #include "secretaria/foto.h"
 #include "secretaria/membro.h"
 #include "secretaria/profissao.h"
 #include "secretaria/secretaria.h"
+#include "support/cameras_teste.h"
 #include "support/janelas.h"
 #include "support/tela.h"
 
@@ -99,6 +103,28 @@ void registraJanelasSecretaria(std::vector<EntradaJanela>& l)
             });
         } });
     l.push_back({ "frmlocmembro", [] { return abreSo<Tfrmlocmembro>(); } });
+    l.push_back({ "frmcaptura01", [] {
+                     // The first test camera running, with a frame taken.
+                     struct Captura {
+                         Tfrmeditaimg editaimg;
+                         Tfrmcaptura01 captura { &editaimg };
+                     };
+                     auto c = std::make_shared<Captura>();
+                     if (c->captura.btiniciar->isEnabled())
+                         c->captura.btiniciar->click();
+                     c->captura.BitBtn1->click();
+                     return JanelaAberta { c, &c->captura };
+                 } });
+    l.push_back({ "frmeditaimg",
+        [] {
+            // A frame of the second test camera, cropped as the window opens
+            // with the crop frame moved over the face.
+            auto e = std::make_shared<Tfrmeditaimg>();
+            e->defineFoto(CapturaTeste::quadroGerado(1, { 640, 480 }));
+            e->Shape1->move(197, 70);
+            return JanelaAberta { e, e.get() };
+        },
+        "BitBtn1" });
 
     l.push_back({ "frmfamilia", [] { return abreLista<Tfrmfamilia, Tfrmcadfamilia>(); } });
     l.push_back({ "frmcadfamilia modo 1", [] { return edicao<Tfrmcadfamilia>(1); }, gravar, {}, descricaoValida });

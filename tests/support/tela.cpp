@@ -10,6 +10,7 @@
 
 #include "data/ambiente.h"
 #include "forms/janela_edicao.h"
+#include "support/cameras_teste.h"
 #include "support/roteiro.h"
 #include "widgets/aplicacao.h"
 #include "widgets/dialogos.h"
@@ -102,6 +103,7 @@ void preparaRoteiro(QApplication& app)
     defineInteracao(&roteiro());
     instalaGanchoModal();
     defineEncerramento([] {});
+    instalaCamerasTeste();
 }
 
 } // namespace tela

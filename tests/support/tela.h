@@ -33,7 +33,7 @@ void instalaGanchoModal();
 
 /// What every scripted run of the program (tests, screenshots, benchmarks)
 /// sets up: Portuguese texts, the scripted message boxes and modal windows,
-/// an end routine that only records.
+/// an end routine that only records, the test cameras.
 void preparaRoteiro(QApplication& app);
 
 } // namespace tela

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+
+#include <QImage>
+#include <QString>
+
+#include "widgets/janela.h"
+
+class CapturaVideo;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class Tfrmeditaimg;
+
+/// The webcam capture window: a camera and one of its formats, the live
+/// preview, a frame taken into the photo panel and handed to the image edit
+/// window. The camera stops whenever the window closes.
+class Tfrmcaptura01 : public Janela {
+    Q_OBJECT
+public:
+    /// editaimg is the image edit window "&Editar" hands the photo to.
+    explicit Tfrmcaptura01(Tfrmeditaimg* editaimg, QWidget* parent = nullptr);
+    ~Tfrmcaptura01() override;
+
+    /// Fills "Resolução" and its full list with the selected camera's formats.
+    void carregaFormatos();
+    /// "&Iniciar".
+    void btiniciarClick();
+    /// "&Parar".
+    void btpararClick();
+    /// "P&adrão".
+    void btpadraoClick();
+    /// "&Capturar".
+    void BitBtn1Click();
+    /// "&Editar".
+    void BitBtn2Click();
+
+    /// The frame taken by "&Capturar", at its own size (null before).
+    const QImage& foto() const { return m_foto; }
+    CapturaVideo* captura() const { return m_captura.get(); }
+
+    QComboBox* cameras; ///< "Câmeras Disponíveis"
+    QComboBox* resolucao_resumo; ///< "Resolução"
+    QComboBox* resolucao; ///< the full descriptions (hidden)
+    QPushButton* btiniciar; ///< "&Iniciar"
+    QPushButton* btparar; ///< "&Parar"
+    QPushButton* btpadrao; ///< "P&adrão"
+    QPushButton* BitBtn1; ///< "&Capturar"
+    QPushButton* BitBtn2; ///< "&Editar"
+    QWidget* TelaVideo; ///< the live preview
+    QLabel* Image1; ///< the frame taken, scaled to fit
+
+public slots:
+    void done(int resultado) override;
+
+private:
+    /// Back to stopped with the lists usable, and the message.
+    void falhaAoIniciar();
+    /// Enables the lists and "&Iniciar" when stopped, "&Parar" when running.
+    void mostraRodando(bool rodando);
+
+    Tfrmeditaimg* m_editaimg;
+    std::unique_ptr<CapturaVideo> m_captura;
+    QImage m_foto;
+};
+
+/// The default camera file: "conf_camera.ini" in the program's folder.
+QString arquivoPadraoCamera();
+/// The camera and format positions of the file's last non-blank line, joined
+/// by "|" (-1 for a missing or unreadable part); false when the file is
+/// missing or holds only blank lines.
+bool lePadraoCamera(const QString& arquivo, int& camera, int& formato);
