@@ -5,6 +5,7 @@
 #include "app/nivel.h"
 #include "app/principal.h"
 #include "app/usuario.h"
+#include "escola_sabatina/escola_sabatina.h"
 #include "forms/abertura.h"
 #include "platform/calculadora.h"
 #include "secretaria/profissao.h"
@@ -19,6 +20,11 @@ void Tfrmprincipal::ligaAcoes()
     ligaItem(QStringLiteral("0.3"), [this] { abreCadastro<Tfrmprofissao, Tfrmcadprofissao>(this); });
     ligaItem(QStringLiteral("0.4.0"), [this] { abreRelatorioMembros(this); });
     ligaItem(QStringLiteral("0.6"), [this] { sair(); });
+
+    // Escola Sabatina
+    ligaItem(QStringLiteral("2.1"), [this] { abreClasses(this); });
+    ligaItem(QStringLiteral("2.4.0"), [this] { abreRelatorioClasses(this); });
+    ligaItem(QStringLiteral("2.4.2"), [this] { abreRelatorioNaoMatriculados(this); });
 
     // Utilitários
     ligaItem(QStringLiteral("6.0"), [] { abreCalculadora(); });

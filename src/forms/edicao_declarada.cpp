@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "data/ambiente.h"
 #include "data/data10.h"
 #include "data/sessao.h"
 #include "data/sql.h"
@@ -32,6 +33,8 @@ QString daIgreja(Origem origem)
         return s.cidadeigreja;
     case Origem::EstadoIgreja:
         return s.estadoigreja;
+    case Origem::Hoje:
+        return relogio::hojeTexto();
     case Origem::Nenhuma:
         break;
     }
