@@ -23,7 +23,7 @@ bool limitavel(Tipo t)
     return t == Tipo::Texto || t == Tipo::Minusculo || t == Tipo::Livre || t == Tipo::Referencia;
 }
 
-QString daIgreja(Origem origem)
+QString valorDeOrigem(Origem origem)
 {
     const Sessao& s = sessao();
     switch (origem) {
@@ -131,7 +131,7 @@ void EdicaoDeclarada::limpaCampos()
         if (d.tipo.tipo == Tipo::Codigo)
             c->defineValor(QStringLiteral("0"));
         if (d.origem != Origem::Nenhuma)
-            c->defineValor(daIgreja(d.origem));
+            c->defineValor(valorDeOrigem(d.origem));
         if (d.tipo.tipo == Tipo::Referencia)
             if (auto* nome = findChild<QLineEdit*>(d.tipo.nomeAoLado))
                 nome->clear();
