@@ -77,6 +77,12 @@ INSERT INTO aponta_perguntas (codigo, ativo,
    'Quantos estudaram a lição diariamente?',
    'Quantos participaram de um pequeno grupo?',
    'Quantos deram estudo bíblico?',
+   '', '', '', '', '', '', '',
+   'Lição', 'PG', 'Est.Bíb.', '', '', '', '', '', '', ''),
+  (2, 'N',
+   'Quantos estudaram a lição diariamente?',
+   'Quantos participaram de um pequeno grupo?',
+   'Quantos deram estudo bíblico?',
    'Quantos fizeram visitas missionárias?',
    'Quantos distribuíram literatura?',
    'Quantos trouxeram visitantes?',
@@ -92,7 +98,12 @@ INSERT INTO classe (codigo, ativo, igreja, datacad, numero, descricao, senhaaces
   (3, 'S', 1, '2026-01-05',  2, 'MARIA APARECIDA SOUZA',  'CL02',  '2026-01-05', '08:42:00', 1, 'ADULTO', '(44)9923-4504'),
   (4, 'S', 1, '2026-01-05',  3, 'ANTÔNIO FERREIRA LIMA',  'CL03',  '2026-01-05', '08:43:00', 1, 'ADULTO', '(44)9934-5607'),
   (5, 'S', 1, '2026-01-05', 10, 'JOVENS',                 'JOV10', '2026-01-05', '08:44:00', 1, 'JOVEM',  ''),
-  (6, 'S', 2, '2026-02-02',  1, 'PEDRO HENRIQUE ALVES',   'CL01',  '2026-02-02', '09:00:00', 2, 'ADULTO', '(44)9945-1026');
+  (6, 'S', 2, '2026-02-02',  1, 'PEDRO HENRIQUE ALVES',   'CL01',  '2026-02-02', '09:00:00', 2, 'ADULTO', '(44)9945-1026'),
+  (7, 'S', 1, '2026-01-05', 20, 'ROL DO BERÇO',           'BER20', '2026-01-05', '08:45:00', 1, 'INFANTIL', ''),
+  (8, 'S', 1, '2026-01-05', 21, 'PRIMÁRIOS',              'PRI21', '2026-01-05', '08:46:00', 1, 'INFANTIL', ''),
+  (9, 'S', 1, '2026-01-05', 22, 'JUNIORES',               'JUN22', '2026-01-05', '08:47:00', 1, 'INFANTIL', ''),
+  (10,'S', 1, '2026-01-05', 11, 'ADOLESCENTES',           'ADO11', '2026-01-05', '08:48:00', 1, 'JOVEM',  ''),
+  (11,'N', 1, '2026-01-05', 30, 'CLASSE DE VISITANTES',   '',      '2026-01-05', '08:49:00', 1, '',       '');
 
 INSERT INTO trimestre (codigo, ativo, datai, dataf, descricao,
   pergunta01, pergunta02, pergunta03, pergunta04, pergunta05, pergunta06, pergunta07,
@@ -193,6 +204,12 @@ INSERT INTO membro (codigo, ativo, instrutor, igreja, nome, nascimento, familia,
   (27, 'S', 'NÃO', 2, 'LUCIANA ALVES',               '1978-10-30', 9, 'CASADO',     '(44)9945-1027', '(  )    -    ', 'luciana.alves@email.com.br', 14, 'SIM', '1996-04-20', 'RECEBIDA POR BATISMO',  '', 'FEMININO',  'SIM', '200102', 6, '2026-02-03', '15:00:27', 2, 'NÃO'),
   (28, 'S', 'NÃO', 2, 'ROBERTO CARLOS MENDES',       '1988-01-15', 10,'CASADO',     '(44)9956-1028', '(44)3264-2828', 'roberto.mendes@email.com.br',12, 'SIM', '2026-10-10', 'RECEBIDO POR BATISMO',  '', 'MASCULINO', 'SIM', '',       6, '2026-10-11', '10:00:28', 2, 'NÃO'),
   (29, 'S', 'NÃO', 2, 'ALICE MENDES',                '2009-06-06', 10,'SOLTEIRO',   '(  )    -    ', '(  )    -    ', '',                           13, 'NÃO', '0000-00-00', '',                       '', 'FEMININO',  'NÃO', '',       1, '2026-10-11', '10:00:29', 2, 'NÃO');
+
+-- As crianças e os adolescentes nas suas classes; JORGE e EDUARDO (igreja 1)
+-- e ALICE (igreja 2) seguem sem classe.
+UPDATE membro SET classe=10 WHERE codigo IN (11, 14);
+UPDATE membro SET classe=9 WHERE codigo=23;
+UPDATE membro SET classe=8 WHERE codigo=25;
 
 -- Interesses marcados no cadastro de alunos e última atualização.
 UPDATE membro SET gostaria01='S', gostaria02='S', gostaria05='S', dataatualizacao='2026-11-14' WHERE codigo=1;

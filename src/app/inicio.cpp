@@ -6,6 +6,7 @@
 
 #include "app/senha.h"
 #include "data/data10.h"
+#include "escola_sabatina/classe.h"
 #include "escola_sabatina/resumo_es.h"
 #include "widgets/aplicacao.h"
 #include "widgets/dialogos.h"
@@ -21,6 +22,8 @@ int executaRedilon(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Redilon Administração"));
     usaPortugues(app);
     instalaDialogos();
+    // The member's class field reaches the classes' lookup and edit windows.
+    instalaJanelasClasse();
 
     Tdata10 dm;
     data10 = &dm;

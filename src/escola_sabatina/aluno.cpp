@@ -9,6 +9,7 @@
 #include "data/data10.h"
 #include "data/sql.h"
 #include "data/texto.h"
+#include "escola_sabatina/classe.h"
 #include "secretaria/foto.h"
 #include "widgets/campos.h"
 #include "widgets/guarda.h"
@@ -66,7 +67,7 @@ const Edicao& edicaoAluno()
         Edicao e;
         e.abas = { kGeral, kEscola, kObservacoes, kCargos };
         e.campos = camposPessoais("Tel.Outro");
-        e.campos.push_back({ "Edit10", "Cód.Classe", Referencia(campoClasse, "Edit11", "Classe de Escola Sabatina"),
+        e.campos.push_back({ "Edit10", "Cód.Classe", Referencia(campoClasseES, "Edit11", "Classe de Escola Sabatina"),
             "classe", {}, {}, { kEscola, 0, 0 } });
         for (int i = 1; i <= 11; ++i)
             e.campos.push_back({ marca(i), kGostaria[i - 1], Marca(), i <= 10 ? coluna(i) : QString(), "N", {},

@@ -1,5 +1,7 @@
 #include "forms/campo_codigo.h"
 
+#include <map>
+
 #include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,6 +21,23 @@
 
 namespace {
 constexpr int kInclusaoRetorno = 3;
+
+std::map<QString, JanelasCadastro>& instaladas()
+{
+    static std::map<QString, JanelasCadastro> janelas;
+    return janelas;
+}
+} // namespace
+
+void instalaJanelasCadastro(const QString& tabela, JanelasCadastro janelas)
+{
+    instaladas()[tabela] = std::move(janelas);
+}
+
+JanelasCadastro janelasInstaladas(const QString& tabela)
+{
+    const auto it = instaladas().find(tabela);
+    return it == instaladas().end() ? JanelasCadastro {} : it->second;
 }
 
 CampoCodigo::CampoCodigo(QLineEdit* codigo, QLineEdit* nome, ConfigCampoCodigo config)
@@ -28,6 +47,11 @@ CampoCodigo::CampoCodigo(QLineEdit* codigo, QLineEdit* nome, ConfigCampoCodigo c
     , m_config(std::move(config))
     , m_menu(new QMenu(codigo))
 {
+    const JanelasCadastro instalada = janelasInstaladas(m_config.tabela);
+    if (!m_config.procura)
+        m_config.procura = instalada.procura;
+    if (!m_config.cadastro)
+        m_config.cadastro = instalada.cadastro;
     // The shortcuts are shown in the menu; the keys themselves are taken by eventFilter.
     // An item whose register has no window yet is listed but does nothing.
     if (!m_config.textoCadastrar.isEmpty()) {

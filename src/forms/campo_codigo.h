@@ -88,6 +88,18 @@ private:
     QAction* m_sair = nullptr;
 };
 
+/// The lookup and edit windows of a register, for code fields kept in a layer
+/// below it (the member's class field, the Sabbath School's classes). The
+/// register's area installs them at start-up; a code field whose ConfigCampoCodigo
+/// gives no window takes the ones installed for its table.
+struct JanelasCadastro {
+    std::function<std::unique_ptr<JanelaProcura>(QWidget* pai)> procura {};
+    std::function<std::unique_ptr<JanelaEdicao>(QWidget* pai)> cadastro {};
+};
+void instalaJanelasCadastro(const QString& tabela, JanelasCadastro janelas);
+/// The windows installed for a table (empty when none).
+JanelasCadastro janelasInstaladas(const QString& tabela);
+
 /// On saving: every code field of a window, in creation order, is empty or
 /// holds a code found for the church; the codes to read go in one exchange.
 bool confereCodigos(QWidget* janela);

@@ -78,8 +78,8 @@ struct Lugar {
     int largura = 1;
 };
 
-/// A value a new record starts with that comes from the signed-in church.
-enum class Origem { Nenhuma, BairroIgreja, CidadeIgreja, EstadoIgreja };
+/// A value a new record starts with that comes from the signed-in church or the clock.
+enum class Origem { Nenhuma, BairroIgreja, CidadeIgreja, EstadoIgreja, Hoje };
 
 struct DefCampo {
     QString nome; ///< mandated control name ("Edit4")

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "data/ambiente.h"
 #include "data/data10.h"
 #include "data/sessao.h"
 #include "data/sql.h"
@@ -24,7 +25,7 @@ bool limitavel(Tipo t)
     return t == Tipo::Texto || t == Tipo::Minusculo || t == Tipo::Livre || t == Tipo::Referencia;
 }
 
-QString daIgreja(Origem origem)
+QString valorDeOrigem(Origem origem)
 {
     const Sessao& s = sessao();
     switch (origem) {
@@ -34,6 +35,8 @@ QString daIgreja(Origem origem)
         return s.cidadeigreja;
     case Origem::EstadoIgreja:
         return s.estadoigreja;
+    case Origem::Hoje:
+        return relogio::hojeTexto();
     case Origem::Nenhuma:
         break;
     }
@@ -173,7 +176,7 @@ void EdicaoDeclarada::limpaCampos()
         if (d.tipo.tipo == Tipo::Codigo)
             c->defineValor(QStringLiteral("0"));
         if (d.origem != Origem::Nenhuma)
-            c->defineValor(daIgreja(d.origem));
+            c->defineValor(valorDeOrigem(d.origem));
         if (d.tipo.tipo == Tipo::Referencia)
             if (auto* nome = findChild<QLineEdit*>(d.tipo.nomeAoLado))
                 nome->clear();

@@ -112,28 +112,17 @@ std::vector<DefCampo> camposPessoais(const QString& rotuloOutroFone)
     };
 }
 
-namespace {
-std::function<ConfigCampoCodigo()>& registroClasse()
-{
-    static std::function<ConfigCampoCodigo()> registro;
-    return registro;
-}
-} // namespace
-
-void defineCampoClasse(std::function<ConfigCampoCodigo()> registro)
-{
-    registroClasse() = std::move(registro);
-}
-
+// The class windows belong to the Sabbath School, an area above this one: a
+// class code field here opens those it installed for the table at start-up.
 ConfigCampoCodigo campoClasse()
 {
-    ConfigCampoCodigo c = registroClasse() ? registroClasse()() : ConfigCampoCodigo {};
-    c.tabela = "classe";
-    c.textoCadastrar = "Cadastrar Classe ES";
-    c.textoLocalizar = "Localizar Classe ES";
-    // Class 1 is "no class", whichever church the row of that code belongs to.
-    c.nenhum = { "0", "1" };
-    return c;
+    return {
+        .tabela = "classe",
+        .textoCadastrar = "Cadastrar Classe ES",
+        .textoLocalizar = "Localizar Classe ES",
+        // Class 1 is "no class", whichever church the row of that code belongs to.
+        .nenhum = { "0", "1" },
+    };
 }
 
 AbaCargos::AbaCargos(EdicaoDeclarada* janela, const QString& aba, int linha)

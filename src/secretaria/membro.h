@@ -31,9 +31,8 @@ const Cadastro& cadastroMembro();
 /// phone's label is the register's.
 std::vector<DefCampo> camposPessoais(const QString& rotuloOutroFone = QStringLiteral("Tel.Comercial"));
 /// The Sabbath School class field: its lookup and edit windows are those the
-/// Sabbath School plugs in at start-up (until then the items do nothing).
+/// Sabbath School installs for table "classe" at start-up.
 ConfigCampoCodigo campoClasse();
-void defineCampoClasse(std::function<ConfigCampoCodigo()> registro);
 
 /// The member's positions in a tab of its edit window: the list (read when the
 /// tab comes to front), "&Incluir" (a new member is saved first, the window

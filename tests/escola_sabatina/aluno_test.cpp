@@ -9,6 +9,7 @@
 
 #include "data/data10.h"
 #include "escola_sabatina/aluno.h"
+#include "forms/janela_procura.h"
 #include "secretaria/cargo.h"
 #include "support/apoio.h"
 #include "support/fixture.h"
@@ -105,6 +106,29 @@ TEST_F(Alunos, InsertAndUpdateAreTheRegistersOwnAndOutrosCountsByItsText)
         "nascimento='0000-00-00',familia='1',estadocivil='SOLTEIRO',celular='(  )    -    ',"
         "comercial='(  )    -    ',email='',profissao='',batizado='SIM',databatismo='0000-00-00',carta='',"
         "observacoes='',sexo='MASCULINO',genitor='SIM',classe='3',anp='' where codigo='1'"s);
+}
+
+// Letters in the class field open the class lookup with them as its search.
+TEST_F(Alunos, LettersInTheClassFieldOpenTheClassLookup)
+{
+    banco::insere("classe", { { "codigo", "4" }, { "igreja", "1" }, { "descricao", "JOVENS" }, { "ativo", "S" } });
+    Tfrmcadaluno cad;
+    tela::quandoAbrir("frmcadaluno", [](QDialog* d) {
+        auto* a = janela(d);
+        a->PageControl1->setCurrentIndex(1);
+        tela::quandoAbrir("frmlocclasse", [](QDialog* l) {
+            auto* loc = static_cast<JanelaProcura*>(l);
+            EXPECT_EQ(loc->auxp->text(), "JOV");
+            EXPECT_EQ(apoio::colunaGrade(loc->DBGrid1, 1), "JOVENS");
+        });
+        a->Edit10->setFocus();
+        tela::digita(a->Edit10, "jov ");
+        apoio::sai(a->Edit10, a->g[0]);
+        EXPECT_EQ(a->Edit10->text(), "4");
+        a->BitBtn2->click();
+    });
+    executaModal(&cad);
+    EXPECT_EQ(tela::janelasAbertas(), QStringList({ "frmcadaluno", "frmlocclasse" }));
 }
 
 // Saved from the positions tab, the student is inserted once; the later

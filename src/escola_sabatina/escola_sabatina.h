@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// What the main menu opens in the Sabbath School. Each window is created
+// when its item is chosen, shown modally and destroyed when it closes.
+
+/// "Classe Escola Sabatina".
+void abreClasses(QWidget* pai);
+/// "Relatórios" → "Classes e Alunos": the church's active members class by class.
+void abreRelatorioClasses(QWidget* pai);
+/// "Relatórios" → "Membros não Matriculados": the church's active members in no class.
+void abreRelatorioNaoMatriculados(QWidget* pai);
+
+/// The query of "Classes e Alunos" for a church: members of class 1 (no class)
+/// make a group like any class.
+QString sqlRelatorioClasses(const QString& igreja);
+/// The query of "Membros não Matriculados" for a church: every class code up
+/// to 1 counts as no class.
+QString sqlRelatorioNaoMatriculados(const QString& igreja);
