@@ -5,26 +5,24 @@
 #include "app/nivel.h"
 #include "app/principal.h"
 #include "app/usuario.h"
-#include "escola_sabatina/aluno.h"
 #include "escola_sabatina/escola_sabatina.h"
 #include "forms/abertura.h"
 #include "platform/calculadora.h"
-#include "secretaria/profissao.h"
 #include "secretaria/secretaria.h"
 
 void Tfrmprincipal::ligaAcoes()
 {
+    // The areas' registers, each from its item.
+    for (const auto* registros : { &registrosSecretaria(), &registrosEscolaSabatina() })
+        for (const Registro& r : *registros)
+            if (!r.item.isEmpty())
+                ligaItem(r.item, [this, abre = r.abre] { abre(this); });
+
     // Secretaria
-    ligaItem(QStringLiteral("0.0"), [this] { abreMembros(this); });
-    ligaItem(QStringLiteral("0.1"), [this] { abreFamilias(this); });
-    ligaItem(QStringLiteral("0.2"), [this] { abreCargos(this); });
-    ligaItem(QStringLiteral("0.3"), [this] { abreCadastro<Tfrmprofissao, Tfrmcadprofissao>(this); });
     ligaItem(QStringLiteral("0.4.0"), [this] { abreRelatorioMembros(this); });
     ligaItem(QStringLiteral("0.6"), [this] { sair(); });
 
     // Escola Sabatina
-    ligaItem(QStringLiteral("2.0"), [this] { abreCadastro<Tfrmaluno, Tfrmcadaluno>(this); });
-    ligaItem(QStringLiteral("2.1"), [this] { abreClasses(this); });
     ligaItem(QStringLiteral("2.4.0"), [this] { abreRelatorioClasses(this); });
     ligaItem(QStringLiteral("2.4.2"), [this] { abreRelatorioNaoMatriculados(this); });
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/registro.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -43,13 +45,8 @@ public:
 };
 
 /// Picks an active class of the church.
-class Tfrmlocclasse : public JanelaProcura {
-    Q_OBJECT
-public:
-    explicit Tfrmlocclasse(QWidget* parent = nullptr)
-        : JanelaProcura(cadastroClasse(), parent)
-    {
-    }
+class Tfrmlocclasse : public ProcuraDe<cadastroClasse> {
+    using ProcuraDe::ProcuraDe;
 };
 
 /// A class code field ("Cadastrar Classe ES", "Localizar Classe ES"): the

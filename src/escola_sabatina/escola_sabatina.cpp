@@ -1,4 +1,5 @@
 #include "escola_sabatina/escola_sabatina.h"
+#include "escola_sabatina/aluno.h"
 
 #include "data/consulta.h"
 #include "data/data10.h"
@@ -8,6 +9,15 @@
 #include "forms/abertura.h"
 #include "reports/frmimprel_002.h"
 #include "reports/frmimprel_010.h"
+
+const std::vector<Registro>& registrosEscolaSabatina()
+{
+    static const std::vector<Registro> registros {
+        registroDe<Tfrmaluno, Tfrmcadaluno>("2.0", cadastroAluno()),
+        registroDe<Tfrmclasse, Tfrmcadclasse, Tfrmlocclasse>("2.1", cadastroClasse()),
+    };
+    return registros;
+}
 
 void abreClasses(QWidget* pai)
 {

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <vector>
+
 #include <QString>
+
+#include "forms/registro.h"
 
 class QWidget;
 
 // What the main menu opens in the Sabbath School. Each window is created
 // when its item is chosen, shown modally and destroyed when it closes.
+
+/// The registers of the Sabbath School: students and classes, with the menu
+/// items that open them.
+const std::vector<Registro>& registrosEscolaSabatina();
 
 /// "Classe Escola Sabatina".
 void abreClasses(QWidget* pai);

@@ -36,13 +36,7 @@ const Cadastro& cadastroCargo()
 
 ConfigCampoCodigo campoCargo()
 {
-    return {
-        .tabela = "cargo",
-        .textoCadastrar = "Cadastrar Cargo-Função",
-        .textoLocalizar = "Localizar Cargo-Função",
-        .procura = [](QWidget* pai) -> std::unique_ptr<JanelaProcura> { return std::make_unique<Tfrmloccargo>(pai); },
-        .cadastro = [](QWidget* pai) -> std::unique_ptr<JanelaEdicao> { return std::make_unique<Tfrmcadcargo>(pai); },
-    };
+    return campoDe<Tfrmloccargo, Tfrmcadcargo>("cargo", "Cadastrar Cargo-Função", "Localizar Cargo-Função");
 }
 
 // ---------------------------------------------------------------------------

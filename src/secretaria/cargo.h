@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/registro.h"
+
 #include "forms/campo_codigo.h"
 #include "forms/edicao_descricao.h"
 #include "forms/janela_lista.h"
@@ -23,22 +25,12 @@ public:
     }
 };
 
-class Tfrmcargo : public JanelaLista {
-    Q_OBJECT
-public:
-    explicit Tfrmcargo(Tfrmcadcargo* cad, QWidget* parent = nullptr)
-        : JanelaLista(cadastroCargo(), cad, parent)
-    {
-    }
+class Tfrmcargo : public ListaDe<cadastroCargo> {
+    using ListaDe::ListaDe;
 };
 
-class Tfrmloccargo : public JanelaProcura {
-    Q_OBJECT
-public:
-    explicit Tfrmloccargo(QWidget* parent = nullptr)
-        : JanelaProcura(cadastroCargo(), parent)
-    {
-    }
+class Tfrmloccargo : public ProcuraDe<cadastroCargo> {
+    using ProcuraDe::ProcuraDe;
 };
 
 /// A position code field ("Cadastrar Cargo-Função", "Localizar Cargo-Função").

@@ -58,11 +58,5 @@ const Edicao& edicaoFamilia()
 
 ConfigCampoCodigo campoFamilia()
 {
-    return {
-        .tabela = "familia",
-        .textoCadastrar = "Cadastrar Familia",
-        .textoLocalizar = "Procurar Família",
-        .procura = [](QWidget* pai) -> std::unique_ptr<JanelaProcura> { return std::make_unique<Tfrmlocfamilia>(pai); },
-        .cadastro = [](QWidget* pai) -> std::unique_ptr<JanelaEdicao> { return std::make_unique<Tfrmcadfamilia>(pai); },
-    };
+    return campoDe<Tfrmlocfamilia, Tfrmcadfamilia>("familia", "Cadastrar Familia", "Procurar Família");
 }

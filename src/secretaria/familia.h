@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/registro.h"
+
 #include "forms/campo_codigo.h"
 #include "forms/edicao_declarada.h"
 #include "forms/janela_lista.h"
@@ -34,22 +36,12 @@ public:
     QLineEdit* MaskEdit1 = controle<QLineEdit>("MaskEdit1"); ///< "Tel.Residencial"
 };
 
-class Tfrmfamilia : public JanelaLista {
-    Q_OBJECT
-public:
-    explicit Tfrmfamilia(Tfrmcadfamilia* cad, QWidget* parent = nullptr)
-        : JanelaLista(cadastroFamilia(), cad, parent)
-    {
-    }
+class Tfrmfamilia : public ListaDe<cadastroFamilia> {
+    using ListaDe::ListaDe;
 };
 
-class Tfrmlocfamilia : public JanelaProcura {
-    Q_OBJECT
-public:
-    explicit Tfrmlocfamilia(QWidget* parent = nullptr)
-        : JanelaProcura(cadastroFamilia(), parent)
-    {
-    }
+class Tfrmlocfamilia : public ProcuraDe<cadastroFamilia> {
+    using ProcuraDe::ProcuraDe;
 };
 
 /// A family code field ("Cadastrar Familia", "Procurar Família").

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/registro.h"
+
 #include <functional>
 #include <vector>
 
@@ -137,13 +139,8 @@ public:
     }
 };
 
-class Tfrmlocmembro : public JanelaProcura {
-    Q_OBJECT
-public:
-    explicit Tfrmlocmembro(QWidget* parent = nullptr)
-        : JanelaProcura(cadastroMembro(), parent)
-    {
-    }
+class Tfrmlocmembro : public ProcuraDe<cadastroMembro> {
+    using ProcuraDe::ProcuraDe;
 };
 
 /// The statements of the member window's lists, for the member's code.

@@ -20,11 +20,5 @@ const Cadastro& cadastroProfissao()
 
 ConfigCampoCodigo campoProfissao()
 {
-    return {
-        .tabela = "profissao",
-        .textoCadastrar = "Cadastrar Profissão",
-        .textoLocalizar = "Localizar Profissão",
-        .procura = [](QWidget* pai) -> std::unique_ptr<JanelaProcura> { return std::make_unique<Tfrmlocprofissao>(pai); },
-        .cadastro = [](QWidget* pai) -> std::unique_ptr<JanelaEdicao> { return std::make_unique<Tfrmcadprofissao>(pai); },
-    };
+    return campoDe<Tfrmlocprofissao, Tfrmcadprofissao>("profissao", "Cadastrar Profissão", "Localizar Profissão");
 }

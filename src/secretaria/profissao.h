@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/registro.h"
+
 #include "forms/campo_codigo.h"
 #include "forms/edicao_descricao.h"
 #include "forms/janela_lista.h"
@@ -14,17 +16,12 @@ public:
     explicit Tfrmcadprofissao(QWidget* parent = nullptr) : EdicaoDescricao(cadastroProfissao(), parent) {}
 };
 
-class Tfrmprofissao : public JanelaLista {
-    Q_OBJECT
-public:
-    explicit Tfrmprofissao(Tfrmcadprofissao* cad, QWidget* parent = nullptr)
-        : JanelaLista(cadastroProfissao(), cad, parent) {}
+class Tfrmprofissao : public ListaDe<cadastroProfissao> {
+    using ListaDe::ListaDe;
 };
 
-class Tfrmlocprofissao : public JanelaProcura {
-    Q_OBJECT
-public:
-    explicit Tfrmlocprofissao(QWidget* parent = nullptr) : JanelaProcura(cadastroProfissao(), parent) {}
+class Tfrmlocprofissao : public ProcuraDe<cadastroProfissao> {
+    using ProcuraDe::ProcuraDe;
 };
 
 /// A profession code field ("Cadastrar Profissão", "Localizar Profissão").

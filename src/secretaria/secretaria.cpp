@@ -1,4 +1,5 @@
 #include "secretaria/secretaria.h"
+#include "secretaria/profissao.h"
 
 #include "data/data10.h"
 #include "data/sessao.h"
@@ -8,6 +9,17 @@
 #include "secretaria/cargo.h"
 #include "secretaria/familia.h"
 #include "secretaria/membro.h"
+
+const std::vector<Registro>& registrosSecretaria()
+{
+    static const std::vector<Registro> registros {
+        registroDe<Tfrmmembro, Tfrmcadmembro, Tfrmlocmembro>("0.0", cadastroMembro()),
+        registroDe<Tfrmfamilia, Tfrmcadfamilia, Tfrmlocfamilia>("0.1", cadastroFamilia()),
+        registroDe<Tfrmcargo, Tfrmcadcargo, Tfrmloccargo>("0.2", cadastroCargo()),
+        registroDe<Tfrmprofissao, Tfrmcadprofissao, Tfrmlocprofissao>("0.3", cadastroProfissao()),
+    };
+    return registros;
+}
 
 void abreMembros(QWidget* pai)
 {

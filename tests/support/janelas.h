@@ -1,11 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include <QString>
 #include <QStringList>
+
+#include "forms/registro.h"
 
 class Consulta;
 class QDialog;
@@ -64,6 +67,20 @@ template <class Janela_> JanelaAberta abreSo()
     auto j = std::make_shared<Janela_>();
     return { j, j.get() };
 }
+
+/// What the tests add to an area's register: tabs to photograph, how to fill
+/// its required fields, the modes of its edit window, what to set up first.
+struct ExtrasCadastro {
+    QStringList abas {};
+    std::function<void(QDialog*)> preencheValido {};
+    std::vector<int> modos { 1, 2 };
+    std::function<void()> prepara {};
+};
+
+/// The entries of an area's registers: frm{e}, frmcad{e} in each mode (mode 2
+/// on the church's first row), frmloc{e}.
+void registraCadastros(std::vector<EntradaJanela>& lista, const std::vector<Registro>& registros,
+    const std::map<QString, ExtrasCadastro>& extras);
 
 /// Every registered window, in menu order.
 const std::vector<EntradaJanela>& janelasRegistradas();

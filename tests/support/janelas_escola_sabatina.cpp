@@ -6,7 +6,6 @@
 
 #include "data/data10.h"
 #include "data/sessao.h"
-#include "data/data10.h"
 #include "data/sql.h"
 #include "escola_sabatina/aluno.h"
 #include "escola_sabatina/classe.h"
@@ -19,23 +18,6 @@
 #include "support/janelas.h"
 
 namespace {
-
-JanelaAberta edicaoClasseModo(int modo)
-{
-    if (modo == 2)
-        carrega(data10->mymostra,
-            "select * from classe where codigo="
-                + aspas(
-                    banco::valor("select min(codigo) from classe where codigo>1 and igreja=" + sessao().codigreja)));
-    auto cad = std::make_shared<Tfrmcadclasse>();
-    cad->setTag(modo);
-    return { cad, cad.get() };
-}
-
-void classeValida(QDialog* d)
-{
-    poe(d, "Edit4", "CLASSE COMUM");
-}
 
 /// A report prepared on its query and shown in the preview.
 template <class Relatorio> JanelaAberta previa(Consulta& consulta, const QString& sql)
@@ -58,13 +40,14 @@ template <class Relatorio> JanelaAberta previa(Consulta& consulta, const QString
 
 void registraJanelasEscolaSabatina(std::vector<EntradaJanela>& l)
 {
-    const QString gravar = QStringLiteral("BitBtn1");
-
-    l.push_back({ "frmclasse", [] { return abreLista<Tfrmclasse, Tfrmcadclasse>(); } });
-    l.push_back({ "frmcadclasse modo 1", [] { return edicaoClasseModo(1); }, gravar, {}, classeValida });
-    l.push_back({ "frmcadclasse modo 2", [] { return edicaoClasseModo(2); }, gravar, {}, classeValida });
-    l.push_back({ "frmcadclasse modo 3", [] { return edicaoClasseModo(3); }, gravar, {}, classeValida });
-    l.push_back({ "frmlocclasse", [] { return abreSo<Tfrmlocclasse>(); } });
+    registraCadastros(l, registrosEscolaSabatina(),
+        { { "aluno",
+              { { "Geral", "Escola Sabatina", "Observações", "Cargos e Funções" },
+                  [](QDialog* d) {
+                      poe(d, "Edit4", "NOME COMUM");
+                      poe(d, "Edit5", primeiroDaIgreja("familia"));
+                  } } },
+            { "classe", { {}, [](QDialog* d) { poe(d, "Edit4", "CLASSE COMUM"); }, { 1, 2, 3 } } } });
 
     l.push_back({ "frmparticipa_classe", [] {
                      auto j = std::make_shared<Tfrmparticipa_classe>();
@@ -79,20 +62,4 @@ void registraJanelasEscolaSabatina(std::vector<EntradaJanela>& l)
         [] { return previa<Tfrmimprel_002>(data10->mytudo, sqlRelatorioClasses(sessao().codigreja)); } });
     l.push_back({ "frmimprel_010",
         [] { return previa<Tfrmimprel_010>(data10->myimp, sqlRelatorioNaoMatriculados(sessao().codigreja)); } });
-    const QStringList abasAluno = { "Geral", "Escola Sabatina", "Observações", "Cargos e Funções" };
-    auto alunoValido = [](QDialog* d) {
-        poe(d, "Edit4", "NOME COMUM");
-        poe(d, "Edit5", primeiroDaIgreja("familia"));
-    };
-    l.push_back({ "frmaluno", [] { return abreLista<Tfrmaluno, Tfrmcadaluno>(); } });
-    for (int modo : { 1, 2 })
-        l.push_back({ QStringLiteral("frmcadaluno modo %1").arg(modo),
-            [modo] {
-                if (modo == 2)
-                    carrega(data10->mymostra, "select * from membro where codigo=" + aspas(primeiroDaIgreja("membro")));
-                auto cad = std::make_shared<Tfrmcadaluno>();
-                cad->setTag(modo);
-                return JanelaAberta { cad, cad.get() };
-            },
-            "BitBtn1", abasAluno, alunoValido });
 }

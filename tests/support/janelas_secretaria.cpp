@@ -65,28 +65,10 @@ void registraJanelasSecretaria(std::vector<EntradaJanela>& l)
 {
     const QString gravar = QStringLiteral("BitBtn1");
 
-    l.push_back({ "frmmembro", [] {
-                     retratoBranco();
-                     return abreLista<Tfrmmembro, Tfrmcadmembro>();
-                 } });
-    l.push_back({ "frmcadmembro modo 1",
-        [] {
-            retratoBranco();
-            return edicao<Tfrmcadmembro>(1);
-        },
-        gravar, kAbasMembro, membroValido });
-    l.push_back({ "frmcadmembro modo 2",
-        [] {
-            retratoBranco();
-            return edicao<Tfrmcadmembro>(2, "membro", primeiroDaIgreja("membro"));
-        },
-        gravar, kAbasMembro, membroValido });
-    l.push_back({ "frmcadmembro modo 3",
-        [] {
-            retratoBranco();
-            return edicao<Tfrmcadmembro>(3);
-        },
-        gravar, {}, membroValido });
+    registraCadastros(l, registrosSecretaria(),
+        { { "membro", { kAbasMembro, membroValido, { 1, 2, 3 }, retratoBranco } },
+            { "familia", { {}, descricaoValida } }, { "cargo", { {}, descricaoValida } },
+            { "profissao", { {}, descricaoValida } } });
     l.push_back({ "frmcadmembro cargos",
         [] {
             // The positions tab of a member just typed: "&Incluir" saves it first.
@@ -102,7 +84,6 @@ void registraJanelasSecretaria(std::vector<EntradaJanela>& l)
                 static_cast<Tfrmligacargo*>(liga)->BitBtn1->click();
             });
         } });
-    l.push_back({ "frmlocmembro", [] { return abreSo<Tfrmlocmembro>(); } });
     l.push_back({ "frmcaptura01", [] {
                      // The first test camera running, with a frame taken.
                      struct Captura {
@@ -126,18 +107,6 @@ void registraJanelasSecretaria(std::vector<EntradaJanela>& l)
         },
         "BitBtn1" });
 
-    l.push_back({ "frmfamilia", [] { return abreLista<Tfrmfamilia, Tfrmcadfamilia>(); } });
-    l.push_back({ "frmcadfamilia modo 1", [] { return edicao<Tfrmcadfamilia>(1); }, gravar, {}, descricaoValida });
-    l.push_back(
-        { "frmcadfamilia modo 2", [] { return edicao<Tfrmcadfamilia>(2, "familia", primeiroDaIgreja("familia")); },
-            gravar, {}, descricaoValida });
-    l.push_back({ "frmlocfamilia", [] { return abreSo<Tfrmlocfamilia>(); } });
-
-    l.push_back({ "frmcargo", [] { return abreLista<Tfrmcargo, Tfrmcadcargo>(); } });
-    l.push_back({ "frmcadcargo modo 1", [] { return edicao<Tfrmcadcargo>(1); }, gravar, {}, descricaoValida });
-    l.push_back({ "frmcadcargo modo 2", [] { return edicao<Tfrmcadcargo>(2, "cargo", primeiroDaIgreja("cargo")); },
-        gravar, {}, descricaoValida });
-    l.push_back({ "frmloccargo", [] { return abreSo<Tfrmloccargo>(); } });
     l.push_back({ "frmligacargo",
         [] {
             auto liga = std::make_shared<Tfrmligacargo>();
@@ -145,13 +114,6 @@ void registraJanelasSecretaria(std::vector<EntradaJanela>& l)
             return JanelaAberta { liga, liga.get() };
         },
         gravar, {}, [](QDialog* d) { poe(d, "Edit10", primeiroDaIgreja("cargo")); } });
-
-    l.push_back({ "frmprofissao", [] { return abreLista<Tfrmprofissao, Tfrmcadprofissao>(); } });
-    l.push_back({ "frmcadprofissao modo 1", [] { return edicao<Tfrmcadprofissao>(1); }, gravar, {}, descricaoValida });
-    l.push_back({ "frmcadprofissao modo 2",
-        [] { return edicao<Tfrmcadprofissao>(2, "profissao", primeiroDaIgreja("profissao")); }, gravar, {},
-        descricaoValida });
-    l.push_back({ "frmlocprofissao", [] { return abreSo<Tfrmlocprofissao>(); } });
 
     l.push_back({ "frmimprel_011", [] {
                      struct Previa {
