@@ -84,8 +84,7 @@ TEST_F(Niveis, NewLevelSavedUntouchedGrantsTheWholeMenuAtTheNextLogin)
     QStringList arvore;
     ASSERT_TRUE(entrada::entra("SUPERVISOR", "ABC", [&](Tfrmprincipal* p) {
         tela::quandoAbrir("frmnivel", [](QDialog* d) { static_cast<Tfrmnivel*>(d)->incluir->click(); });
-        tela::quandoAbrir("frmcadnivel", [&](QDialog* d) {
-            auto* cad = static_cast<Tfrmcadnivel*>(d);
+        tela::quandoAbrir<Tfrmcadnivel>("frmcadnivel", [&](Tfrmcadnivel* cad) {
             EXPECT_EQ(cad->windowTitle(), "Inclusão de Nível");
             EXPECT_EQ(cad->Edit2->text(), "0");
             for (QTreeWidgetItem* n : cad->nos())
@@ -113,8 +112,7 @@ TEST_F(Niveis, LevelTickingOnlyTheMembersReportShowsItAndItsMenus)
 {
     Tfrmcadnivel cad(&menu);
     cad.tag = 1;
-    tela::quandoAbrir("frmcadnivel", [](QDialog* d) {
-        auto* c = static_cast<Tfrmcadnivel*>(d);
+    tela::quandoAbrir<Tfrmcadnivel>("frmcadnivel", [](Tfrmcadnivel* c) {
         c->desmarcar->click();
         EXPECT_TRUE(marcados(*c).isEmpty());
         no(*c, "0.4.0")->setCheckState(0, Qt::Checked);
@@ -135,8 +133,7 @@ TEST_F(Niveis, ChangingLoadsTheTicksAndDoubleClickGivesTheWholeMenuTheNodeState)
     tela::digita(lista.Edit1, "SEC");
     ASSERT_EQ(data10->mytudo.texto("descricao"), "SECRETARIA");
     data10->mysqldata.registro().clear();
-    tela::quandoAbrir("frmcadnivel", [](QDialog* d) {
-        auto* c = static_cast<Tfrmcadnivel*>(d);
+    tela::quandoAbrir<Tfrmcadnivel>("frmcadnivel", [](Tfrmcadnivel* c) {
         EXPECT_EQ(c->windowTitle(), "Alteração de Nível");
         EXPECT_EQ(c->Edit2->text(), "2");
         EXPECT_EQ(c->Edit3->text(), "SECRETARIA");
@@ -240,8 +237,7 @@ TEST_F(Niveis, OnlyItsOwnChurchChangesALevel)
         // The edit window opened on that row by any other way saves nothing either.
         roteiro().limpa();
         cad.tag = 2;
-        tela::quandoAbrir("frmcadnivel", [](QDialog* d) {
-            auto* janela = static_cast<Tfrmcadnivel*>(d);
+        tela::quandoAbrir<Tfrmcadnivel>("frmcadnivel", [](Tfrmcadnivel* janela) {
             janela->Edit3->setText("MUDADO");
             janela->BitBtn1->click();
         });
@@ -278,8 +274,7 @@ TEST_F(Niveis, SavingWithoutADescriptionKeepsTheWindowOpenAndWritesNothing)
     Tfrmcadnivel cad(&menu);
     cad.tag = 1;
     bool aberta = false;
-    tela::quandoAbrir("frmcadnivel", [&](QDialog* d) {
-        auto* c = static_cast<Tfrmcadnivel*>(d);
+    tela::quandoAbrir<Tfrmcadnivel>("frmcadnivel", [&](Tfrmcadnivel* c) {
         c->BitBtn1->click();
         aberta = c->isVisible();
         EXPECT_EQ(c->focusWidget(), c->Edit3);

@@ -63,8 +63,7 @@ TEST_F(MudaSenha, NewPasswordCountsFromTheNextLogin)
 {
     entrada::preparaLogin();
     ASSERT_TRUE(entrada::entra("SECRETARIA", "ABC", [](Tfrmprincipal* p) {
-        tela::quandoAbrir("frmmudasenha", [](QDialog* d) {
-            auto* j = static_cast<Tfrmmudasenha*>(d);
+        tela::quandoAbrir<Tfrmmudasenha>("frmmudasenha", [](Tfrmmudasenha* j) {
             EXPECT_EQ(j->Edit1->text(), "SECRETARIA");
             tela::digita(j->Edit2, "abc");
             tela::digita(j->Edit3, "nova");

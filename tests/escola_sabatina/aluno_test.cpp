@@ -34,29 +34,15 @@ protected:
         data10->mysqldata.registro().clear();
     }
 
-    struct Telas {
-        Tfrmcadaluno cad;
-        Tfrmaluno lista { &cad };
-        Telas()
-        {
-            lista.show();
-            tela::processa();
-        }
-    };
+    using Telas = apoio::ListaEdicao<Tfrmaluno, Tfrmcadaluno>;
 };
-
-Tfrmcadaluno* janela(QDialog* d)
-{
-    return static_cast<Tfrmcadaluno*>(d);
-}
 
 // The wishes are written as the register's own statements, "Outros" by its
 // text whatever its box shows; a change goes back as the UPDATE of the list.
 TEST_F(Alunos, InsertAndUpdateAreTheRegistersOwnAndOutrosCountsByItsText)
 {
     Telas t;
-    tela::quandoAbrir("frmcadaluno", [](QDialog* d) {
-        auto* a = janela(d);
+    tela::quandoAbrir<Tfrmcadaluno>("frmcadaluno", [](Tfrmcadaluno* a) {
         EXPECT_EQ(a->windowTitle(), "Inclusão de Aluno");
         tela::digita(a->Edit4, "ana lima");
         a->Edit5->setText("1");
@@ -87,8 +73,7 @@ TEST_F(Alunos, InsertAndUpdateAreTheRegistersOwnAndOutrosCountsByItsText)
     // Box on, text blank: 'N'; shown from the row: the box follows the text.
     banco::executa("UPDATE membro SET gostariaoutros='' WHERE codigo=1");
     t.lista.BitBtn1Click();
-    tela::quandoAbrir("frmcadaluno", [](QDialog* d) {
-        auto* a = janela(d);
+    tela::quandoAbrir<Tfrmcadaluno>("frmcadaluno", [](Tfrmcadaluno* a) {
         EXPECT_EQ(a->windowTitle(), "Alteração de Aluno");
         EXPECT_TRUE(a->g[0]->isChecked());
         EXPECT_FALSE(a->g[10]->isChecked());
@@ -113,8 +98,7 @@ TEST_F(Alunos, LettersInTheClassFieldOpenTheClassLookup)
 {
     banco::insere("classe", { { "codigo", "4" }, { "igreja", "1" }, { "descricao", "JOVENS" }, { "ativo", "S" } });
     Tfrmcadaluno cad;
-    tela::quandoAbrir("frmcadaluno", [](QDialog* d) {
-        auto* a = janela(d);
+    tela::quandoAbrir<Tfrmcadaluno>("frmcadaluno", [](Tfrmcadaluno* a) {
         a->PageControl1->setCurrentIndex(1);
         tela::quandoAbrir("frmlocclasse", [](QDialog* l) {
             auto* loc = static_cast<JanelaProcura*>(l);
@@ -137,8 +121,7 @@ TEST_F(Alunos, SavedFromThePositionsTabThenGravarUpdates)
 {
     banco::insere("cargo", { { "codigo", "2" }, { "igreja", "1" }, { "descricao", "DIÁCONO" } });
     Telas t;
-    tela::quandoAbrir("frmcadaluno", [](QDialog* d) {
-        auto* a = janela(d);
+    tela::quandoAbrir<Tfrmcadaluno>("frmcadaluno", [](Tfrmcadaluno* a) {
         tela::digita(a->Edit4, "ANA");
         a->Edit5->setText("1");
         a->PageControl1->setCurrentIndex(3);

@@ -106,8 +106,7 @@ TEST_F(Classes, ListsTheChurchsClassesByNumberAndLooksUpOnlyActiveOnes)
 TEST_F(Classes, NewClassIsStoredActiveWhateverTheListAndTheWindowStaysOpen)
 {
     Lista t;
-    tela::quandoAbrir("frmcadclasse", [](QDialog* d) {
-        auto* c = static_cast<Tfrmcadclasse*>(d);
+    tela::quandoAbrir<Tfrmcadclasse>("frmcadclasse", [](Tfrmcadclasse* c) {
         EXPECT_EQ(c->windowTitle(), "Inclusão de Classe de Escola Sabatina");
         EXPECT_EQ(c->Edit1->text(), "0");
         EXPECT_EQ(c->datacad->text(), "01/04/2013");
@@ -146,8 +145,7 @@ TEST_F(Classes, ModeThreeReturnsTheCodeOfTheClassItInserted)
             { "horaid", "14:05:09" }, { "id", "3" } });
     Tfrmcadclasse cad;
     cad.setTag(3);
-    tela::quandoAbrir("frmcadclasse", [](QDialog* d) {
-        auto* c = static_cast<Tfrmcadclasse*>(d);
+    tela::quandoAbrir<Tfrmcadclasse>("frmcadclasse", [](Tfrmcadclasse* c) {
         tela::digita(c->Edit4, "nova");
         c->BitBtn1->click();
         EXPECT_FALSE(c->isVisible());
@@ -162,8 +160,7 @@ TEST_F(Classes, ChangeWritesTheChosenFlagAndDeleteLeavesTheMembersCode)
 {
     Lista t;
     t.seleciona("ADULTOS");
-    tela::quandoAbrir("frmcadclasse", [](QDialog* d) {
-        auto* c = static_cast<Tfrmcadclasse*>(d);
+    tela::quandoAbrir<Tfrmcadclasse>("frmcadclasse", [](Tfrmcadclasse* c) {
         EXPECT_EQ(c->windowTitle(), "Alteração de Classe de Escola Sabatina");
         EXPECT_EQ(c->Edit1->text(), "4");
         EXPECT_EQ(c->datacad->text(), "03/02/2012");
@@ -195,8 +192,7 @@ TEST_F(Classes, StudentsButtonShowsTheSelectedClassesMembers)
 {
     Lista t;
     t.seleciona("JOVENS");
-    tela::quandoAbrir("frmparticipa_classe", [](QDialog* d) {
-        auto* p = static_cast<Tfrmparticipa_classe*>(d);
+    tela::quandoAbrir<Tfrmparticipa_classe>("frmparticipa_classe", [](Tfrmparticipa_classe* p) {
         EXPECT_EQ(p->Edit1->text(), "3");
         EXPECT_EQ(p->Edit2->text(), "JOVENS");
         EXPECT_EQ(p->windowTitle(), "Membros da Classe ES JOVENS = 1");
@@ -212,8 +208,7 @@ TEST_F(Classes, StudentsButtonShowsTheSelectedClassesMembers)
     t.lista.alunos->click();
 
     t.seleciona("ADULTOS");
-    tela::quandoAbrir("frmparticipa_classe", [](QDialog* d) {
-        auto* p = static_cast<Tfrmparticipa_classe*>(d);
+    tela::quandoAbrir<Tfrmparticipa_classe>("frmparticipa_classe", [](Tfrmparticipa_classe* p) {
         EXPECT_EQ(p->windowTitle(), "Membros da Classe ES ADULTOS = 0");
     });
     t.lista.alunos->click();
@@ -246,8 +241,7 @@ TEST_F(Classes, ClassCodeFieldsLookUpAndRegisterClasses)
         campo->sai();
         EXPECT_EQ(descricao->text(), "JOVENS");
 
-        tela::quandoAbrir("frmcadclasse", [nome](QDialog* d) {
-            auto* c = static_cast<Tfrmcadclasse*>(d);
+        tela::quandoAbrir<Tfrmcadclasse>("frmcadclasse", [nome](Tfrmcadclasse* c) {
             EXPECT_EQ(c->tag(), 3);
             tela::digita(c->Edit4, nome);
             c->BitBtn1->click();

@@ -41,8 +41,7 @@ protected:
     /// The member lookup answers with a code.
     static void escolhe(const QString& codigo)
     {
-        tela::quandoAbrir("frmlocmembro", [codigo](QDialog* d) {
-            auto* loc = static_cast<JanelaProcura*>(d);
+        tela::quandoAbrir<JanelaProcura>("frmlocmembro", [codigo](JanelaProcura* loc) {
             loc->done(0);
             loc->ocod->setText(codigo);
         });

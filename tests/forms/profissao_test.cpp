@@ -294,8 +294,7 @@ TEST_F(Profissoes, LocateBoxAndLimitBoxOnLeaving)
 TEST_F(Profissoes, IncludeInModeOneSavesAndStaysOpenForTheNext)
 {
     Telas t;
-    tela::quandoAbrir("frmcadprofissao", [](QDialog* d) {
-        auto* cad = static_cast<Tfrmcadprofissao*>(d);
+    tela::quandoAbrir<Tfrmcadprofissao>("frmcadprofissao", [](Tfrmcadprofissao* cad) {
         EXPECT_EQ(cad->tag(), 1);
         EXPECT_EQ(cad->windowTitle(), "Inclusão de Profissão");
         EXPECT_EQ(cad->Edit1->text(), "0");
@@ -336,8 +335,7 @@ TEST_F(Profissoes, EditChangesTheRecordAndRepositionsOnIt)
     profissao("20", "ZELADOR");
     Telas t;
     data10->mytudo.setRecNo(1); // PEDREIRO, code 12
-    tela::quandoAbrir("frmcadprofissao", [](QDialog* d) {
-        auto* cad = static_cast<Tfrmcadprofissao*>(d);
+    tela::quandoAbrir<Tfrmcadprofissao>("frmcadprofissao", [](Tfrmcadprofissao* cad) {
         EXPECT_EQ(cad->tag(), 2);
         EXPECT_EQ(cad->windowTitle(), "Alteração de Profissão");
         EXPECT_EQ(cad->Edit1->text(), "12");
@@ -356,8 +354,7 @@ TEST_F(Profissoes, EditChangesTheRecordAndRepositionsOnIt)
 
     // A double click opens the current row as well; "NÃO" takes it out of the active list.
     data10->mytudo.setRecNo(2);
-    tela::quandoAbrir("frmcadprofissao", [](QDialog* d) {
-        auto* cad = static_cast<Tfrmcadprofissao*>(d);
+    tela::quandoAbrir<Tfrmcadprofissao>("frmcadprofissao", [](Tfrmcadprofissao* cad) {
         EXPECT_EQ(cad->Edit4->text(), "ZELADOR");
         cad->ComboBox1->setCurrentIndex(1);
         cad->BitBtn1->click();
@@ -369,8 +366,7 @@ TEST_F(Profissoes, EditChangesTheRecordAndRepositionsOnIt)
     EXPECT_EQ(t.lista.windowTitle(), "Profissões = 2");
 
     // "&Sair" writes nothing.
-    tela::quandoAbrir("frmcadprofissao", [](QDialog* d) {
-        auto* cad = static_cast<Tfrmcadprofissao*>(d);
+    tela::quandoAbrir<Tfrmcadprofissao>("frmcadprofissao", [](Tfrmcadprofissao* cad) {
         cad->Edit4->setText("OUTRA");
         cad->BitBtn2->click();
     });
@@ -413,8 +409,7 @@ TEST_F(Profissoes, DeleteAsksAndEmptyListDoesNothing)
 TEST_F(Profissoes, QuoteInDescriptionIsSavedListedAndSearchedIntact)
 {
     Telas t;
-    tela::quandoAbrir("frmcadprofissao", [](QDialog* d) {
-        auto* cad = static_cast<Tfrmcadprofissao*>(d);
+    tela::quandoAbrir<Tfrmcadprofissao>("frmcadprofissao", [](Tfrmcadprofissao* cad) {
         tela::digita(cad->Edit4, "MESTRE D'OBRAS");
         cad->BitBtn1->click();
     });
@@ -428,8 +423,7 @@ TEST_F(Profissoes, QuoteInDescriptionIsSavedListedAndSearchedIntact)
     EXPECT_TRUE(roteiro().erros().empty());
 
     data10->mytudo.first();
-    tela::quandoAbrir("frmcadprofissao", [](QDialog* d) {
-        auto* cad = static_cast<Tfrmcadprofissao*>(d);
+    tela::quandoAbrir<Tfrmcadprofissao>("frmcadprofissao", [](Tfrmcadprofissao* cad) {
         EXPECT_EQ(cad->Edit4->text(), "MESTRE D'OBRAS");
         cad->Edit4->setText("CAIXA D'ÁGUA");
         cad->BitBtn1->click();
@@ -448,8 +442,7 @@ TEST_F(Profissoes, LookupListsOnlyActiveRecordsAndHandsBackTheCurrentCode)
     EXPECT_EQ(loc.ocod->text(), "0");
     EXPECT_EQ(loc.a1, nullptr) << "no active group";
     loc.auxp->setText("r");
-    tela::quandoAbrir("frmlocprofissao", [](QDialog* d) {
-        auto* l = static_cast<Tfrmlocprofissao*>(d);
+    tela::quandoAbrir<Tfrmlocprofissao>("frmlocprofissao", [](Tfrmlocprofissao* l) {
         EXPECT_EQ(listadas(*l), "ENFERMEIRO|PEDREIRO");
         EXPECT_EQ(l->windowTitle(), "Profissões = 2");
         EXPECT_TRUE(enviados("myaxconecta").isEmpty()) << "the lookup filters without the connection check";
@@ -484,8 +477,7 @@ TEST_F(Profissoes, LookupClosedAnyWaySelectsTheCurrentRowOrZero)
         SCOPED_TRACE(c.nome);
         Tfrmlocprofissao loc;
         loc.auxp->setText(c.auxp);
-        tela::quandoAbrir("frmlocprofissao", [&c](QDialog* d) {
-            auto* l = static_cast<Tfrmlocprofissao*>(d);
+        tela::quandoAbrir<Tfrmlocprofissao>("frmlocprofissao", [&c](Tfrmlocprofissao* l) {
             EXPECT_EQ(l->Edit2->text(), "") << "emptied by the filter";
             c.fecha(l);
             EXPECT_FALSE(l->isVisible());
@@ -545,8 +537,7 @@ TEST_F(CampoProfissao, CodeShowsTheNameOfTheChurchsProfessionOnly)
 
 TEST_F(CampoProfissao, LettersOpenTheLookupFilteredByThem)
 {
-    tela::quandoAbrir("frmlocprofissao", [](QDialog* d) {
-        auto* l = static_cast<Tfrmlocprofissao*>(d);
+    tela::quandoAbrir<Tfrmlocprofissao>("frmlocprofissao", [](Tfrmlocprofissao* l) {
         EXPECT_EQ(l->auxp->text(), "PED");
         EXPECT_EQ(listadas(*l), "PEDREIRO");
     });
@@ -582,8 +573,7 @@ TEST_F(CampoProfissao, PopupRegistersAndLooksUp)
     EXPECT_EQ(campo->acaoSair()->text(), "Sair");
 
     // Insert: the edit window in mode 3 returns the new code.
-    tela::quandoAbrir("frmcadprofissao", [](QDialog* d) {
-        auto* cad = static_cast<Tfrmcadprofissao*>(d);
+    tela::quandoAbrir<Tfrmcadprofissao>("frmcadprofissao", [](Tfrmcadprofissao* cad) {
         EXPECT_EQ(cad->tag(), 3);
         EXPECT_EQ(cad->windowTitle(), "Inclusão de Profissão");
         tela::digita(cad->Edit4, "MESTRE D'OBRAS");
@@ -603,8 +593,7 @@ TEST_F(CampoProfissao, PopupRegistersAndLooksUp)
     EXPECT_EQ(Edit8->text(), "");
 
     // F2: the lookup without a search text.
-    tela::quandoAbrir("frmlocprofissao", [](QDialog* d) {
-        auto* l = static_cast<Tfrmlocprofissao*>(d);
+    tela::quandoAbrir<Tfrmlocprofissao>("frmlocprofissao", [](Tfrmlocprofissao* l) {
         EXPECT_EQ(l->auxp->text(), "");
         EXPECT_EQ(listadas(*l), "ENFERMEIRO|MESTRE D'OBRAS|PEDREIRO");
     });

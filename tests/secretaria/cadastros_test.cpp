@@ -106,8 +106,7 @@ TEST_F(Cadastros, NewFamilyStartsAtTheChurchsPlaceAndStoresUntouchedMasksAsShown
     Tfrmfamilia lista(&cad);
     lista.show();
     tela::processa();
-    tela::quandoAbrir("frmcadfamilia", [](QDialog* d) {
-        auto* f = static_cast<Tfrmcadfamilia*>(d);
+    tela::quandoAbrir<Tfrmcadfamilia>("frmcadfamilia", [](Tfrmcadfamilia* f) {
         EXPECT_EQ(f->windowTitle(), "Inclusão de Família");
         EXPECT_EQ(f->Edit5->text(), "CENTRO");
         EXPECT_EQ(f->Edit6->text(), "CAMPINAS");
@@ -140,8 +139,7 @@ TEST_F(Cadastros, FamilyChangeLoadsEveryFieldAndWritesTheFullColumnList)
     Tfrmfamilia lista(&cad);
     lista.show();
     tela::processa();
-    tela::quandoAbrir("frmcadfamilia", [](QDialog* d) {
-        auto* f = static_cast<Tfrmcadfamilia*>(d);
+    tela::quandoAbrir<Tfrmcadfamilia>("frmcadfamilia", [](Tfrmcadfamilia* f) {
         EXPECT_EQ(f->windowTitle(), "Alteração de Família");
         EXPECT_EQ(f->Edit1->text(), "4");
         EXPECT_EQ(f->Edit2->text(), "RUA A, 1");
@@ -194,8 +192,7 @@ TEST_F(Cadastros, PositionInsertedInModeThreeReturnsItsCode)
     banco::insere("cargo", { { "codigo", "4" }, { "igreja", "1" }, { "descricao", "TESOUREIRO" } });
     Tfrmcadcargo cad;
     cad.setTag(3);
-    tela::quandoAbrir("frmcadcargo", [](QDialog* d) {
-        auto* c = static_cast<Tfrmcadcargo*>(d);
+    tela::quandoAbrir<Tfrmcadcargo>("frmcadcargo", [](Tfrmcadcargo* c) {
         EXPECT_EQ(c->windowTitle(), "Inclusão de Cargo/Função");
         tela::digita(c->Edit4, "diácono");
         c->BitBtn1->click();
@@ -215,8 +212,7 @@ TEST_F(Cadastros, LinkWindowRequiresAPositionAndInsertsTheLink)
     EXPECT_EQ(liga.cdmembro->text(), "0");
     EXPECT_FALSE(liga.cdmembro->isVisibleTo(&liga));
     liga.cdmembro->setText("7");
-    tela::quandoAbrir("frmligacargo", [](QDialog* d) {
-        auto* l = static_cast<Tfrmligacargo*>(d);
+    tela::quandoAbrir<Tfrmligacargo>("frmligacargo", [](Tfrmligacargo* l) {
         EXPECT_EQ(l->windowTitle(), "Associa Cargo-Função a Membro");
         EXPECT_EQ(l->focusWidget(), l->Edit10);
         l->BitBtn1->click();

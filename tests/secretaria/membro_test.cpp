@@ -95,16 +95,7 @@ protected:
         executaModal(&cad);
     }
 
-    /// The browse window with its edit window, shown.
-    struct Telas {
-        Tfrmcadmembro cad;
-        Tfrmmembro lista { &cad };
-        Telas()
-        {
-            lista.show();
-            tela::processa();
-        }
-    };
+    using Telas = apoio::ListaEdicao<Tfrmmembro, Tfrmcadmembro>;
 };
 
 Tfrmcadmembro* janela(QDialog* d)
@@ -118,8 +109,7 @@ Tfrmcadmembro* janela(QDialog* d)
 TEST_F(Membros, NameAndFamilyAreRequiredInThatOrder)
 {
     Tfrmcadmembro cad;
-    tela::quandoAbrir("frmcadmembro", [](QDialog* d) {
-        auto* m = janela(d);
+    tela::quandoAbrir<Tfrmcadmembro>("frmcadmembro", [](Tfrmcadmembro* m) {
         apoio::ativa(m);
         m->PageControl1->setCurrentIndex(4);
         m->BitBtn1->click();
@@ -146,8 +136,7 @@ TEST_F(Membros, NameAndFamilyAreRequiredInThatOrder)
 TEST_F(Membros, InsertInModeOneWritesEveryFieldStoresTheBlankPortraitAndClears)
 {
     Telas t;
-    tela::quandoAbrir("frmcadmembro", [](QDialog* d) {
-        auto* m = janela(d);
+    tela::quandoAbrir<Tfrmcadmembro>("frmcadmembro", [](Tfrmcadmembro* m) {
         EXPECT_EQ(m->windowTitle(), "Inclusão de Membro");
         EXPECT_EQ(m->PageControl1->currentIndex(), 0);
         EXPECT_FALSE(m->Image1->vazia()) << "the blank portrait";
@@ -229,8 +218,7 @@ TEST_F(Membros, ImpossibleDatesAndOverlongNotesAreRefusedWithTheFocusOnTheField)
         data10->mysqldata.registro().clear();
         Tfrmcadmembro cad;
         cad.setTag(3);
-        tela::quandoAbrir("frmcadmembro", [&c](QDialog* d) {
-            auto* m = janela(d);
+        tela::quandoAbrir<Tfrmcadmembro>("frmcadmembro", [&c](Tfrmcadmembro* m) {
             tela::digita(m->Edit4, "PEDRO");
             m->Edit5->setText("1");
             c.preenche(m);
@@ -300,8 +288,7 @@ TEST_F(Membros, EscInTheCalendarClosesOnlyTheCalendar)
 {
     Tfrmcadmembro cad;
     cad.setTag(1);
-    tela::quandoAbrir("frmcadmembro", [](QDialog* d) {
-        auto* m = janela(d);
+    tela::quandoAbrir<Tfrmcadmembro>("frmcadmembro", [](Tfrmcadmembro* m) {
         apoio::ativa(m);
         tela::digita(m->Edit4, "ANA");
         m->dtnasc->setFocus();
@@ -324,8 +311,7 @@ TEST_F(Membros, InsertInModeThreeHandsBackTheCodeAndWithoutAPictureStoresNoPhoto
     definePastaPrograma(vazia.path());
     Tfrmcadmembro cad;
     cad.setTag(3);
-    tela::quandoAbrir("frmcadmembro", [](QDialog* d) {
-        auto* m = janela(d);
+    tela::quandoAbrir<Tfrmcadmembro>("frmcadmembro", [](Tfrmcadmembro* m) {
         EXPECT_TRUE(m->Image1->vazia());
         tela::digita(m->Edit4, "PEDRO");
         m->Edit5->setText("1");
@@ -349,8 +335,7 @@ TEST_F(Membros, ChangeLoadsListsByExactTextAndWritesTheFullColumnList)
             { "observacoes", "  nota  " }, { "sexo", "OUTRO" }, { "genitor", "SIM" }, { "anp", "100240" },
             { "classe", "3" }, { "dataid", "2012-01-01" }, { "horaid", "10:00:00" }, { "id", "7" } });
     Telas t;
-    tela::quandoAbrir("frmcadmembro", [](QDialog* d) {
-        auto* m = janela(d);
+    tela::quandoAbrir<Tfrmcadmembro>("frmcadmembro", [](Tfrmcadmembro* m) {
         EXPECT_EQ(m->windowTitle(), "Alteração de Membro");
         EXPECT_EQ(m->Edit1->text(), "5");
         EXPECT_EQ(m->eativo->currentText(), "SIM");
@@ -521,8 +506,7 @@ TEST_F(Membros, PhotoIsShownOnLoadAndReplacedOnSave)
 TEST_F(Membros, IncludingAPositionSavesANewMemberOnceAndLaterChangesAreNotLost)
 {
     Telas t;
-    tela::quandoAbrir("frmcadmembro", [](QDialog* d) {
-        auto* m = janela(d);
+    tela::quandoAbrir<Tfrmcadmembro>("frmcadmembro", [](Tfrmcadmembro* m) {
         tela::digita(m->Edit4, "ANA");
         m->Edit5->setText("1");
         m->PageControl1->setCurrentIndex(4);
@@ -699,8 +683,7 @@ protected:
 
 TEST_F(Percurso, FamilyThenMemberWithProfessionAndPositionFoundChangedInactivatedAndPrinted)
 {
-    tela::quandoAbrir("frmfamilia", [](QDialog* d) {
-        auto* lista = static_cast<JanelaLista*>(d);
+    tela::quandoAbrir<JanelaLista>("frmfamilia", [](JanelaLista* lista) {
         tela::quandoAbrir("frmcadfamilia", [](QDialog* c) {
             auto* f = static_cast<Tfrmcadfamilia*>(c);
             tela::digita(f->Edit4, "família teste nova");
@@ -719,8 +702,7 @@ TEST_F(Percurso, FamilyThenMemberWithProfessionAndPositionFoundChangedInactivate
     EXPECT_EQ(banco::valor("select concat(bairro,'/',cidade) from familia where codigo=" + familia), "CENTRO/CAMPINAS")
         << "the signed-in church's district and city";
 
-    tela::quandoAbrir("frmmembro", [&familia](QDialog* d) {
-        auto* lista = static_cast<Tfrmmembro*>(d);
+    tela::quandoAbrir<Tfrmmembro>("frmmembro", [&familia](Tfrmmembro* lista) {
         tela::quandoAbrir("frmcadmembro", [&familia](QDialog* c) {
             auto* m = janela(c);
             tela::digita(m->Edit4, "novo membro");

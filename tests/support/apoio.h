@@ -39,6 +39,17 @@ inline QString colunaGrade(const GradeConsulta* grade, int coluna)
     return r.join('|');
 }
 
+/// A register's browse window with its edit window, shown (its list read).
+template <class Lista, class Edicao> struct ListaEdicao {
+    Edicao cad;
+    Lista lista { &cad };
+    ListaEdicao()
+    {
+        lista.show();
+        tela::processa();
+    }
+};
+
 inline void ativa(QWidget* janela)
 {
     janela->activateWindow();

@@ -2,9 +2,10 @@
 
 #include <functional>
 
+#include <QDialog>
 #include <QString>
+#include <gtest/gtest.h>
 
-class QDialog;
 class QWidget;
 
 class QApplication;
@@ -25,6 +26,19 @@ void processa();
 /// objectName (or class name); with none queued it is shown, processed and closed.
 using Script = std::function<void(QDialog*)>;
 void quandoAbrir(const QString& nomeJanela, Script script);
+/// The same, the script taking the window as its own class (a window of
+/// another class fails the test instead of being used as that class).
+template <class T> void quandoAbrir(const QString& nomeJanela, std::function<void(T*)> script)
+{
+    quandoAbrir(nomeJanela, [nomeJanela, script = std::move(script)](QDialog* d) {
+        T* janela = dynamic_cast<T*>(d);
+        if (!janela) {
+            ADD_FAILURE() << nomeJanela.toStdString() << " opened as another class";
+            return;
+        }
+        script(janela);
+    });
+}
 /// Windows shown modally so far (objectNames), in order.
 QStringList janelasAbertas();
 void limpaJanelas();
