@@ -43,6 +43,8 @@ public:
         return it == m_campos.end() ? nullptr : qobject_cast<T*>(it->second->controle());
     }
     CampoEdicao* campo(const QString& nome) const;
+    /// The description the window was built from.
+    const Edicao& descricao() const { return m_edicao; }
     using JanelaEdicao::campo;
     /// The value of a statement's source now.
     ValorSql valorDe(const Fonte& fonte) const;

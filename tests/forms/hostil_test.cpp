@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "data/sql.h"
+#include "forms/edicao_declarada.h"
 #include "forms/janela_edicao.h"
 #include "support/fixture.h"
 #include "support/janelas.h"
@@ -353,13 +355,48 @@ void entraNaIgreja(const QString& igreja)
     }
 }
 
+/// The column a declared field writes, when it holds text as typed (upper or
+/// lower case, a note): what was typed must read back from it exactly.
+QString colunaDeTexto(const JanelaEdicao* janela, const QString& campo)
+{
+    const auto* declarada = dynamic_cast<const EdicaoDeclarada*>(janela);
+    if (!declarada)
+        return {};
+    using Tipo = TipoCampo::Tipo;
+    for (const DefCampo& d : declarada->descricao().campos)
+        if (d.nome == campo
+            && (d.tipo.tipo == Tipo::Texto || d.tipo.tipo == Tipo::Minusculo || d.tipo.tipo == Tipo::Livre
+                || d.tipo.tipo == Tipo::Memo))
+            return d.coluna;
+    return {};
+}
+
+/// The row the window wrote: the one it loaded, or the newest of its table.
+QString linhaGravada(const QString& tabela, const QString& chave)
+{
+    return chave.isEmpty() ? banco::valor("select max(codigo) from " + tabela) : chave;
+}
+
 class Hostil : public TesteBanco { };
 
-TEST_F(Hostil, EveryFieldOfEveryWindowTakesTheCorpus)
+class HostilJanela : public TesteBanco, public ::testing::WithParamInterface<size_t> { };
+
+std::string nomeDoCaso(const ::testing::TestParamInfo<size_t>& info)
+{
+    std::string r;
+    for (const QChar c : janelasRegistradas()[info.param].nome)
+        r += c.isLetterOrNumber() && c.unicode() < 128 ? static_cast<char>(c.unicode()) : '_';
+    return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(Janelas, HostilJanela, ::testing::Range<size_t>(0, janelasRegistradas().size()), nomeDoCaso);
+
+TEST_P(HostilJanela, EveryFieldTakesTheCorpus)
 {
     int janelas = 0, campos = 0, casos = 0;
+    const EntradaJanela& e = janelasRegistradas()[GetParam()];
     for (const QString& igreja : { QStringLiteral("1"), QStringLiteral("2") }) {
-        for (const EntradaJanela& e : janelasRegistradas()) {
+        {
             // The window's action: its save button, or a list's "&Filtrar" (filter text and row limit).
             QString botao = e.botaoGravar;
             if (botao.isEmpty()) {
@@ -431,7 +468,16 @@ TEST_F(Hostil, EveryFieldOfEveryWindowTakesTheCorpus)
                     for (const auto& c : roteiro().caixas)
                         recusou = recusou || c.tipo == Roteiro::Tipo::Informa;
                     const QSet<QString> tabelas = tabelasGravadas();
-                    if (!recusou && !esperado.isNull() && !esperado.trimmed().isEmpty() && !tabelas.isEmpty()) {
+                    const QString coluna = colunaDeTexto(edicao, campo);
+                    if (!recusou && !esperado.isNull() && !coluna.isEmpty() && tabelas.contains(tabela)) {
+                        // A declared field: its own column of the row written holds exactly what was typed.
+                        const QString lido = banco::valor("select hex(cast(`" + coluna + "` as binary)) from "
+                            + tabela + " where codigo=" + aspas(linhaGravada(tabela, chave)));
+                        EXPECT_TRUE(lido == hex(esperado).toUpper() || lido == hex(esperado.trimmed()).toUpper())
+                            << onde << ": " << coluna.toStdString() << " não guarda o texto do campo ("
+                            << esperado.left(60).toStdString() << "), guarda " << lido.left(80).toStdString()
+                            << " na linha " << linhaGravada(tabela, chave).toStdString();
+                    } else if (!recusou && !esperado.isNull() && !esperado.trimmed().isEmpty() && !tabelas.isEmpty()) {
                         const Leitura lida = leGravado(tabelas, esperado);
                         EXPECT_EQ(lida, Leitura::Igual)
                             << onde
@@ -455,7 +501,7 @@ TEST_F(Hostil, EveryFieldOfEveryWindowTakesTheCorpus)
             }
         }
     }
-    std::printf("janelas: %d, campos: %d, casos: %d\n", janelas, campos, casos);
+    std::printf("%s: igrejas %d, campos %d, casos %d\n", e.nome.toStdString().c_str(), janelas, campos, casos);
 }
 
 // The code of an edit window is shown, never typed, pasted or dropped into.
