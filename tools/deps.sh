@@ -12,7 +12,7 @@ PACKAGES=(
   libgtest-dev googletest
   fonts-liberation fontconfig
   xvfb xauth poppler-utils
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 
 missing=()
