@@ -1,6 +1,8 @@
 // Opening a quarter and a Sabbath: the 13-Saturday rule, the Sabbath list with
 // its open flags, opening strictly in order and all or nothing, reversing only
 // the signed-in church's rows, and the menu items of the per-quarter windows.
+#include <QAction>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -196,6 +198,8 @@ TEST_F(Abertura, OpeningWritesEveryClassAndItsStudentsInOneTransaction)
     j.show();
     tela::processa();
     ASSERT_EQ(j.CheckListBox1->currentRow(), 1);
+    EXPECT_TRUE(enviados("myfsab").contains(
+        "select codigo from chamada_es  where ( (datamov='2026-01-03') and (igreja='1')) limit 0,1"));
     j.Memo1->setPlainText("  Feliz Sábado!\nCulto às 9h  ");
     data10->mysqldata.registro().clear();
     j.BitBtn1->click();
@@ -229,8 +233,6 @@ TEST_F(Abertura, OpeningWritesEveryClassAndItsStudentsInOneTransaction)
         + chamada + "','3','2','1')"));
     EXPECT_TRUE(enviados("myalunos")
                     .contains("select codigo from membro  where ( (classe='3') and (igreja='1') and (ativo='S'))"));
-    EXPECT_TRUE(enviados("myfsab").contains(
-        "select codigo from chamada_es  where ( (datamov='2026-01-03') and (igreja='1')) limit 0,1"));
 }
 
 TEST_F(Abertura, AFailurePartWayLeavesNothingOfTheOpening)
@@ -245,8 +247,9 @@ TEST_F(Abertura, AFailurePartWayLeavesNothingOfTheOpening)
     banco::executa("DROP TRIGGER falha_lista");
     ASSERT_EQ(roteiro().erros().size(), 1u);
     EXPECT_TRUE(roteiro().erros().front().contains("disco cheio"));
-    EXPECT_TRUE(std::none_of(roteiro().textos().begin(), roteiro().textos().end(),
-        [](const QString& t) { return t == "Concluido com Sucesso!"; }));
+    const std::vector<QString> textos = roteiro().textos();
+    EXPECT_TRUE(
+        std::none_of(textos.begin(), textos.end(), [](const QString& t) { return t == "Concluido com Sucesso!"; }));
     for (const char* tabela : { "chamada_es", "chamada_aponta", "lista_es" })
         EXPECT_EQ(conta(tabela), "0") << tabela;
 }

@@ -3,6 +3,7 @@
 // summary of the adult classes' counts with the sums per class and in all.
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 
 #include "escola_sabatina/semperiodo.h"
@@ -179,10 +180,11 @@ TEST_F(RelatoriosChamada, TwentyStudentsGiveTwentyOneLinesUnderTheSabbathHeads)
     for (int i = 1; i <= 21; ++i)
         numeros << QString::number(i);
     EXPECT_EQ(impressos(*relatorio, "numero"), numeros);
+    // The blank line prints its number and no name.
     const QStringList nomes = impressos(*relatorio, "nome");
-    ASSERT_EQ(nomes.size(), 21);
-    EXPECT_EQ(nomes.first(), "Aluno A (0100)");
-    EXPECT_EQ(nomes.last(), "");
+    ASSERT_EQ(nomes.size(), 20);
+    EXPECT_EQ(nomes.first(), "Aluno a (0100)");
+    EXPECT_EQ(nomes.last(), "Aluno t (0119)");
     EXPECT_EQ(impressos(*relatorio, "grupoDescricao").value(0), "10 JOVENS");
     // A quarter of 13 Sabbaths: the 14th and 15th heads print blank.
     EXPECT_EQ(impressos(*relatorio, "s01").value(0), "01 03/01");

@@ -2,6 +2,7 @@
 // the parameters of the roll-call sheet and of the summary (with both reports
 // in the preview), and Class 10.
 #include <memory>
+#include <type_traits>
 
 #include <QComboBox>
 
@@ -33,7 +34,7 @@ template <class Relatorio> JanelaAberta previa(int tag)
     auto p = std::make_shared<Previa>();
     p->parametros.tag = tag;
     p->parametros.show();
-    if (tag == 1) {
+    if constexpr (std::is_same_v<Relatorio, Tfrmimprel_008>) {
         p->parametros.ComboBox3->setCurrentIndex(0);
         // The sheet goes to the printer dialog, which the scripted run cancels.
         p->parametros.BitBtn1Click();
