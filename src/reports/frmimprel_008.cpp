@@ -78,7 +78,11 @@ Tfrmimprel_008::Tfrmimprel_008()
 
     // A line per row: the running number within the class, the name, the marks.
     detalhe = &bandaDetalhe(kLinha);
-    detalhe->bordas = rel::borda::Base | rel::borda::Esquerda | rel::borda::Direita;
+    // The rules stop at the last Sabbath column, as the heads do.
+    const double largura = xSabado(kSabados);
+    detalhe->linha(0, kLinha, largura, kLinha);
+    detalhe->linha(0, 0, 0, kLinha).esticaComBanda = true;
+    detalhe->linha(largura, 0, largura, kLinha).esticaComBanda = true;
     rel::Texto& numero = detalhe->rotulo(0, 0, kNum, QString());
     numero.area.setHeight(kLinha);
     numero.alinhamento = kCentro;

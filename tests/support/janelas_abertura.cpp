@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 
+#include "data/ambiente.h"
 #include "escola_sabatina/abertura.h"
 #include "escola_sabatina/classe10.h"
 #include "escola_sabatina/semperiodo.h"
@@ -36,8 +37,12 @@ template <class Relatorio> JanelaAberta previa(int tag)
     p->parametros.show();
     if constexpr (std::is_same_v<Relatorio, Tfrmimprel_008>) {
         p->parametros.ComboBox3->setCurrentIndex(0);
-        // The sheet goes to the printer dialog, which the scripted run cancels.
+        // The marks of the demo Sabbaths, read as on a day after them; the
+        // sheet goes to the printer dialog, which the scripted run cancels.
+        const QDateTime antes = relogio::agora();
+        relogio::define(QDateTime(QDate(2026, 11, 1), QTime(10, 0)));
         p->parametros.BitBtn1Click();
+        relogio::define(antes);
         p->relatorio = p->parametros.relatorioChamada();
     } else {
         p->parametros.BitBtn1Click();
