@@ -30,7 +30,7 @@ namespace {
 
 constexpr int kClasses = 30;
 constexpr int kAlunos = 40;
-constexpr int kRodadas = 3;
+constexpr int kRodadas = 5;
 const char* kBanco = "bench_abertura";
 const QString kData = QStringLiteral("2026-01-03");
 
@@ -107,9 +107,11 @@ struct Figura {
     int passosBarras = 0;
 };
 
-/// One press of "&Abrir Sábado" on the first Sabbath.
-Figura abreSabado()
+/// One press of "&Abrir Sábado" on the first Sabbath. The statement log
+/// (off in the program) is on only to count the statements.
+Figura abreSabado(bool conta = false)
 {
+    data10->mysqldata.defineRegistro(conta);
     limpaAbertura();
     Tfrmabresabado janela;
     janela.show();
@@ -189,7 +191,7 @@ void imprime(const char* nome, const std::vector<Figura>& figuras)
     for (const Figura& f : figuras)
         tempos.push_back(f.ms);
     const Figura& f = figuras.front();
-    std::printf("  %-44s %6zu instr %5llu idas %9.1f ms   %d passos das barras\n", nome, f.instrucoes, f.idas,
+    std::printf("  %-44s %6zu instr %5llu idas %9.1f ms   %d valores das barras\n", nome, f.instrucoes, f.idas,
         mediana(tempos), f.passosBarras);
 }
 
@@ -209,24 +211,24 @@ int main(int argc, char** argv)
 
     std::printf(
         "abertura de um sabado: %d classes de %d alunos (mediana de %d rodadas)\n", kClasses, kAlunos, kRodadas);
-    std::vector<double> autocommit, transacao;
+    // Bare streams and the window alternate, so each ratio compares runs
+    // made under the same load of the machine.
+    conecta(0);
+    std::vector<double> autocommit, transacao, razaoTransacao, razaoAutocommit;
+    std::vector<Figura> local;
     for (int i = 0; i < kRodadas; ++i) {
         autocommit.push_back(fluxoBruto(false));
         transacao.push_back(fluxoBruto(true));
+        local.push_back(abreSabado());
+        razaoTransacao.push_back(local.back().ms / transacao.back());
+        razaoAutocommit.push_back(local.back().ms / autocommit.back());
     }
+    local.front().instrucoes = abreSabado(true).instrucoes;
     std::printf("  %-44s %9.1f ms\n", "fluxo bruto, um a um, autocommit (loopback)", mediana(autocommit));
     std::printf("  %-44s %9.1f ms\n", "fluxo bruto, um a um, em transacao (loopback)", mediana(transacao));
-
-    conecta(0);
-    std::vector<Figura> local;
-    for (int i = 0; i < kRodadas; ++i)
-        local.push_back(abreSabado());
     imprime("janela, loopback", local);
-    std::vector<double> tempos;
-    for (const Figura& f : local)
-        tempos.push_back(f.ms);
-    std::printf("  %-44s %9.3f\n", "razao janela / fluxo bruto em transacao", mediana(tempos) / mediana(transacao));
-    std::printf("  %-44s %9.3f\n", "razao janela / fluxo bruto autocommit", mediana(tempos) / mediana(autocommit));
+    std::printf("  %-44s %9.3f\n", "razao janela / fluxo bruto em transacao", mediana(razaoTransacao));
+    std::printf("  %-44s %9.3f\n", "razao janela / fluxo bruto autocommit", mediana(razaoAutocommit));
 
     {
         Retardo retardo(25);
@@ -234,6 +236,7 @@ int main(int argc, char** argv)
         std::vector<Figura> longe;
         for (int i = 0; i < kRodadas; ++i)
             longe.push_back(abreSabado());
+        longe.front().instrucoes = local.front().instrucoes;
         imprime("janela, 50 ms ida e volta", longe);
         std::printf("  %-44s %9.1f ms\n", "o mesmo fluxo um a um a 50 ms (estimado)",
             static_cast<double>(local.front().instrucoes) * 50.0);

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,12 +38,25 @@ bool codigoValido(const QString& codigo)
     return !codigo.isEmpty() && codigo != QLatin1String("0");
 }
 
-/// Lets the bars and the window repaint during a long opening. Input waits:
-/// nothing may close the window while its transaction is open.
-void repinta()
-{
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
+/// Lets the bars and the window repaint during a long opening, at most about
+/// thirty times a second: on a near server the painting would cost more than
+/// the statements. Input waits: nothing may close the window while its
+/// transaction is open.
+class Repintura {
+public:
+    Repintura() { m_relogio.start(); }
+    void passo(bool agora = false)
+    {
+        if (!agora && m_relogio.elapsed() < kIntervaloMs)
+            return;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        m_relogio.restart();
+    }
+
+private:
+    static constexpr qint64 kIntervaloMs = 33;
+    QElapsedTimer m_relogio;
+};
 
 /// Rows of a SELECT sent in a batch, read through a query of its own.
 std::unique_ptr<Consulta> linhas(const QString& nome, const QString& sql, Conexao::Resposta&& resposta)
@@ -495,6 +509,8 @@ void Tfrmabresabado::BitBtn1Click()
     }
 
     // Then one exchange per class: its count row and its students' rows.
+    Repintura repintura;
+    repintura.passo(true);
     for (size_t k = 0; k < chamadas.size(); ++k) {
         const QString& classe = m_classes.at(static_cast<qsizetype>(k));
         const QString& chamada = chamadas[k];
@@ -502,7 +518,7 @@ void Tfrmabresabado::BitBtn1Click()
         Edit3->setText(chamada);
         ProgressBar2->setValue(0);
         ProgressBar2->setMaximum(std::max(1, static_cast<int>(alunos[k].size())));
-        repinta();
+        repintura.passo();
         std::vector<Conexao::Comando> comandos;
         comandos.push_back({ sqlInsereAponta(chamada, dia, sabado, classe, trimestre, igreja), exe });
         for (const QString& aluno : alunos[k])
@@ -510,7 +526,7 @@ void Tfrmabresabado::BitBtn1Click()
         const bool ultima = k + 1 == chamadas.size();
         data10->mysqldata.enviaLote(comandos, ultima ? Conexao::Fecho::Confirma : Conexao::Fecho::Segue);
         ProgressBar2->setValue(ProgressBar2->maximum());
-        repinta();
+        repintura.passo(ultima);
     }
     transacao.confirma();
     aviso(kAtencao, kSucesso);
