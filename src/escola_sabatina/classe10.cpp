@@ -114,7 +114,7 @@ using namespace classe10;
 
 Tfrmskype::Tfrmskype(QObject* parent)
     : QObject(parent)
-    , Skype(criaClienteMensagens())
+    , cliente(criaClienteMensagens())
 {
     setObjectName(QStringLiteral("frmskype"));
 }
@@ -170,9 +170,8 @@ Tfrmclasse10::Tfrmclasse10(ClienteMensagens* cliente, QWidget* parent)
     liga(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     // "&Processar" does nothing.
     liga(BitBtn4, &QPushButton::clicked, this, [this] { close(); });
-    m_cliente->defineAoMudarStatus([this](const QString& m, ClienteMensagens::Status s) {
-        protegido([&] { SkypeSmsMessageStatusChanged(m, s); });
-    });
+    m_cliente->defineAoMudarStatus(
+        [this](const QString& m, ClienteMensagens::Status s) { protegido([&] { SmsMessageStatusChanged(m, s); }); });
 }
 
 Tfrmclasse10::~Tfrmclasse10()
@@ -273,7 +272,7 @@ void Tfrmclasse10::BitBtn2Click()
     transacao.confirma();
 }
 
-void Tfrmclasse10::SkypeSmsMessageStatusChanged(const QString&, ClienteMensagens::Status status)
+void Tfrmclasse10::SmsMessageStatusChanged(const QString&, ClienteMensagens::Status status)
 {
     const QString texto = m_cliente->textoStatus(status);
     amensagem->appendPlainText(texto);
@@ -285,7 +284,7 @@ void Tfrmclasse10::SkypeSmsMessageStatusChanged(const QString&, ClienteMensagens
 
 void abreClasse10(QWidget* pai)
 {
-    Tfrmskype skype;
-    Tfrmclasse10 janela(skype.Skype.get(), pai);
+    Tfrmskype companheira;
+    Tfrmclasse10 janela(companheira.cliente.get(), pai);
     executaModal(&janela);
 }

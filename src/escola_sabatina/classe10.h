@@ -49,7 +49,7 @@ class Tfrmskype : public QObject {
     Q_OBJECT
 public:
     explicit Tfrmskype(QObject* parent = nullptr);
-    std::unique_ptr<ClienteMensagens> Skype;
+    std::unique_ptr<ClienteMensagens> cliente;
 };
 
 /// "Classe 10".
@@ -65,7 +65,7 @@ public:
     /// "Corrigir Quantidade".
     void BitBtn2Click();
     /// The client reported a new status for a message.
-    void SkypeSmsMessageStatusChanged(const QString& mensagem, ClienteMensagens::Status status);
+    void SmsMessageStatusChanged(const QString& mensagem, ClienteMensagens::Status status);
 
     GradeConsulta* DBGrid1;
     QComboBox* ComboBox1; ///< "Sábado"

@@ -64,8 +64,8 @@ protected:
 
 TEST_F(Classe10, ComposesTheMessagesOfEveryAdultClass)
 {
-    Tfrmskype skype;
-    Tfrmclasse10 j(skype.Skype.get());
+    Tfrmskype companheira;
+    Tfrmclasse10 j(companheira.cliente.get());
     j.show();
     tela::processa();
     EXPECT_EQ(j.windowTitle(), "Classe 10");
@@ -121,8 +121,8 @@ TEST_F(Classe10, CorrectsTheCountsOfTheChosenSabbath)
 TEST_F(Classe10, DeliveredMessagesEnableTheButtonAndMoveToTheNextClass)
 {
     MensageiroTeste::ajustes().rodando = true;
-    Tfrmskype skype;
-    Tfrmclasse10 j(skype.Skype.get());
+    Tfrmskype companheira;
+    Tfrmclasse10 j(companheira.cliente.get());
     j.show();
     tela::processa();
     MensageiroTeste* cliente = MensageiroTeste::ultimo();
