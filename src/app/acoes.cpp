@@ -5,7 +5,10 @@
 #include "app/nivel.h"
 #include "app/principal.h"
 #include "app/usuario.h"
+#include "escola_sabatina/abertura.h"
+#include "escola_sabatina/classe10.h"
 #include "escola_sabatina/escola_sabatina.h"
+#include "escola_sabatina/semperiodo.h"
 #include "forms/abertura.h"
 #include "platform/calculadora.h"
 #include "secretaria/secretaria.h"
@@ -25,6 +28,12 @@ void Tfrmprincipal::ligaAcoes()
     // Escola Sabatina
     ligaItem(QStringLiteral("2.4.0"), [this] { abreRelatorioClasses(this); });
     ligaItem(QStringLiteral("2.4.2"), [this] { abreRelatorioNaoMatriculados(this); });
+    // Opening quarters and Sabbaths, their roll-call reports, Class 10.
+    ligaItem(QStringLiteral("2.4.1"), [this] { abreJanela<Tfrmsemperiodo>(this, 1); });
+    ligaItem(QStringLiteral("2.4.4"), [this] { abreJanela<Tfrmsemperiodo>(this, 2); });
+    ligaItem(QStringLiteral("2.6"), [this] { abreJanela<Tfrmabresabado>(this); });
+    ligaItem(QStringLiteral("2.7"), [this] { abreJanela<Tfrmabretrimestre>(this); });
+    ligaItem(QStringLiteral("2.9"), [this] { abreClasse10(this); });
 
     // Utilitários
     ligaItem(QStringLiteral("6.0"), [] { abreCalculadora(); });

@@ -1,9 +1,37 @@
 #pragma once
 
+#include <array>
+
+#include <QStringList>
+
 #include "reports/relatorio_base.h"
 
-/// "Resumo de Apontamentos": activity counts of the adult classes per Sabbath of a quarter.
+/// "Resumo de Apontamentos": the activity counts of the adult classes on each
+/// opened Sabbath of a quarter, with the sums of each class and of all.
 class Tfrmimprel_012 : public RelatorioBase {
 public:
+    static constexpr int kContagens = 6;
+
     Tfrmimprel_012();
+
+    /// The memo under the title: "Apontamentos:" and the quarter's first five questions.
+    void definePerguntas(const QStringList& perguntas);
+
+    rel::Texto* perguntas = nullptr;
+    rel::Grupo* classe = nullptr;
+    rel::Banda* detalhe = nullptr;
+
+protected:
+    void inicioPreparacao() override;
+
+private:
+    std::array<double, kContagens> m_somaGrupo {};
+    std::array<double, kContagens> m_somaTotal {};
 };
+
+/// The memo's text for the quarter's questions.
+QString textoPerguntas(const QStringList& perguntas);
+/// A count as the report reads it: a number, or 0 for an empty or other text.
+double valorContagem(const QString& texto);
+/// A sum as the report prints it.
+QString textoSoma(double soma);

@@ -67,8 +67,8 @@ TEST_F(Alunos, InsertAndUpdateAreTheRegistersOwnAndOutrosCountsByItsText)
         "observacoes, sexo, genitor, anp, classe, dataid, horaid, id) VALUES (NULL,'S','NÃO','1','ANA LIMA',"
         "'0000-00-00','1','SOLTEIRO','(  )    -    ','(  )    -    ','','','S','N','N','N','N','N','N','N','N','S',"
         "'S',' CANTAR ','2013-04-01','SIM','0000-00-00','','','MASCULINO','SIM','','3','2013-04-01','14:05:09','3')"s);
-    EXPECT_EQ(banco::linhas("select gostaria01, gostaria10, gostaria11, classe from membro"),
-        QStringList({ "S|S|S|3" }));
+    EXPECT_EQ(
+        banco::linhas("select gostaria01, gostaria10, gostaria11, classe from membro"), QStringList({ "S|S|S|3" }));
 
     // Box on, text blank: 'N'; shown from the row: the box follows the text.
     banco::executa("UPDATE membro SET gostariaoutros='' WHERE codigo=1");
@@ -145,8 +145,8 @@ TEST_F(Alunos, SavedFromThePositionsTabThenGravarUpdates)
 // The list: the church's students with their class, no delete, F4 inactivates.
 TEST_F(Alunos, ListHasNoDeleteAndF4Inactivates)
 {
-    banco::insere("membro", { { "codigo", "5" }, { "igreja", "1" }, { "nome", "BRUNO" }, { "familia", "1" },
-                                { "classe", "3" } });
+    banco::insere(
+        "membro", { { "codigo", "5" }, { "igreja", "1" }, { "nome", "BRUNO" }, { "familia", "1" }, { "classe", "3" } });
     banco::insere("membro", { { "codigo", "6" }, { "igreja", "2" }, { "nome", "CARLA" }, { "familia", "1" } });
     Telas t;
     EXPECT_EQ(t.lista.windowTitle(), "Alunos da Escola Sabatina = 1");

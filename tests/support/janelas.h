@@ -90,3 +90,4 @@ void registraJanelasApp(std::vector<EntradaJanela>& lista);
 void registraJanelasSecretaria(std::vector<EntradaJanela>& lista);
 void registraJanelasEscolaSabatina(std::vector<EntradaJanela>& lista);
 void registraJanelasRelatorios(std::vector<EntradaJanela>& lista);
+void registraJanelasAbertura(std::vector<EntradaJanela>& lista);

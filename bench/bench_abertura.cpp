@@ -1,0 +1,247 @@
+// Opening one Sabbath for 30 classes of 40 students (1,200 students; 30 headers,
+// 30 count rows, 1,200 attendance rows and 30 student lists: over 1,300
+// statements), timed through the window as a user presses "&Abrir Sábado", at
+// 0 ms (loopback) and at 50 ms round trip (the delaying relay). Beside it, on
+// loopback, the bare statement stream: the same statements sent one by one
+// with bare Connector/C calls, as autocommitted writes and inside one
+// transaction. Prints the exchanges with the server, the wall time, and how
+// often the bars moved. Start it through tools/bench.sh.
+#include <cstdio>
+#include <vector>
+
+#include <mysql.h>
+
+#include <QDialog>
+#include <QListWidget>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "data/data10.h"
+#include "data/sessao.h"
+#include "escola_sabatina/abertura.h"
+#include "medicao.h"
+#include "support/banco.h"
+#include "support/roteiro.h"
+#include "support/tela.h"
+#include "widgets/aplicacao.h"
+
+namespace {
+
+constexpr int kClasses = 30;
+constexpr int kAlunos = 40;
+constexpr int kRodadas = 5;
+const char* kBanco = "bench_abertura";
+const QString kData = QStringLiteral("2026-01-03");
+
+/// The relay, alive while this object is.
+class Retardo {
+public:
+    explicit Retardo(int atrasoMs)
+    {
+        m_processo.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/retardo"));
+        m_processo.setArguments({ qEnvironmentVariable("MYSQL_UNIX_PORT"), QString::number(atrasoMs) });
+        m_processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_processo.start();
+        if (!m_processo.waitForStarted() || !m_processo.waitForReadyRead(10000)) {
+            std::fprintf(stderr, "retardo não iniciou\n");
+            std::exit(1);
+        }
+        const QByteArray linha = m_processo.readLine().trimmed();
+        porta = linha.mid(linha.indexOf(' ') + 1).toUInt();
+    }
+    ~Retardo()
+    {
+        m_processo.closeWriteChannel();
+        if (!m_processo.waitForFinished(5000))
+            m_processo.kill();
+    }
+    unsigned porta = 0;
+
+private:
+    QProcess m_processo;
+};
+
+void preparaBanco()
+{
+    qputenv("REDILON_TESTE_BANCO", kBanco);
+    banco::recriaEsquema();
+    banco::esvazia();
+    QString classes = QStringLiteral("INSERT INTO classe (codigo, ativo, igreja, numero, descricao) VALUES ");
+    QString alunos = QStringLiteral("INSERT INTO membro (codigo, nome, igreja, classe, ativo) VALUES ");
+    for (int k = 0; k < kClasses; ++k) {
+        classes += QStringLiteral("%1(%2, 'S', 1, %3, 'CLASSE %3')").arg(k ? "," : "").arg(k + 2).arg(k + 1);
+        for (int a = 0; a < kAlunos; ++a)
+            alunos += QStringLiteral("%1(%2, 'ALUNO %2', 1, %3, 'S')")
+                          .arg(k || a ? "," : "")
+                          .arg(k * kAlunos + a + 1)
+                          .arg(k + 2);
+    }
+    banco::executa(classes);
+    banco::executa(alunos);
+    banco::executa("INSERT INTO trimestre (codigo, ativo, datai, dataf, descricao, igreja) VALUES "
+                   "(1, 'S', '2026-01-03', '2026-04-03', '1 TRIMESTRE DE 2026', 1)");
+}
+
+void limpaAbertura()
+{
+    banco::executa("TRUNCATE TABLE chamada_es");
+    banco::executa("TRUNCATE TABLE chamada_aponta");
+    banco::executa("TRUNCATE TABLE lista_es");
+}
+
+void conecta(unsigned porta)
+{
+    data10->mysqldata.close();
+    data10->mysqldata.host = porta ? QStringLiteral("127.0.0.1") : QStringLiteral("localhost");
+    data10->mysqldata.porta = porta;
+    data10->mysqldata.senha = QStringLiteral("redilon-demo");
+    data10->mysqldata.banco = QString::fromLatin1(kBanco);
+    data10->mysqldata.open();
+}
+
+struct Figura {
+    double ms = 0;
+    unsigned long long idas = 0;
+    size_t instrucoes = 0;
+    int passosBarras = 0;
+};
+
+/// One press of "&Abrir Sábado" on the first Sabbath. The statement log
+/// (off in the program) is on only to count the statements.
+Figura abreSabado(bool conta = false)
+{
+    data10->mysqldata.defineRegistro(conta);
+    limpaAbertura();
+    Tfrmabresabado janela;
+    janela.show();
+    QCoreApplication::processEvents();
+    int passos = 0;
+    QObject::connect(janela.ProgressBar1, &QProgressBar::valueChanged, [&passos] { ++passos; });
+    QObject::connect(janela.ProgressBar2, &QProgressBar::valueChanged, [&passos] { ++passos; });
+    data10->mysqldata.registro().clear();
+    const unsigned long long idas = data10->mysqldata.idas();
+    roteiro().limpa();
+    Figura f;
+    f.ms = mede([&] { janela.BitBtn1->click(); });
+    f.idas = data10->mysqldata.idas() - idas;
+    f.instrucoes = data10->mysqldata.registro().size();
+    f.passosBarras = passos;
+    if (!roteiro().erros().empty() || banco::valor("select count(*) from lista_es").toInt() != kClasses * kAlunos) {
+        std::fprintf(stderr, "a abertura falhou\n");
+        std::exit(1);
+    }
+    return f;
+}
+
+void bruto(MYSQL* m, const QString& sql)
+{
+    const QByteArray t = sql.toUtf8();
+    if (mysql_real_query(m, t.constData(), static_cast<unsigned long>(t.size())) != 0) {
+        std::fprintf(stderr, "%s\n", mysql_error(m));
+        std::exit(1);
+    }
+    if (MYSQL_RES* r = mysql_store_result(m))
+        mysql_free_result(r);
+}
+
+/// The statements of one opening sent one by one, bare; with transacao in
+/// one transaction, otherwise each write committed on its own.
+double fluxoBruto(bool transacao)
+{
+    limpaAbertura();
+    MYSQL* m = mysql_init(nullptr);
+    mysql_options(m, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    if (!mysql_real_connect(m, "localhost", "pradoweb_igreja", "redilon-demo", kBanco, 0, nullptr, 0)) {
+        std::fprintf(stderr, "conexão: %s\n", mysql_error(m));
+        std::exit(1);
+    }
+    bruto(m, QStringLiteral("SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'"));
+    const double ms = mede([&] {
+        using namespace abertura;
+        for (const QDate& d : sabadosEntre(QStringLiteral("03/01/2026"), QStringLiteral("03/04/2026")))
+            bruto(m, sqlSabadoAberto(d.toString(Qt::ISODate), QStringLiteral("1")));
+        if (transacao)
+            bruto(m, QStringLiteral("START TRANSACTION"));
+        for (int k = 0; k < kClasses; ++k) {
+            const QString classe = QString::number(k + 2);
+            bruto(m,
+                sqlInsereChamada(kData, QStringLiteral("01"), classe, QStringLiteral("Feliz Sábado!"),
+                    QStringLiteral("1"), QStringLiteral("1")));
+            const QString chamada = QString::number(mysql_insert_id(m));
+            bruto(m,
+                sqlInsereAponta(
+                    chamada, kData, QStringLiteral("01"), classe, QStringLiteral("1"), QStringLiteral("1")));
+            bruto(m, sqlAlunos(classe, QStringLiteral("1")));
+            for (int a = 0; a < kAlunos; ++a)
+                bruto(m,
+                    sqlInsereLista(kData, QStringLiteral("01"), QString::number(k * kAlunos + a + 1), chamada, classe,
+                        QStringLiteral("1"), QStringLiteral("1")));
+        }
+        if (transacao)
+            bruto(m, QStringLiteral("COMMIT"));
+    });
+    mysql_close(m);
+    return ms;
+}
+
+void imprime(const char* nome, const std::vector<Figura>& figuras)
+{
+    std::vector<double> tempos;
+    for (const Figura& f : figuras)
+        tempos.push_back(f.ms);
+    const Figura& f = figuras.front();
+    std::printf("  %-44s %6zu instr %5llu idas %9.1f ms   %d valores das barras\n", nome, f.instrucoes, f.idas,
+        mediana(tempos), f.passosBarras);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Aplicacao app(argc, argv);
+    tela::preparaRoteiro(app);
+    preparaBanco();
+    Tdata10 modulo;
+    data10 = &modulo;
+    Sessao& s = sessao();
+    s.codusuario = QStringLiteral("1");
+    s.codigreja = QStringLiteral("1");
+    s.nomeigreja = QStringLiteral("IGREJA");
+
+    std::printf(
+        "abertura de um sabado: %d classes de %d alunos (mediana de %d rodadas)\n", kClasses, kAlunos, kRodadas);
+    // Bare streams and the window alternate, so each ratio compares runs
+    // made under the same load of the machine.
+    conecta(0);
+    std::vector<double> autocommit, transacao, razaoTransacao, razaoAutocommit;
+    std::vector<Figura> local;
+    for (int i = 0; i < kRodadas; ++i) {
+        autocommit.push_back(fluxoBruto(false));
+        transacao.push_back(fluxoBruto(true));
+        local.push_back(abreSabado());
+        razaoTransacao.push_back(local.back().ms / transacao.back());
+        razaoAutocommit.push_back(local.back().ms / autocommit.back());
+    }
+    local.front().instrucoes = abreSabado(true).instrucoes;
+    std::printf("  %-44s %9.1f ms\n", "fluxo bruto, um a um, autocommit (loopback)", mediana(autocommit));
+    std::printf("  %-44s %9.1f ms\n", "fluxo bruto, um a um, em transacao (loopback)", mediana(transacao));
+    imprime("janela, loopback", local);
+    std::printf("  %-44s %9.3f\n", "razao janela / fluxo bruto em transacao", mediana(razaoTransacao));
+    std::printf("  %-44s %9.3f\n", "razao janela / fluxo bruto autocommit", mediana(razaoAutocommit));
+
+    {
+        Retardo retardo(25);
+        conecta(retardo.porta);
+        std::vector<Figura> longe;
+        for (int i = 0; i < kRodadas; ++i)
+            longe.push_back(abreSabado());
+        longe.front().instrucoes = local.front().instrucoes;
+        imprime("janela, 50 ms ida e volta", longe);
+        std::printf("  %-44s %9.1f ms\n", "o mesmo fluxo um a um a 50 ms (estimado)",
+            static_cast<double>(local.front().instrucoes) * 50.0);
+        data10->mysqldata.close();
+    }
+    data10 = nullptr;
+    return 0;
+}

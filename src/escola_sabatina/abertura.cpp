@@ -1,0 +1,561 @@
+#include "escola_sabatina/abertura.h"
+
+#include <memory>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "data/ambiente.h"
+#include "data/consulta.h"
+#include "data/data10.h"
+#include "data/erro.h"
+#include "data/interacao.h"
+#include "data/sessao.h"
+#include "data/sql.h"
+#include "data/texto.h"
+#include "widgets/campo_data.h"
+#include "widgets/campos.h"
+#include "widgets/guarda.h"
+
+namespace {
+
+const QString kAtencao = QStringLiteral("Atenção");
+const QString kSucesso = QStringLiteral("Concluido com Sucesso!");
+constexpr int kLarguraLegenda = 12;
+
+/// A code the server gave an inserted row; "" and "0" mean none.
+bool codigoValido(const QString& codigo)
+{
+    return !codigo.isEmpty() && codigo != QLatin1String("0");
+}
+
+/// Lets the bars and the window repaint during a long opening, at most about
+/// thirty times a second: on a near server the painting would cost more than
+/// the statements. Input waits: nothing may close the window while its
+/// transaction is open.
+class Repintura {
+public:
+    Repintura() { m_relogio.start(); }
+    void passo(bool agora = false)
+    {
+        if (!agora && m_relogio.elapsed() < kIntervaloMs)
+            return;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        m_relogio.restart();
+    }
+
+private:
+    static constexpr qint64 kIntervaloMs = 33;
+    QElapsedTimer m_relogio;
+};
+
+/// Rows of a SELECT sent in a batch, read through a query of its own.
+std::unique_ptr<Consulta> linhas(const QString& nome, const QString& sql, Conexao::Resposta&& resposta)
+{
+    auto c = std::make_unique<Consulta>(data10->mysqldata, nome);
+    c->recebe(sql, std::move(resposta));
+    return c;
+}
+
+QStringList coluna(Consulta& c, const QString& campo)
+{
+    QStringList r;
+    for (int i = 0; i < c.recordCount(); ++i) {
+        c.setRecNo(i);
+        r << apara(c.texto(campo));
+    }
+    return r;
+}
+
+} // namespace
+
+namespace abertura {
+
+QString sqlSabadoAberto(const QString& data, const QString& igreja)
+{
+    return QStringLiteral("select codigo from chamada_es ") + QStringLiteral(" where (") + QStringLiteral(" (datamov=")
+        + aspas(data) + QStringLiteral(")") + QStringLiteral(" and (igreja=") + aspas(igreja) + QStringLiteral(")")
+        + QStringLiteral(")") + QStringLiteral(" limit 0,1");
+}
+
+QString sqlClasses(const QString& igreja)
+{
+    return QStringLiteral("select codigo,descricao from classe where igreja=") + aspas(igreja)
+        + QStringLiteral(" and ativo=") + aspas(QStringLiteral("S"))
+        + QStringLiteral(" and codigo>1 order by descricao");
+}
+
+QString sqlInsereChamada(const QString& data, const QString& sabado, const QString& classe, const QString& recados,
+    const QString& trimestre, const QString& igreja)
+{
+    return QStringLiteral("INSERT INTO chamada_es ")
+        + QStringLiteral("(codigo, datamov, sabado, classe, recados, trimestre, igreja) ")
+        + QStringLiteral("VALUES (NULL,") + aspas(data) + QLatin1Char(',') + aspas(sabado) + QLatin1Char(',')
+        + aspas(classe) + QLatin1Char(',') + aspas(recados) + QLatin1Char(',') + aspas(trimestre) + QLatin1Char(',')
+        + aspas(igreja) + QLatin1Char(')');
+}
+
+QString sqlInsereAponta(const QString& chamada, const QString& data, const QString& sabado, const QString& classe,
+    const QString& trimestre, const QString& igreja)
+{
+    return QStringLiteral("INSERT INTO chamada_aponta ")
+        + QStringLiteral("(codigo, chamada, datamov, sabado, classe, trimestre, igreja) ")
+        + QStringLiteral("VALUES (NULL,") + aspas(chamada) + QLatin1Char(',') + aspas(data) + QLatin1Char(',')
+        + aspas(sabado) + QLatin1Char(',') + aspas(classe) + QLatin1Char(',') + aspas(trimestre) + QLatin1Char(',')
+        + aspas(igreja) + QLatin1Char(')');
+}
+
+QString sqlAlunos(const QString& classe, const QString& igreja)
+{
+    return QStringLiteral("select codigo from membro ") + QStringLiteral(" where (") + QStringLiteral(" (classe=")
+        + aspas(classe) + QStringLiteral(")") + QStringLiteral(" and (igreja=") + aspas(igreja) + QStringLiteral(")")
+        + QStringLiteral(" and (ativo='S')") + QStringLiteral(")");
+}
+
+QString sqlInsereLista(const QString& data, const QString& sabado, const QString& aluno, const QString& chamada,
+    const QString& classe, const QString& trimestre, const QString& igreja)
+{
+    return QStringLiteral("INSERT INTO lista_es ")
+        + QStringLiteral("(codigo, dtchama, sabado, aluno, presenca, contato, chamada, classe, trimestre, igreja) ")
+        + QStringLiteral("VALUES (NULL,") + aspas(data) + QLatin1Char(',') + aspas(sabado) + QLatin1Char(',')
+        + aspas(aluno) + QLatin1Char(',') + aspas(QStringLiteral("F")) + QLatin1Char(',') + aspas(QStringLiteral("N"))
+        + QLatin1Char(',') + aspas(chamada) + QLatin1Char(',') + aspas(classe) + QLatin1Char(',') + aspas(trimestre)
+        + QLatin1Char(',') + aspas(igreja) + QLatin1Char(')');
+}
+
+QString sqlChamadasDoDia(const QString& data, const QString& igreja)
+{
+    return QStringLiteral("select codigo from chamada_es where datamov=") + aspas(data) + QStringLiteral(" and igreja=")
+        + aspas(igreja);
+}
+
+QString sqlApagaLista(const QString& chamada)
+{
+    return QStringLiteral("delete from lista_es where chamada=") + inteiroSql(chamada, QStringLiteral("Código"));
+}
+
+QString sqlApagaAponta(const QString& chamada)
+{
+    return QStringLiteral("delete from chamada_aponta where chamada=") + inteiroSql(chamada, QStringLiteral("Código"));
+}
+
+QString sqlApagaChamadas(const QString& data, const QString& igreja)
+{
+    return QStringLiteral("delete from chamada_es where datamov=") + aspas(data) + QStringLiteral(" and igreja=")
+        + aspas(igreja);
+}
+
+QString sqlIgreja(const QString& igreja)
+{
+    return QStringLiteral("select * from igreja where codigo=") + aspas(igreja) + QStringLiteral(" limit 0,1");
+}
+
+QString sqlFechaTrimestre(const QString& codigo)
+{
+    return QStringLiteral("UPDATE trimestre SET ativo='N' where codigo=") + aspas(codigo);
+}
+
+QString sqlInsereTrimestre(const QString& datai, const QString& dataf, const QString& descricao,
+    const QStringList& perguntas, const QStringList& focos, const QString& igreja)
+{
+    QString sql = QStringLiteral("INSERT INTO trimestre ")
+        + QStringLiteral("(codigo, ativo, datai, dataf, descricao, "
+                         "pergunta01,pergunta02,pergunta03,pergunta04,pergunta05,pergunta06,pergunta07,"
+                         "foco01,foco02,foco03,foco04,foco05,foco06,igreja) ")
+        + QStringLiteral("VALUES (NULL,") + aspas(QStringLiteral("S")) + QLatin1Char(',');
+    QStringList valores = { datasql(datai), datasql(dataf), apara(descricao) };
+    for (int i = 0; i < 7; ++i)
+        valores << apara(perguntas.value(i));
+    for (int i = 0; i < 6; ++i)
+        valores << apara(focos.value(i));
+    for (const QString& v : valores)
+        sql += aspas(v) + QLatin1Char(',');
+    return sql + aspas(igreja) + QLatin1Char(')');
+}
+
+QString sqlClassesAdultas(const QString& igreja)
+{
+    return QStringLiteral("select codigo from classe where ativo='S' and departamento='ADULTO' and igreja=")
+        + aspas(igreja) + QStringLiteral(" order by numero");
+}
+
+QString sqlInsereObjetivo(const QString& classe, const QString& trimestre, const QString& igreja)
+{
+    return QStringLiteral("INSERT INTO trimestre_objetivo ") + QStringLiteral("(codigo, classe, trimestre, igreja) ")
+        + QStringLiteral("VALUES (NULL,") + aspas(classe) + QLatin1Char(',') + aspas(trimestre) + QLatin1Char(',')
+        + aspas(igreja) + QLatin1Char(')');
+}
+
+QString descricaoNovoTrimestre(int ano)
+{
+    return QStringLiteral("0 TRIMESTRE DE ") + QString::number(ano);
+}
+
+QString rotuloTrimestre(const QString& legenda, const QString& valor)
+{
+    return legenda.leftJustified(kLarguraLegenda - 2, QLatin1Char(' '), true) + QStringLiteral("= ") + valor;
+}
+
+} // namespace abertura
+
+using namespace abertura;
+
+// ---------------------------------------------------------------------------
+
+Tfrmabretrimestre::Tfrmabretrimestre(QWidget* parent)
+    : Janela(parent)
+{
+    setObjectName(QStringLiteral("frmabretrimestre"));
+    setWindowTitle(QStringLiteral("Abertura de Trimestre"));
+    setFixedSize(420, 300);
+
+    GroupBox1 = cria<QGroupBox>(this, QStringLiteral("GroupBox1"), QStringLiteral("Trimestre Aberto"));
+    GroupBox1->setGeometry(12, 8, 396, 112);
+    QFont fixa(QStringLiteral("Monospace"));
+    fixa.setStyleHint(QFont::TypeWriter);
+    int y = 24;
+    int n = 1;
+    for (QLabel** l : { &Label1, &Label2, &Label3, &Label4 }) {
+        *l = cria<QLabel>(GroupBox1, QStringLiteral("Label%1").arg(n++));
+        (*l)->setFont(fixa);
+        (*l)->setGeometry(12, y, 372, 18);
+        y += 20;
+    }
+
+    rotulo(QStringLiteral("Descrição"), 12, 130);
+    Edit1 = edit(QStringLiteral("Edit1"), 12, 148, 396);
+    forcaMaiusculo(Edit1);
+    Edit1->setMaxLength(100);
+    rotulo(QStringLiteral("Data Inicial"), 12, 180);
+    DateEdit1 = cria<CampoData>(this, QStringLiteral("DateEdit1"));
+    DateEdit1->setGeometry(12, 198, 120, 21);
+    rotulo(QStringLiteral("Data Final"), 150, 180);
+    DateEdit2 = cria<CampoData>(this, QStringLiteral("DateEdit2"));
+    DateEdit2->setGeometry(150, 198, 120, 21);
+
+    BitBtn1 = botao(QStringLiteral("BitBtn1"), QStringLiteral("&Abrir Trimestre"), 178, 248, 128);
+    BitBtn2 = botao(QStringLiteral("BitBtn2"), QStringLiteral("&Sair"), 314, 248, 94);
+    liga(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    liga(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
+    setTabOrder(Edit1, DateEdit1);
+    setTabOrder(DateEdit1, DateEdit2);
+    setTabOrder(DateEdit2, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
+}
+
+void Tfrmabretrimestre::FormShow()
+{
+    const Trimestre t = leTrimestreAtivo();
+    // A church with no quarter yet starts its first one from here: the
+    // labels stay empty and the new quarter starts today.
+    Label1->setText(rotuloTrimestre(QStringLiteral("Código"), t.codigo));
+    Label2->setText(rotuloTrimestre(QStringLiteral("Descrição"), t.descricao));
+    Label3->setText(rotuloTrimestre(QStringLiteral("Início"), t.datai));
+    Label4->setText(rotuloTrimestre(QStringLiteral("Término"), t.dataf));
+    const QDate fim = leData(t.dataf);
+    const QDate inicio = t.existe() && fim.isValid() ? fim.addDays(1) : relogio::hoje();
+    DateEdit1->defineData(inicio);
+    DateEdit2->defineData(dataFinalTrimestre(inicio));
+    Edit1->setText(descricaoNovoTrimestre(relogio::hoje().year()));
+    Edit1->setFocus();
+}
+
+void Tfrmabretrimestre::BitBtn1Click()
+{
+    if (apara(Edit1->text()).isEmpty()) {
+        aviso(kAtencao, QStringLiteral("Campo Obrigatório"));
+        Edit1->setFocus();
+        return;
+    }
+    const QDate inicio = DateEdit1->data();
+    const QDate fim = DateEdit2->data();
+    if (!inicio.isValid() || !fim.isValid() || fim < inicio) {
+        aviso(kAtencao, QStringLiteral("Data Inválida"));
+        (inicio.isValid() ? DateEdit2 : DateEdit1)->setFocus();
+        return;
+    }
+    if (!pergunta(kAtencao, QStringLiteral("Deseja Abrir Novo Trimestre?")))
+        return;
+    data10->c_agora();
+    BitBtn1->setEnabled(false);
+
+    const QString igreja = sessao().codigreja;
+    const QString antigo = apara(Label1->text().section(QLatin1Char('='), 1));
+
+    // The church's questions and its adult classes, read together.
+    Consulta& linhaIgreja = data10->myaux;
+    Consulta& adultas = data10->myaux10;
+    data10->enviaLote({ { &linhaIgreja, sqlIgreja(igreja) }, { &adultas, sqlClassesAdultas(igreja) } });
+    QStringList perguntas;
+    QStringList focos;
+    const bool temIgreja = linhaIgreja.recordCount() > 0;
+    for (int i = 1; i <= 7; ++i)
+        perguntas << (temIgreja ? linhaIgreja.texto(QStringLiteral("esp%1").arg(i, 2, 10, QLatin1Char('0')))
+                                : QString());
+    for (int i = 1; i <= 6; ++i)
+        focos << (temIgreja ? linhaIgreja.texto(QStringLiteral("foco%1").arg(i, 2, 10, QLatin1Char('0'))) : QString());
+    const QStringList classes = coluna(adultas, QStringLiteral("codigo"));
+    linhaIgreja.close();
+    adultas.close();
+
+    // The old quarter closed, the new one and its objective rows: all or nothing.
+    Transacao transacao(data10->mysqldata);
+    std::vector<Conexao::Comando> comandos;
+    if (!antigo.isEmpty())
+        comandos.push_back({ sqlFechaTrimestre(antigo), data10->exemysql.nome() });
+    comandos.push_back(
+        { sqlInsereTrimestre(DateEdit1->text(), DateEdit2->text(), Edit1->text(), perguntas, focos, igreja),
+            data10->exemysql.nome() });
+    const std::vector<Conexao::Resposta> r = data10->mysqldata.enviaLote(comandos);
+    const QString novo = r.back().codigo;
+    if (!codigoValido(novo)) {
+        aviso(kAtencao, QStringLiteral("O código do novo trimestre não pode ser localizado.\rNada foi gravado."));
+        return;
+    }
+    std::vector<Conexao::Comando> objetivos;
+    for (const QString& classe : classes)
+        objetivos.push_back({ sqlInsereObjetivo(classe, novo, igreja), data10->exemysql.nome() });
+    if (!objetivos.empty())
+        data10->mysqldata.enviaLote(objetivos, Conexao::Fecho::Confirma);
+    transacao.confirma();
+    aviso(kAtencao, kSucesso);
+    close();
+}
+
+// ---------------------------------------------------------------------------
+
+Tfrmabresabado::Tfrmabresabado(QWidget* parent)
+    : Janela(parent)
+{
+    setObjectName(QStringLiteral("frmabresabado"));
+    setWindowTitle(QStringLiteral("Abre Movimento ES Sábado"));
+    setFixedSize(470, 470);
+
+    rotulo(QStringLiteral("Trimestre"), 12, 8);
+    Edit1 = edit(QStringLiteral("Edit1"), 12, 26, 446);
+    Edit1->setReadOnly(true);
+    naoRecebeFoco(Edit1);
+    Edit2 = edit(QStringLiteral("Edit2"), 0, 0, 10);
+    Edit2->hide();
+    Edit3 = edit(QStringLiteral("Edit3"), 0, 0, 10);
+    Edit3->hide();
+
+    rotulo(QStringLiteral("Sábado"), 12, 56);
+    CheckListBox1 = cria<QListWidget>(this, QStringLiteral("CheckListBox1"));
+    CheckListBox1->setGeometry(12, 74, 180, 260);
+    CheckListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    PopupMenu1 = cria<QMenu>(this, QStringLiteral("PopupMenu1"));
+    Estornar1 = PopupMenu1->addAction(QStringLiteral("Estornar"));
+    Estornar1->setObjectName(QStringLiteral("Estornar1"));
+    Sair1 = PopupMenu1->addAction(QStringLiteral("Sair"));
+    Sair1->setObjectName(QStringLiteral("Sair1"));
+    connect(CheckListBox1, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint& p) { PopupMenu1->popup(CheckListBox1->viewport()->mapToGlobal(p)); });
+    liga(Estornar1, &QAction::triggered, this, [this] { Estornar1Click(); });
+    connect(CheckListBox1, &QListWidget::itemChanged, this, [this](QListWidgetItem* i) { restauraMarca(i); });
+
+    rotulo(QStringLiteral("Recados Importantes"), 204, 56);
+    Memo1 = cria<QPlainTextEdit>(this, QStringLiteral("Memo1"));
+    Memo1->setGeometry(204, 74, 254, 220);
+    Panel1 = cria<QLabel>(this, QStringLiteral("Panel1"));
+    Panel1->setGeometry(204, 302, 254, 32);
+    Panel1->setAlignment(Qt::AlignCenter);
+    Panel1->setStyleSheet(QStringLiteral("background-color: #2e8b57; color: white; font-weight: bold;"));
+    Panel1->setText(QStringLiteral("Sábado Aberto = "));
+
+    ProgressBar1 = cria<QProgressBar>(this, QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(12, 346, 446, 18);
+    ProgressBar2 = cria<QProgressBar>(this, QStringLiteral("ProgressBar2"));
+    ProgressBar2->setGeometry(12, 370, 446, 18);
+
+    BitBtn1 = botao(QStringLiteral("BitBtn1"), QStringLiteral("&Abrir Sábado"), 262, 416, 110);
+    BitBtn2 = botao(QStringLiteral("BitBtn2"), QStringLiteral("&Sair"), 380, 416, 78);
+    liga(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    liga(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void Tfrmabresabado::FormShow()
+{
+    ProgressBar1->setValue(0);
+    ProgressBar2->setValue(0);
+    Memo1->setPlainText(QStringLiteral("Feliz Sábado!"));
+    Consulta& classes = data10->myclasse;
+    data10->enviaLote({ { &classes, sqlClasses(sessao().codigreja) } });
+    m_classes = coluna(classes, QStringLiteral("codigo"));
+    classes.close();
+
+    const Trimestre t = leTrimestreAtivo();
+    if (!t.existe()) {
+        QMetaObject::invokeMethod(
+            this, [this] { reject(); }, Qt::QueuedConnection);
+        return;
+    }
+    Edit2->setText(t.codigo);
+    Edit1->setText(t.descricao);
+    montaSabados(t);
+}
+
+void Tfrmabresabado::montaSabados(const Trimestre& trimestre)
+{
+    const QList<QDate> sabados = sabadosEntre(trimestre.datai, trimestre.dataf);
+    // Every Sabbath's open flag in one exchange.
+    std::vector<Conexao::Comando> leituras;
+    for (const QDate& d : sabados)
+        leituras.push_back({ sqlSabadoAberto(datasql(dataTexto(d)), sessao().codigreja), data10->myfsab.nome() });
+    std::vector<Conexao::Resposta> respostas = data10->mysqldata.enviaLote(leituras);
+
+    m_marcando = true;
+    CheckListBox1->clear();
+    m_abertos.clear();
+    int depoisDoUltimo = 0;
+    for (int i = 0; i < sabados.size(); ++i) {
+        const bool aberto = respostas[static_cast<size_t>(i)].linhas
+            && linhas(data10->myfsab.nome(), leituras[static_cast<size_t>(i)].sql,
+                   std::move(respostas[static_cast<size_t>(i)]))
+                    ->recordCount()
+                > 0;
+        auto* item = new QListWidgetItem(itemSabado(i + 1, sabados.at(i)), CheckListBox1);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(aberto ? Qt::Checked : Qt::Unchecked);
+        m_abertos.push_back(aberto);
+        if (aberto) {
+            Panel1->setText(QStringLiteral("Sábado Aberto = ") + item->text());
+            depoisDoUltimo = i + 1;
+        }
+    }
+    m_marcando = false;
+    if (depoisDoUltimo < CheckListBox1->count())
+        CheckListBox1->setCurrentRow(depoisDoUltimo);
+    else
+        CheckListBox1->setCurrentRow(-1);
+}
+
+void Tfrmabresabado::restauraMarca(QListWidgetItem* item)
+{
+    if (m_marcando)
+        return;
+    const int linha = CheckListBox1->row(item);
+    if (linha < 0 || linha >= static_cast<int>(m_abertos.size()))
+        return;
+    const Qt::CheckState marca = m_abertos[static_cast<size_t>(linha)] ? Qt::Checked : Qt::Unchecked;
+    if (item->checkState() != marca) {
+        m_marcando = true;
+        item->setCheckState(marca);
+        m_marcando = false;
+    }
+}
+
+void Tfrmabresabado::BitBtn1Click()
+{
+    QListWidgetItem* item = CheckListBox1->currentItem();
+    const int linha = item ? CheckListBox1->row(item) : -1;
+    if (linha < 0 || linha >= static_cast<int>(m_abertos.size()))
+        return;
+    if (m_abertos[static_cast<size_t>(linha)]) {
+        aviso(kAtencao, QStringLiteral("Sábado já Aberto"));
+        CheckListBox1->setFocus();
+        return;
+    }
+    if (linha > 0 && !m_abertos[static_cast<size_t>(linha - 1)]) {
+        aviso(kAtencao, QStringLiteral("Sábado anterior Fechado"));
+        CheckListBox1->setFocus();
+        return;
+    }
+    data10->c_agora();
+    BitBtn1->setEnabled(false);
+    ProgressBar1->setValue(0);
+    ProgressBar2->setValue(0);
+    ProgressBar1->setMaximum(std::max(0, static_cast<int>(m_classes.size()) - 1));
+
+    const QString sabado = numeroDoItem(item->text());
+    const QString dia = datasql(dataDoItem(item->text()));
+    const QString recados = apara(Memo1->toPlainText());
+    const QString trimestre = Edit2->text();
+    const QString igreja = sessao().codigreja;
+    const QString exe = data10->exemysql.nome();
+
+    // The whole Sabbath or nothing of it.
+    Transacao transacao(data10->mysqldata);
+
+    // Every class's header and every class's students in one exchange: none
+    // of them waits for another.
+    std::vector<Conexao::Comando> primeiros;
+    for (const QString& classe : m_classes) {
+        primeiros.push_back({ sqlInsereChamada(dia, sabado, classe, recados, trimestre, igreja), exe });
+        primeiros.push_back({ sqlAlunos(classe, igreja), data10->myalunos.nome() });
+    }
+    std::vector<Conexao::Resposta> respostas = data10->mysqldata.enviaLote(primeiros);
+    std::vector<QString> chamadas;
+    std::vector<QStringList> alunos;
+    for (size_t k = 0; k < static_cast<size_t>(m_classes.size()); ++k) {
+        chamadas.push_back(respostas[2 * k].codigo);
+        if (!codigoValido(chamadas.back())) {
+            aviso(kAtencao,
+                QStringLiteral("O código da chamada da classe ") + m_classes.at(static_cast<qsizetype>(k))
+                    + QStringLiteral(" não pode ser localizado.\rO sábado não foi aberto."));
+            return;
+        }
+        auto lidos = linhas(data10->myalunos.nome(), primeiros[2 * k + 1].sql, std::move(respostas[2 * k + 1]));
+        alunos.push_back(coluna(*lidos, QStringLiteral("codigo")));
+    }
+
+    // Then one exchange per class: its count row and its students' rows.
+    Repintura repintura;
+    repintura.passo(true);
+    for (size_t k = 0; k < chamadas.size(); ++k) {
+        const QString& classe = m_classes.at(static_cast<qsizetype>(k));
+        const QString& chamada = chamadas[k];
+        ProgressBar1->setValue(static_cast<int>(k));
+        Edit3->setText(chamada);
+        ProgressBar2->setValue(0);
+        ProgressBar2->setMaximum(std::max(1, static_cast<int>(alunos[k].size())));
+        repintura.passo();
+        std::vector<Conexao::Comando> comandos;
+        comandos.push_back({ sqlInsereAponta(chamada, dia, sabado, classe, trimestre, igreja), exe });
+        for (const QString& aluno : alunos[k])
+            comandos.push_back({ sqlInsereLista(dia, sabado, aluno, chamada, classe, trimestre, igreja), exe });
+        const bool ultima = k + 1 == chamadas.size();
+        data10->mysqldata.enviaLote(comandos, ultima ? Conexao::Fecho::Confirma : Conexao::Fecho::Segue);
+        ProgressBar2->setValue(ProgressBar2->maximum());
+        repintura.passo(ultima);
+    }
+    transacao.confirma();
+    aviso(kAtencao, kSucesso);
+    close();
+}
+
+void Tfrmabresabado::Estornar1Click()
+{
+    QListWidgetItem* item = CheckListBox1->currentItem();
+    if (!item)
+        return;
+    const QString diaMostrado = dataDoItem(item->text());
+    if (!pergunta(kAtencao, QStringLiteral("Deseja Estornar Sábado?\r") + diaMostrado))
+        return;
+    const QString dia = datasql(diaMostrado);
+    const QString igreja = sessao().codigreja;
+    Consulta& chamadas = data10->myestornasabado;
+    chamadas.abre(sqlChamadasDoDia(dia, igreja));
+    const QStringList codigos = coluna(chamadas, QStringLiteral("codigo"));
+    chamadas.close();
+
+    // Every row of the Sabbath goes, or none.
+    Transacao transacao(data10->mysqldata);
+    std::vector<Conexao::Comando> comandos;
+    for (const QString& c : codigos) {
+        comandos.push_back({ sqlApagaLista(c), data10->exemysql.nome() });
+        comandos.push_back({ sqlApagaAponta(c), data10->exemysql.nome() });
+    }
+    comandos.push_back({ sqlApagaChamadas(dia, igreja), data10->exemysql.nome() });
+    data10->mysqldata.enviaLote(comandos, Conexao::Fecho::Confirma);
+    transacao.confirma();
+}

@@ -1,0 +1,290 @@
+#include "escola_sabatina/classe10.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "data/consulta.h"
+#include "data/data10.h"
+#include "data/sql.h"
+#include "data/texto.h"
+#include "escola_sabatina/trimestre.h"
+#include "widgets/campos.h"
+#include "widgets/dialogos.h"
+#include "widgets/grade.h"
+#include "widgets/guarda.h"
+
+namespace {
+
+constexpr int kProtocolo = 5;
+
+/// Rows of a SELECT sent in a batch, read through a query of its own.
+std::unique_ptr<Consulta> linhas(const QString& nome, const QString& sql, Conexao::Resposta&& resposta)
+{
+    auto c = std::make_unique<Consulta>(data10->mysqldata, nome);
+    c->recebe(sql, std::move(resposta));
+    return c;
+}
+
+QString primeiraPalavra(const QString& texto)
+{
+    return apara(texto).section(QLatin1Char(' '), 0, 0);
+}
+
+} // namespace
+
+namespace classe10 {
+
+QString numeroLocal(const QString& fone)
+{
+    if (sonumeros(fone).isEmpty())
+        return {};
+    const qsizetype fecha = fone.lastIndexOf(QLatin1Char(')'));
+    return apara(fecha < 0 ? fone : fone.mid(fecha + 1));
+}
+
+QString mensagem(const QString& classe, const QString& data, const std::vector<Faltoso>& faltosos)
+{
+    QString m = QStringLiteral("Professor ") + primeiramaiuscula(apara(classe)) + QStringLiteral(", Sáb. ")
+        + data.left(5) + QStringLiteral(" Faltaram ") + QString::number(faltosos.size()) + QStringLiteral(" Alunos: ");
+    for (const Faltoso& f : faltosos) {
+        m += primeiraPalavra(f.nome);
+        const QString celular = numeroLocal(f.celular);
+        const QString telefone = numeroLocal(f.telefone);
+        if (celular.isEmpty() && telefone.isEmpty()) {
+            m += QStringLiteral(", ");
+            continue;
+        }
+        m += QStringLiteral(" (") + celular;
+        if (!celular.isEmpty() && !telefone.isEmpty())
+            m += QStringLiteral(" - ");
+        m += telefone + QStringLiteral("), ");
+    }
+    return m;
+}
+
+QString sqlClasses()
+{
+    return QStringLiteral("select a.codigo,a.numero,a.descricao,a.celular from classe a where (a.ativo='S' and "
+                          "a.departamento='ADULTO') order by a.numero");
+}
+
+QString sqlFaltosos(const QString& data, const QString& classe)
+{
+    return QStringLiteral("select a.presenca,b.nome,b.celular,c.telefone")
+        + QStringLiteral(" from lista_es a left join membro b on a.aluno=b.codigo left join familia c on "
+                         "b.familia=c.codigo")
+        + QStringLiteral(" where (") + QStringLiteral(" (a.dtchama=") + aspas(data) + QStringLiteral(")")
+        + QStringLiteral(" and (a.classe=") + aspas(classe) + QStringLiteral(")")
+        + QStringLiteral(" and (a.presenca='F')") + QStringLiteral(")") + QStringLiteral(" order by b.nome");
+}
+
+namespace {
+QString contagem(const QString& data, const QString& classe, const QString& extra)
+{
+    return QStringLiteral("select count(a.presenca) as nalunos") + QStringLiteral(" from lista_es a")
+        + QStringLiteral(" where (") + QStringLiteral(" (a.dtchama=") + aspas(data) + QStringLiteral(")")
+        + QStringLiteral(" and (a.classe=") + aspas(classe) + QStringLiteral(")") + extra + QStringLiteral(")");
+}
+} // namespace
+
+QString sqlTotal(const QString& data, const QString& classe)
+{
+    return contagem(data, classe, QString());
+}
+
+QString sqlPresentes(const QString& data, const QString& classe)
+{
+    return contagem(data, classe, QStringLiteral(" and (a.presenca='P')"));
+}
+
+QString sqlCorrige(const QString& presentes, const QString& total, const QString& classe, const QString& data)
+{
+    return QStringLiteral("UPDATE chamada_aponta SET p01=") + aspas(presentes) + QStringLiteral(",numalunos=")
+        + aspas(total) + QStringLiteral(" where classe=") + aspas(classe) + QStringLiteral(" and datamov=")
+        + aspas(data);
+}
+
+} // namespace classe10
+
+using namespace classe10;
+
+Tfrmskype::Tfrmskype(QObject* parent)
+    : QObject(parent)
+    , cliente(criaClienteMensagens())
+{
+    setObjectName(QStringLiteral("frmskype"));
+}
+
+Tfrmclasse10::Tfrmclasse10(ClienteMensagens* cliente, QWidget* parent)
+    : Janela(parent)
+    , m_cliente(cliente)
+{
+    if (!m_cliente) {
+        m_proprio = criaClienteMensagens();
+        m_cliente = m_proprio.get();
+    }
+    setObjectName(QStringLiteral("frmclasse10"));
+    setWindowTitle(QStringLiteral("Classe 10"));
+    setFixedSize(780, 560);
+
+    constexpr auto centro = Qt::AlignHCenter | Qt::AlignVCenter;
+    DBGrid1 = new GradeConsulta(&data10->myclasse,
+        { { QStringLiteral("codigo"), QStringLiteral("Código"), centro, 60 },
+            { QStringLiteral("numero"), QStringLiteral("Número"), centro, 60 },
+            { QStringLiteral("descricao"), QStringLiteral("Professor"), Qt::AlignLeft | Qt::AlignVCenter, 250 },
+            { QStringLiteral("celular"), QStringLiteral("Celular"), Qt::AlignLeft | Qt::AlignVCenter, 120 } },
+        this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setGeometry(12, 12, 520, 220);
+
+    RadioGroup1 = cria<QGroupBox>(this, QStringLiteral("RadioGroup1"), QStringLiteral("Classe"));
+    RadioGroup1->setGeometry(544, 12, 224, 70);
+    Todas = cria<QRadioButton>(RadioGroup1, QStringLiteral("Todas"), QStringLiteral("Todas"));
+    Todas->setGeometry(12, 22, 90, 20);
+    Todas->setChecked(true);
+    Selecionada = cria<QRadioButton>(RadioGroup1, QStringLiteral("Selecionada"), QStringLiteral("Selecionada"));
+    Selecionada->setGeometry(12, 44, 120, 20);
+
+    rotulo(QStringLiteral("Sábado"), 544, 92);
+    ComboBox1 = cria<QComboBox>(this, QStringLiteral("ComboBox1"));
+    ComboBox1->setGeometry(544, 110, 224, 24);
+
+    BitBtn1 = botao(QStringLiteral("BitBtn1"), QStringLiteral("Alunos Faltosos"), 544, 146, 224);
+    BitBtn2 = botao(QStringLiteral("BitBtn2"), QStringLiteral("Corrigir Quantidade"), 544, 184, 224);
+    BitBtn3 = botao(QStringLiteral("BitBtn3"), QStringLiteral("&Processar"), 544, 222, 224);
+
+    rotulo(QStringLiteral("Mensagens"), 12, 240);
+    Memo1 = cria<QPlainTextEdit>(this, QStringLiteral("Memo1"));
+    Memo1->setGeometry(12, 258, 756, 190);
+    rotulo(QStringLiteral("Situação das mensagens"), 12, 452);
+    amensagem = cria<QPlainTextEdit>(this, QStringLiteral("amensagem"));
+    amensagem->setGeometry(12, 470, 640, 78);
+    amensagem->setReadOnly(true);
+    BitBtn4 = botao(QStringLiteral("BitBtn4"), QStringLiteral("&Sair"), 664, 515, 104);
+
+    liga(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    liga(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    // "&Processar" does nothing.
+    liga(BitBtn4, &QPushButton::clicked, this, [this] { close(); });
+    m_cliente->defineAoMudarStatus(
+        [this](const QString& m, ClienteMensagens::Status s) { protegido([&] { SmsMessageStatusChanged(m, s); }); });
+}
+
+Tfrmclasse10::~Tfrmclasse10()
+{
+    // The client may outlive the window (the companion holds it).
+    m_cliente->defineAoMudarStatus({});
+}
+
+void Tfrmclasse10::FormShow()
+{
+    Memo1->clear();
+    // The window works without the client: whatever it says here is ignored.
+    try {
+        if (!m_cliente->rodando())
+            m_cliente->inicia();
+        m_cliente->conecta(kProtocolo, false);
+    } catch (...) {
+    }
+    data10->myclasse.abre(sqlClasses());
+    ComboBox1->clear();
+    const Trimestre t = leTrimestreAtivo();
+    const QList<QDate> sabados = sabadosEntre(t.datai, t.dataf);
+    for (int i = 0; i < sabados.size(); ++i)
+        ComboBox1->addItem(itemSabado(i + 1, sabados.at(i)));
+    ComboBox1->setCurrentIndex(sabados.isEmpty() ? -1 : 0);
+}
+
+QString Tfrmclasse10::dataEscolhida() const
+{
+    return datasql(dataDoItem(ComboBox1->currentText()));
+}
+
+QStringList Tfrmclasse10::classesListadas() const
+{
+    QStringList r;
+    Consulta& c = data10->myclasse;
+    for (int i = 0; i < c.recordCount(); ++i)
+        r << apara(c.textoEm(i, c.fieldIndex(QStringLiteral("codigo"))));
+    return r;
+}
+
+void Tfrmclasse10::BitBtn1Click()
+{
+    const Desabilita desabilitado(BitBtn1);
+    amensagem->clear();
+    const QString dia = dataDoItem(ComboBox1->currentText());
+    const QString diaSql = datasql(dia);
+    Consulta& c = data10->myclasse;
+    const int colDescricao = c.fieldIndex(QStringLiteral("descricao"));
+    const QStringList classes = classesListadas();
+    // Every class's absent students in one exchange.
+    std::vector<Conexao::Comando> leituras;
+    for (const QString& k : classes)
+        leituras.push_back({ sqlFaltosos(diaSql, k), data10->myalunos.nome() });
+    std::vector<Conexao::Resposta> respostas = data10->mysqldata.enviaLote(leituras);
+    for (qsizetype k = 0; k < classes.size(); ++k) {
+        const size_t i = static_cast<size_t>(k);
+        auto lidos = linhas(data10->myalunos.nome(), leituras[i].sql, std::move(respostas[i]));
+        std::vector<Faltoso> faltosos;
+        for (int l = 0; l < lidos->recordCount(); ++l) {
+            lidos->setRecNo(l);
+            faltosos.push_back({ lidos->texto(QStringLiteral("nome")), lidos->texto(QStringLiteral("celular")),
+                lidos->texto(QStringLiteral("telefone")) });
+        }
+        Memo1->appendPlainText(mensagem(c.textoEm(static_cast<int>(k), colDescricao), dia, faltosos));
+        Memo1->appendPlainText(QStringLiteral("  "));
+        Memo1->appendPlainText(QStringLiteral("  "));
+    }
+}
+
+void Tfrmclasse10::BitBtn2Click()
+{
+    const Desabilita desabilitado(BitBtn1);
+    const QString diaSql = dataEscolhida();
+    const QStringList classes = classesListadas();
+    std::vector<Conexao::Comando> leituras;
+    for (const QString& k : classes) {
+        leituras.push_back({ sqlTotal(diaSql, k), data10->myaux.nome() });
+        leituras.push_back({ sqlPresentes(diaSql, k), data10->myapresente.nome() });
+    }
+    std::vector<Conexao::Resposta> respostas = data10->mysqldata.enviaLote(leituras);
+    auto conta = [&](size_t i) {
+        auto lidos = linhas(data10->myaux.nome(), leituras[i].sql, std::move(respostas[i]));
+        return lidos->recordCount() > 0 ? apara(lidos->texto(QStringLiteral("nalunos"))) : QStringLiteral("0");
+    };
+    std::vector<Conexao::Comando> correcoes;
+    for (qsizetype k = 0; k < classes.size(); ++k) {
+        const size_t i = static_cast<size_t>(k);
+        const QString total = conta(2 * i);
+        const QString presentes = conta(2 * i + 1);
+        correcoes.push_back({ sqlCorrige(presentes, total, classes.at(k), diaSql), data10->exemysql.nome() });
+    }
+    if (correcoes.empty())
+        return;
+    // Every class's counts, or none.
+    Transacao transacao(data10->mysqldata);
+    data10->mysqldata.enviaLote(correcoes, Conexao::Fecho::Confirma);
+    transacao.confirma();
+}
+
+void Tfrmclasse10::SmsMessageStatusChanged(const QString&, ClienteMensagens::Status status)
+{
+    const QString texto = m_cliente->textoStatus(status);
+    amensagem->appendPlainText(texto);
+    if (apara(texto) == QLatin1String("Delivered")) {
+        BitBtn1->setEnabled(true);
+        data10->myclasse.next();
+    }
+}
+
+void abreClasse10(QWidget* pai)
+{
+    Tfrmskype companheira;
+    Tfrmclasse10 janela(companheira.cliente.get(), pai);
+    executaModal(&janela);
+}
