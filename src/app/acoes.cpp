@@ -6,6 +6,7 @@
 #include "app/principal.h"
 #include "app/usuario.h"
 #include "escola_sabatina/aluno.h"
+#include "escola_sabatina/chamada.h"
 #include "escola_sabatina/escola_sabatina.h"
 #include "forms/abertura.h"
 #include "platform/calculadora.h"
@@ -25,6 +26,7 @@ void Tfrmprincipal::ligaAcoes()
     // Escola Sabatina
     ligaItem(QStringLiteral("2.0"), [this] { abreCadastro<Tfrmaluno, Tfrmcadaluno>(this); });
     ligaItem(QStringLiteral("2.1"), [this] { abreClasses(this); });
+    ligaItem(QStringLiteral("2.2"), [this] { abreChamada(this); });
     ligaItem(QStringLiteral("2.4.0"), [this] { abreRelatorioClasses(this); });
     ligaItem(QStringLiteral("2.4.2"), [this] { abreRelatorioNaoMatriculados(this); });
 

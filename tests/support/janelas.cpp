@@ -17,6 +17,7 @@ const std::vector<EntradaJanela>& janelasRegistradas()
         registraJanelasApp(l);
         registraJanelasSecretaria(l);
         registraJanelasEscolaSabatina(l);
+        registraJanelasChamada(l);
         registraJanelasRelatorios(l);
         return l;
     }();
