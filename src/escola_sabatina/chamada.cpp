@@ -529,10 +529,10 @@ void Tfrmchamadacompleta::NextGrid2DblClick(int linha, int coluna)
     ModeloGradeCodigo* m = NextGrid2->modelo();
     if (coluna < 2 || linha < 0 || linha >= m->rowCount())
         return;
-    const QString data = pedaco(pedaco(m->titulo(coluna), QStringLiteral("|"), 1), QStringLiteral(";"), 1);
+    const QString dia = pedaco(pedaco(m->titulo(coluna), QStringLiteral("|"), 1), QStringLiteral(";"), 1);
     const QString antes = m->texto(linha, coluna);
     QString valor = antes;
-    if (!interacao().entrada(QStringLiteral("Apontamento ") + data, m->texto(linha, 1), valor))
+    if (!interacao().entrada(QStringLiteral("Apontamento ") + dia, m->texto(linha, 1), valor))
         valor = antes;
     if (valor != antes) {
         m->defineTexto(linha, coluna, valor);

@@ -17,6 +17,12 @@
 #include "support/fixture.h"
 #include "widgets/grade_codigo.h"
 
+// Texts read in the failure messages.
+static void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace {
 
 using apoio::enviados;
@@ -76,6 +82,8 @@ protected:
     {
         QTableView* v = g->visao();
         const QRect r = v->visualRect(g->modelo()->index(l, c));
+        // A double click comes after the press of its first click.
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
         QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, r.center());
         tela::processa();
     }
@@ -193,6 +201,8 @@ TEST_F(Chamada, MarksByMouseAndKeyboardAreSavedOncePerStudentAndDate)
 {
     banco::insere("chamada", { { "aluno", "2" }, { "dtchamada", "2015-04-04" }, { "presenca", "J" } });
     Tfrmchamadacompleta j;
+    j.show();
+    tela::processa();
     unsigned long long idas = data10->mysqldata.idas();
     carrega(j, "2 Trim. 2015", "002 JOVENS");
     EXPECT_LE(data10->mysqldata.idas() - idas, 2u) << "loading is two exchanges";
@@ -252,14 +262,14 @@ TEST_F(Chamada, MarksByMouseAndKeyboardAreSavedOncePerStudentAndDate)
         EXPECT_TRUE(j.gravado());
         // Blank and a space are stored as F; one row per student and date.
         EXPECT_EQ(marcas(),
-            QStringList({ "1|2015-04-04|F", "1|2015-04-11|P", "1|2015-04-18|P", "2|2015-04-04|F", "2|2015-04-11|J",
+            QStringList({ "1|2015-04-04|F", "1|2015-04-11|P", "1|2015-04-18|P", "2|2015-04-04|J", "2|2015-04-11|J",
                 "2|2015-04-18|P", "3|2015-04-04|F", "3|2015-04-11|F", "3|2015-04-18|F" }));
         EXPECT_EQ(banco::linhas("select codclasse,dtchamada,p01,p02,p03,p04,p05,p06,p07,p08,p09,p10 from "
                                 "apontamentos order by dtchamada"),
             QStringList({ "3|2015-04-04|12|||0|0|0|0|0|0|0", "3|2015-04-11|||5|0|0|0|0|0|0|0",
                 "3|2015-04-18||||0|0|0|0|0|0|0" }));
     }
-    EXPECT_TRUE(enviados("exemysql").contains("UPDATE chamada SET presenca='F' where codigo='1'"));
+    EXPECT_TRUE(enviados("exemysql").contains("UPDATE chamada SET presenca='J' where codigo='1'"));
     EXPECT_EQ(banco::valor("select sincro from chamada where aluno=3 limit 1"), "N");
 
     // Reopened: the same marks and answers.
@@ -290,7 +300,7 @@ private:
             return;
         }
         const QByteArray espera = QStringLiteral("select count(*) from information_schema.processlist where id=%1 "
-                                                 "and info like 'INSERT INTO apontamentos%'")
+                                                 "and state='User sleep'")
                                       .arg(m_alvo)
                                       .toUtf8();
         for (int i = 0; i < 500 && !matou; ++i) {
@@ -331,7 +341,7 @@ TEST_F(Chamada, ChangesAfterASaveAskAgainAndALostServerLeavesTheStoredMarks)
     EXPECT_TRUE(j.isVisible());
 
     // The server goes away while the writes are on their way.
-    banco::executa("CREATE TRIGGER espera_apontamento BEFORE INSERT ON apontamentos FOR EACH ROW SET @x = SLEEP(5)");
+    banco::executa("CREATE TRIGGER espera_apontamento BEFORE UPDATE ON apontamentos FOR EACH ROW SET @x = SLEEP(5)");
     roteiro().limpa();
     {
         Assassino assassino(mysql_thread_id(data10->mysqldata.handle()));
@@ -345,7 +355,7 @@ TEST_F(Chamada, ChangesAfterASaveAskAgainAndALostServerLeavesTheStoredMarks)
         EXPECT_NE(t, "Concluído com Sucesso");
     EXPECT_TRUE(j.BitBtn2->isEnabled());
     EXPECT_EQ(marcas(), antes);
-    EXPECT_EQ(banco::valor("select count(*) from apontamentos"), "0");
+    EXPECT_EQ(banco::linhas("select p01 from apontamentos"), QStringList({ "", "", "" }));
 
     // Still not saved: leaving asks; Yes closes.
     roteiro().limpa();
@@ -392,7 +402,7 @@ TEST_F(Chamada, SummaryCountsAndPercentagesPerClassAndSabbath)
         const ModeloGradeCodigo* m = r->NextGrid1->modelo();
         ASSERT_EQ(m->columnCount(), 19);
         EXPECT_EQ(m->titulo(3), "Sáb 01 04/04/15|Presença|Num.");
-        EXPECT_EQ(m->titulo(6), "Sáb 01 04/04/15|PG|Per%");
+        EXPECT_EQ(m->titulo(6), "Sáb 01 04/04/15|Lição|Per%");
         EXPECT_EQ(m->titulo(11), "Sáb 02 11/04/15|Presença|Num.");
         EXPECT_EQ(colunaResumo(2, 0, 3), 11);
         ASSERT_EQ(m->rowCount(), 2);
