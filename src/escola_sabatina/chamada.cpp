@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTableView>
 
 #include "data/ambiente.h"
 #include "data/consulta.h"
@@ -387,11 +388,15 @@ void Tfrmchamadacompleta::BitBtn1Click()
                         marcas[i]->recordCount() > 0 ? marcas[i]->texto(QStringLiteral("presenca")) : QString());
         }
         contaPresentes();
-        if (m1->rowCount() > 0)
-            NextGrid1->defineCelulaAtual(0, m1->columnCount() > 2 ? m1->columnCount() - 1 : 0);
     }
     m_carregado = true;
     m_gravado = false;
+    // Ready for the keys: the first student on the latest Sabbath.
+    ModeloGradeCodigo* m1 = NextGrid1->modelo();
+    if (m1->rowCount() > 0) {
+        NextGrid1->visao()->setFocus(Qt::OtherFocusReason);
+        NextGrid1->defineCelulaAtual(0, m1->columnCount() > 2 ? m1->columnCount() - 1 : 0);
+    }
 }
 
 // The save is one unit: the codes of the rows already stored are read in one

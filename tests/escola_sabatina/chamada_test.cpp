@@ -10,8 +10,11 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
+#include "app/principal.h"
 #include "escola_sabatina/chamada.h"
+#include "escola_sabatina/participa_classe.h"
 #include "escola_sabatina/resumo_es.h"
 #include "support/apoio.h"
 #include "support/fixture.h"
@@ -422,6 +425,44 @@ TEST_F(Chamada, SummaryCountsAndPercentagesPerClassAndSabbath)
     j.BitBtn4->click();
     EXPECT_TRUE(visto);
     EXPECT_LE(data10->mysqldata.idas() - idas, 1u);
+    EXPECT_TRUE(roteiro().erros().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Chamada, OpenedFromTheMenuAndTheToolBarAndOpensTheClassMembers)
+{
+    Tfrmprincipal p;
+    p.show();
+    tela::processa();
+    p.item("2.2")->trigger();
+    p.findChild<QToolButton*>("JvSpeedItem3")->click();
+    EXPECT_EQ(tela::janelasAbertas(), QStringList({ "frmchamadacompleta", "frmchamadacompleta" }));
+    // An item hidden by the user's level: the button does nothing.
+    tela::limpaJanelas();
+    p.item("2.2")->setVisible(false);
+    p.findChild<QToolButton*>("JvSpeedItem3")->click();
+    EXPECT_TRUE(tela::janelasAbertas().isEmpty());
+
+    // "&Alunos" shows the class's members only once loaded, and loads again after.
+    Tfrmchamadacompleta j;
+    j.show();
+    tela::processa();
+    j.ComboBox1->setCurrentText("002 JOVENS");
+    j.BitBtn3->click();
+    EXPECT_TRUE(tela::janelasAbertas().isEmpty());
+    EXPECT_TRUE(j.carregado());
+    tela::quandoAbrir("frmparticipa_classe", [](QDialog* d) {
+        auto* c = static_cast<Tfrmparticipa_classe*>(d);
+        EXPECT_EQ(c->Edit1->text(), "3");
+        EXPECT_EQ(c->Edit2->text(), "002 JOVENS");
+        banco::executa("UPDATE membro SET classe=3 WHERE codigo=5");
+    });
+    j.BitBtn3->click();
+    EXPECT_EQ(tela::janelasAbertas(), QStringList({ "frmparticipa_classe" }));
+    EXPECT_EQ(coluna(j.NextGrid1, 1), QStringList({ "ANA", "BRUNO", "CARLA", "DAVI" }));
     EXPECT_TRUE(roteiro().erros().empty());
 }
 
