@@ -347,11 +347,10 @@ void Tfrmchamadacompleta::BitBtn1Click()
         perguntas.close();
         data10->enviaLote(passos);
 
-        ModeloGradeCodigo* m1 = NextGrid1->modelo();
-        QStringList codigos;
+        QStringList codigos, nomes;
         for (alunos.first(); !alunos.eof(); alunos.next()) {
             codigos << alunos.texto(QStringLiteral("codigo"));
-            m1->adicionaLinha({ codigos.last(), alunos.texto(QStringLiteral("nome")) });
+            nomes << alunos.texto(QStringLiteral("nome"));
         }
         alunos.close();
 
@@ -372,8 +371,8 @@ void Tfrmchamadacompleta::BitBtn1Click()
                 m2->defineTexto(j - 1, int(k) + 2, apara(a.texto(coluna(j))));
         }
 
+        std::vector<std::unique_ptr<Consulta>> marcas;
         if (!codigos.isEmpty() && !sabados.empty()) {
-            std::vector<std::unique_ptr<Consulta>> marcas;
             std::vector<Tdata10::PassoLote> leituras;
             for (const QString& aluno : codigos)
                 for (const QDate& d : sabados) {
@@ -381,11 +380,15 @@ void Tfrmchamadacompleta::BitBtn1Click()
                     leituras.push_back({ marcas.back().get(), sqlPresencaChamada(aluno, d) });
                 }
             data10->enviaLote(leituras);
-            size_t i = 0;
-            for (int l = 0; l < codigos.size(); ++l)
-                for (size_t k = 0; k < sabados.size(); ++k, ++i)
-                    m1->defineTexto(l, int(k) + 2,
-                        marcas[i]->recordCount() > 0 ? marcas[i]->texto(QStringLiteral("presenca")) : QString());
+        }
+        // Each row goes in whole, its marks with it.
+        ModeloGradeCodigo* m1 = NextGrid1->modelo();
+        size_t i = 0;
+        for (int l = 0; l < codigos.size(); ++l) {
+            QStringList celulas { codigos.at(l), nomes.at(l) };
+            for (size_t k = 0; k < sabados.size(); ++k, ++i)
+                celulas << (marcas[i]->recordCount() > 0 ? marcas[i]->texto(QStringLiteral("presenca")) : QString());
+            m1->adicionaLinha(celulas);
         }
         contaPresentes();
     }
