@@ -679,3 +679,27 @@ INSERT INTO lista_es (codigo, dtchama, sabado, aluno, presenca, contato, chamada
   (91, '2026-10-17', '03', 26, 'P', 'N', 35, 6, 3, 2),
   (92, '2026-10-17', '03', 27, 'P', 'N', 35, 6, 3, 2),
   (93, '2026-10-17', '03', 28, 'P', 'N', 35, 6, 3, 2);
+
+-- ---------------------------------------------------------------------------
+-- Escola Sabatina: chamada e apontamentos do 4 Trim. 2026 da janela de chamada
+-- (sábados de 19/09/2026 a 05/12/2026; o de 12/12/2026 fica para marcar)
+-- ---------------------------------------------------------------------------
+INSERT INTO chamada (aluno, dtchamada, presenca, sincro)
+SELECT m.codigo, s.dt,
+       CASE WHEN MOD(m.codigo + DAYOFYEAR(s.dt), 5) = 0 THEN 'F'
+            WHEN MOD(m.codigo + DAYOFYEAR(s.dt), 7) = 0 THEN 'J'
+            ELSE 'P' END, 'N'
+  FROM membro m,
+       (SELECT DATE_ADD('2026-09-19', INTERVAL 7 * n.k DAY) AS dt
+          FROM (SELECT 0 k UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5
+                UNION SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9 UNION SELECT 10 UNION SELECT 11) n) s
+ WHERE m.igreja = 1 AND m.ativo = 'S' AND m.classe > 1;
+
+INSERT INTO apontamentos (codclasse, dtchamada, p01, p02, p03, p04, p05, p06, p07, p08, p09, p10, sincro)
+SELECT c.codigo, s.dt, MOD(c.codigo + s.k, 3) + 1, MOD(c.codigo * s.k, 2), MOD(s.k, 2),
+       '0', '0', '0', '0', '0', '0', '0', 'N'
+  FROM classe c,
+       (SELECT n.k, DATE_ADD('2026-09-19', INTERVAL 7 * n.k DAY) AS dt
+          FROM (SELECT 0 k UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5
+                UNION SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9 UNION SELECT 10 UNION SELECT 11) n) s
+ WHERE c.igreja = 1 AND c.ativo = 'S' AND c.codigo IN (2, 3, 4);

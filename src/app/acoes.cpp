@@ -6,6 +6,7 @@
 #include "app/principal.h"
 #include "app/usuario.h"
 #include "escola_sabatina/abertura.h"
+#include "escola_sabatina/chamada.h"
 #include "escola_sabatina/classe10.h"
 #include "escola_sabatina/escola_sabatina.h"
 #include "escola_sabatina/semperiodo.h"
@@ -26,6 +27,7 @@ void Tfrmprincipal::ligaAcoes()
     ligaItem(QStringLiteral("0.6"), [this] { sair(); });
 
     // Escola Sabatina
+    ligaItem(QStringLiteral("2.2"), [this] { abreChamada(this); });
     ligaItem(QStringLiteral("2.4.0"), [this] { abreRelatorioClasses(this); });
     ligaItem(QStringLiteral("2.4.2"), [this] { abreRelatorioNaoMatriculados(this); });
     // Opening quarters and Sabbaths, their roll-call reports, Class 10.

@@ -1,10 +1,209 @@
 #include "escola_sabatina/resumo_es.h"
 
+#include <array>
+#include <memory>
+#include <vector>
+
+#include <QHash>
+#include <QLabel>
+#include <QRegularExpression>
+
+#include "data/ambiente.h"
+#include "data/consulta.h"
+#include "data/data10.h"
+#include "data/sessao.h"
+#include "data/sql.h"
+#include "data/texto.h"
+#include "escola_sabatina/chamada.h"
+#include "widgets/campos.h"
+#include "widgets/grade_codigo.h"
+
 TfrmResumoES* frmResumoES = nullptr;
+
+namespace {
+
+constexpr int kPerguntas = 10;
+constexpr auto kCentro = Qt::AlignHCenter | Qt::AlignVCenter;
+constexpr auto kEsquerda = Qt::AlignLeft | Qt::AlignVCenter;
+
+QString doisDigitos(int n)
+{
+    return completa(QString::number(n), QStringLiteral("0"), QStringLiteral("dir"), 2);
+}
+
+/// The first row of each class in a query's rows, by the class column.
+QHash<QString, int> linhasPorClasse(const Consulta& c, const QString& campo)
+{
+    QHash<QString, int> r;
+    const int col = c.fieldIndex(campo);
+    // From the last row up, so the first row of a class is the one kept.
+    for (int l = c.recordCount() - 1; col >= 0 && l >= 0; --l)
+        r.insert(c.textoEm(l, col), l);
+    return r;
+}
+
+QString valorEm(const Consulta& c, int linha, const QString& campo)
+{
+    const int col = c.fieldIndex(campo);
+    return col >= 0 ? c.textoEm(linha, col) : QString();
+}
+
+} // namespace
+
+long long contagemResumo(const QString& texto)
+{
+    static const QRegularExpression inteiro(QStringLiteral("^-?[0-9]{1,15}$"));
+    QString t = apara(texto);
+    t.remove(QLatin1Char('.'));
+    return inteiro.match(t).hasMatch() ? t.toLongLong() : 0;
+}
+
+QString percentualResumo(long long contagem, long long alunos)
+{
+    const double base = alunos == 0 ? 1.0 : double(alunos);
+    return formataNumero(double(contagem) / base * 100.0, QStringLiteral("###,###,###,0.")) + QStringLiteral("%");
+}
+
+int colunaResumo(int k, int i, int perguntas)
+{
+    return 3 + (k - 1) * (2 * perguntas + 2) + 2 * i;
+}
+
+QString sqlAlunosResumo(const QString& igreja)
+{
+    return "select count(a.codigo) as nalunos,a.classe from membro a where igreja=" + aspas(igreja)
+        + " and ativo=" + "'S'" + " group by classe order by classe";
+}
+
+QString sqlPresentesResumo(const QDate& data)
+{
+    return QStringLiteral("select count(a.codigo) as nalunos,b.classe from chamada a, membro b") + " where ("
+        + " (a.aluno=b.codigo)" + " and (a.dtchamada=" + aspas(datasql(dataTexto(data))) + ")" + " and (a.presenca='P')"
+        + ")" + " group by b.classe" + " order by b.classe";
+}
+
+QString sqlApontamentosResumo(const QDate& data)
+{
+    return QStringLiteral("select a.p01,a.p02,a.p03,a.p04,a.p05,a.p06,a.p07,a.p08,a.p09,a.p10,a.codclasse from "
+                          "apontamentos a")
+        + " where (" + " (a.dtchamada=" + aspas(datasql(dataTexto(data))) + ")" + ")" + " order by a.codclasse";
+}
 
 TfrmResumoES::TfrmResumoES(QWidget* parent)
     : Janela(parent)
 {
     setObjectName(QStringLiteral("frmResumoES"));
     setWindowTitle(QStringLiteral("Resumo Escola Sabatina"));
+    resize(1000, 600);
+    Label1 = cria<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("Membros não Matriculados = 0"));
+    Label1->setGeometry(8, 8, 400, 20);
+    NextGrid1 = cria<GradeCodigo>(this, QStringLiteral("NextGrid1"));
+    NextGrid1->setGeometry(8, 34, 984, 558);
+    NextGrid1->defineRodapeVisivel(true);
+    NextGrid1->defineNumeracaoVisivel(true);
+}
+
+// Everything the grid shows is read in one exchange.
+void TfrmResumoES::FormShow()
+{
+    const QDate primeiro = chamada ? chamada->primeiroSabado() : QDate();
+    const std::vector<QDate> sabados
+        = primeiro.isValid() ? sabadosAte(primeiro, relogio::hoje()) : std::vector<QDate> {};
+
+    data10->c_agora();
+    Consulta& classes = data10->myclasse;
+    Consulta& perguntas = data10->myPerguntas;
+    Consulta& alunos = data10->myalunos;
+    std::vector<Tdata10::PassoLote> passos { { &classes, sqlClassesChamada(sessao().codigreja) },
+        { &perguntas, sqlPerguntasChamada() }, { &alunos, sqlAlunosResumo(sessao().codigreja) } };
+    std::vector<std::unique_ptr<Consulta>> presentes;
+    std::vector<std::unique_ptr<Consulta>> apontamentos;
+    for (const QDate& d : sabados) {
+        presentes.push_back(std::make_unique<Consulta>(data10->mysqldata, data10->mypresente.nome()));
+        passos.push_back({ presentes.back().get(), sqlPresentesResumo(d) });
+        apontamentos.push_back(std::make_unique<Consulta>(data10->mysqldata, data10->myAponta.nome()));
+        passos.push_back({ apontamentos.back().get(), sqlApontamentosResumo(d) });
+    }
+    for (Consulta* c : { &classes, &perguntas, &alunos })
+        c->close();
+    data10->enviaLote(passos);
+
+    std::array<QString, kPerguntas> textos;
+    QStringList rotulos;
+    for (int j = 1; j <= kPerguntas; ++j) {
+        if (perguntas.recordCount() == 0)
+            break;
+        textos[size_t(j - 1)] = perguntas.texto(QStringLiteral("pergunta") + doisDigitos(j));
+        rotulos << apara(perguntas.texto(QStringLiteral("cp") + doisDigitos(j)));
+    }
+    perguntas.close();
+    const int q = int(perguntasEmUso(textos).size());
+
+    std::vector<ColunaCodigo> colunas { { QStringLiteral("Classe|Código"), 40, kCentro },
+        { QStringLiteral("Classe|Descrição"), 130, kEsquerda }, { QStringLiteral("Classe|Alunos"), 40, kCentro } };
+    for (size_t k = 0; k < sabados.size(); ++k) {
+        const QString sab = QStringLiteral("Sáb ") + doisDigitos(int(k) + 1) + QStringLiteral(" ")
+            + sabados[k].toString(QStringLiteral("dd/MM/yy")) + QStringLiteral("|");
+        for (int i = 0; i <= q; ++i) {
+            const QString item = i == 0 ? QStringLiteral("Presença") : rotulos.value(i - 1);
+            colunas.push_back({ sab + item + QStringLiteral("|Num."), 30, kCentro });
+            colunas.push_back({ sab + item + QStringLiteral("|Per%"), 35, kCentro });
+        }
+    }
+    NextGrid1->defineColunas(std::move(colunas));
+    NextGrid1->defineColunasFixas(3);
+    ModeloGradeCodigo* m = NextGrid1->modelo();
+
+    const QHash<QString, int> porClasse = linhasPorClasse(alunos, QStringLiteral("classe"));
+    const auto nAlunos = [&](const QString& classe) {
+        const auto it = porClasse.constFind(classe);
+        return it == porClasse.cend() ? QStringLiteral("0") : valorEm(alunos, *it, QStringLiteral("nalunos"));
+    };
+    Label1->setText(QStringLiteral("Membros não Matriculados = ") + nAlunos(QStringLiteral("1")));
+
+    std::vector<QHash<QString, int>> presentesPorClasse, apontamentosPorClasse;
+    for (size_t k = 0; k < sabados.size(); ++k) {
+        presentesPorClasse.push_back(linhasPorClasse(*presentes[k], QStringLiteral("classe")));
+        apontamentosPorClasse.push_back(linhasPorClasse(*apontamentos[k], QStringLiteral("codclasse")));
+    }
+
+    for (classes.first(); !classes.eof(); classes.next()) {
+        const QString classe = classes.texto(QStringLiteral("codigo"));
+        const QString total = nAlunos(classe);
+        const long long n = contagemResumo(total);
+        const int l = m->adicionaLinha({ classe,
+            completa(classes.texto(QStringLiteral("numero")), QStringLiteral("0"), QStringLiteral("dir"), 3)
+                + QStringLiteral(" ") + classes.texto(QStringLiteral("descricao")),
+            total });
+        for (size_t k = 0; k < sabados.size(); ++k) {
+            const int base = colunaResumo(int(k) + 1, 0, q);
+            const auto p = presentesPorClasse[k].constFind(classe);
+            const QString vistos
+                = p == presentesPorClasse[k].cend() ? QStringLiteral("0") : valorEm(*presentes[k], *p, "nalunos");
+            m->defineTexto(l, base, vistos);
+            m->defineTexto(l, base + 1, percentualResumo(contagemResumo(vistos), n));
+            const auto a = apontamentosPorClasse[k].constFind(classe);
+            for (int j = 1; j <= q; ++j) {
+                const int col = colunaResumo(int(k) + 1, j, q);
+                const QString valor = a == apontamentosPorClasse[k].cend()
+                    ? QStringLiteral("0")
+                    : valorEm(*apontamentos[k], *a, QStringLiteral("p") + doisDigitos(j));
+                m->defineTexto(l, col, valor);
+                m->defineTexto(l, col + 1, percentualResumo(contagemResumo(valor), n));
+            }
+        }
+    }
+    classes.close();
+    alunos.close();
+
+    // Footers: the students and every count column added up.
+    m->limpaRodape();
+    for (int c = 2; c < m->columnCount(); ++c) {
+        if (c > 2 && (c - 3) % 2 == 1)
+            continue;
+        long long soma = 0;
+        for (int l = 0; l < m->rowCount(); ++l)
+            soma += contagemResumo(m->texto(l, c));
+        m->defineRodape(c, QString::number(soma));
+    }
 }

@@ -18,6 +18,7 @@ const std::vector<EntradaJanela>& janelasRegistradas()
         registraJanelasSecretaria(l);
         registraJanelasEscolaSabatina(l);
         registraJanelasAbertura(l);
+        registraJanelasChamada(l);
         registraJanelasRelatorios(l);
         return l;
     }();

@@ -1,0 +1,56 @@
+// The roll call and the Sabbath School summary in the registry, on the demo
+// congregation's 4 Trim. 2026 as seen on its last Sabbath.
+#include <memory>
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include "data/ambiente.h"
+#include "escola_sabatina/chamada.h"
+#include "escola_sabatina/resumo_es.h"
+#include "support/janelas.h"
+#include "support/tela.h"
+
+namespace {
+
+/// The clock stopped on a day while the window lives, then put back.
+struct Dia {
+    explicit Dia(const QDate& d) { relogio::define(QDateTime(d, QTime(10, 0))); }
+    ~Dia() { relogio::define(antes); }
+    QDateTime antes = relogio::agora();
+};
+
+const QDate kSabado { 2026, 12, 12 };
+
+} // namespace
+
+void registraJanelasChamada(std::vector<EntradaJanela>& l)
+{
+    l.push_back({ "frmchamadacompleta",
+        [] {
+            struct Dono {
+                Dia dia { kSabado };
+                Tfrmchamadacompleta janela;
+            };
+            auto d = std::make_shared<Dono>();
+            d->janela.show();
+            tela::processa();
+            d->janela.BitBtn1->click();
+            d->janela.hide();
+            return JanelaAberta { d, &d->janela };
+        },
+        "BitBtn2" });
+    l.push_back({ "frmResumoES", [] {
+                     struct Dono {
+                         Dia dia { kSabado };
+                         Tfrmchamadacompleta chamada;
+                         TfrmResumoES resumo;
+                     };
+                     auto d = std::make_shared<Dono>();
+                     d->chamada.show();
+                     tela::processa();
+                     d->chamada.hide();
+                     d->resumo.chamada = &d->chamada;
+                     return JanelaAberta { d, &d->resumo };
+                 } });
+}
