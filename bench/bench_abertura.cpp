@@ -34,34 +34,6 @@ constexpr int kRodadas = 5;
 const char* kBanco = "bench_abertura";
 const QString kData = QStringLiteral("2026-01-03");
 
-/// The relay, alive while this object is.
-class Retardo {
-public:
-    explicit Retardo(int atrasoMs)
-    {
-        m_processo.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/retardo"));
-        m_processo.setArguments({ qEnvironmentVariable("MYSQL_UNIX_PORT"), QString::number(atrasoMs) });
-        m_processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_processo.start();
-        if (!m_processo.waitForStarted() || !m_processo.waitForReadyRead(10000)) {
-            std::fprintf(stderr, "retardo não iniciou\n");
-            std::exit(1);
-        }
-        const QByteArray linha = m_processo.readLine().trimmed();
-        porta = linha.mid(linha.indexOf(' ') + 1).toUInt();
-    }
-    ~Retardo()
-    {
-        m_processo.closeWriteChannel();
-        if (!m_processo.waitForFinished(5000))
-            m_processo.kill();
-    }
-    unsigned porta = 0;
-
-private:
-    QProcess m_processo;
-};
-
 void preparaBanco()
 {
     qputenv("REDILON_TESTE_BANCO", kBanco);

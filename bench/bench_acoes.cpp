@@ -5,6 +5,8 @@
 // user looks before clicking; the main window's keep-alive runs meanwhile.
 // Prints for each action the statements sent, the exchanges with the server
 // (round trips) and the wall time. Start it through tools/bench.sh.
+#include "medicao.h"
+
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -45,35 +47,6 @@ void pausa()
     QTimer::singleShot(kPausaMs, &laco, &QEventLoop::quit);
     laco.exec();
 }
-
-/// The relay, alive while this object is.
-class Retardo {
-public:
-    explicit Retardo(int atrasoMs)
-    {
-        m_processo.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/retardo"));
-        m_processo.setArguments({ qEnvironmentVariable("MYSQL_UNIX_PORT"), QString::number(atrasoMs) });
-        m_processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_processo.start();
-        if (!m_processo.waitForStarted() || !m_processo.waitForReadyRead(10000)) {
-            std::fprintf(stderr, "retardo não iniciou\n");
-            std::exit(1);
-        }
-        const QByteArray linha = m_processo.readLine().trimmed();
-        porta = linha.mid(linha.indexOf(' ') + 1).toUInt();
-    }
-    ~Retardo()
-    {
-        // Its end of the pipe closes: it ends by itself.
-        m_processo.closeWriteChannel();
-        if (!m_processo.waitForFinished(5000))
-            m_processo.kill();
-    }
-    unsigned porta = 0;
-
-private:
-    QProcess m_processo;
-};
 
 /// One action's figures: statements in the log, exchanges, time, keep-alive
 /// checks that ran during it and during the pause before it.

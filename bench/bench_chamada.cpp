@@ -42,34 +42,6 @@ const char* kBanco = "bench_chamada";
 const QDate kHoje { 2026, 12, 12 }; // the 13th Sabbath of 4 Trim. 2026
 const QDate kPrimeiro { 2026, 9, 19 };
 
-/// The relay, alive while this object is.
-class Retardo {
-public:
-    explicit Retardo(int atrasoMs)
-    {
-        m_processo.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/retardo"));
-        m_processo.setArguments({ qEnvironmentVariable("MYSQL_UNIX_PORT"), QString::number(atrasoMs) });
-        m_processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_processo.start();
-        if (!m_processo.waitForStarted() || !m_processo.waitForReadyRead(10000)) {
-            std::fprintf(stderr, "retardo não iniciou\n");
-            std::exit(1);
-        }
-        const QByteArray linha = m_processo.readLine().trimmed();
-        porta = linha.mid(linha.indexOf(' ') + 1).toUInt();
-    }
-    ~Retardo()
-    {
-        m_processo.closeWriteChannel();
-        if (!m_processo.waitForFinished(5000))
-            m_processo.kill();
-    }
-    unsigned porta = 0;
-
-private:
-    QProcess m_processo;
-};
-
 /// 30 classes (the first with 40 students, the others with 20), a mark for
 /// every student on every Sabbath and the answers of every class.
 void populaBanco()

@@ -9,22 +9,6 @@ constexpr double kTopoTexto = 3;
 constexpr Qt::Alignment kCentro = Qt::AlignHCenter | Qt::AlignTop;
 constexpr Qt::Alignment kEsquerda = Qt::AlignLeft | Qt::AlignTop;
 
-struct Coluna {
-    const char* titulo;
-    const char* campo;
-    double largura;
-    Qt::Alignment alinhamento;
-};
-
-const Coluna kColunas[] = {
-    { "Código", "codigo", 50, kCentro },
-    { "Nome", "nome", 235, kEsquerda },
-    { "Família", "descricao", 185, kEsquerda },
-    { "Fone Res.", "telefone", 95, kCentro },
-    { "Celular", "celular", 95, kCentro },
-    { "Batizado", "batizado", 58, kCentro },
-};
-
 /// What a phone field holds when nothing was typed into its mask.
 const QString kMascaraVazia = QStringLiteral("(  )    -");
 
@@ -53,16 +37,16 @@ Tfrmimprel_002::Tfrmimprel_002()
 
     detalhe = &bandaDetalhe(kAlturaLinha);
     detalhe->bordas = rel::borda::Base;
-    double x = 0;
-    for (const Coluna& c : kColunas) {
-        const QString campo = QString::fromLatin1(c.campo);
-        cabecalhoColunas->rotulo(x, kTopoTexto, c.largura, QString::fromUtf8(c.titulo), negrito).alinhamento
-            = c.alinhamento;
-        rel::Texto& valor = detalhe->campo(x, kTopoTexto, c.largura, campo);
-        valor.nome = campo;
-        valor.alinhamento = c.alinhamento;
-        x += c.largura;
-    }
+    poeColunas(*cabecalhoColunas, *detalhe,
+        {
+            { "Código", "codigo", 50, kCentro },
+            { "Nome", "nome", 235, kEsquerda },
+            { "Família", "descricao", 185, kEsquerda },
+            { "Fone Res.", "telefone", 95, kCentro },
+            { "Celular", "celular", 95, kCentro },
+            { "Batizado", "batizado", 58, kCentro },
+        },
+        kTopoTexto);
     for (const char* nome : { "nome", "descricao" })
         detalhe->texto(QString::fromLatin1(nome))->antesImprimir = [](QString& t) { t = primeiramaiuscula(t); };
     for (const char* fone : { "telefone", "celular" })

@@ -7,21 +7,6 @@ constexpr double kTopoTexto = 3;
 constexpr Qt::Alignment kCentro = Qt::AlignHCenter | Qt::AlignTop;
 constexpr Qt::Alignment kEsquerda = Qt::AlignLeft | Qt::AlignTop;
 
-struct Coluna {
-    const char* titulo;
-    const char* campo;
-    double largura;
-    Qt::Alignment alinhamento;
-};
-
-const Coluna kColunas[] = {
-    { "Código", "codigo", 55, kCentro },
-    { "Nome", "nome", 300, kEsquerda },
-    { "Família", "nfamilia", 215, kEsquerda },
-    { "Data Nasc.", "nascimento", 88, kCentro },
-    { "Batizado", "batizado", 60, kCentro },
-};
-
 } // namespace
 
 Tfrmimprel_010::Tfrmimprel_010()
@@ -32,17 +17,15 @@ Tfrmimprel_010::Tfrmimprel_010()
     detalhe = &bandaDetalhe(kAlturaLinha);
     detalhe->bordas = rel::borda::Base;
 
-    double x = 0;
-    for (const Coluna& c : kColunas) {
-        const QString campo = QString::fromLatin1(c.campo);
-        cabecalhoColunas->rotulo(x, kTopoTexto, c.largura, QString::fromUtf8(c.titulo), rel::fonteTexto(12, true))
-            .alinhamento
-            = c.alinhamento;
-        rel::Texto& valor = detalhe->campo(x, kTopoTexto, c.largura, campo);
-        valor.nome = campo;
-        valor.alinhamento = c.alinhamento;
-        x += c.largura;
-    }
+    poeColunas(*cabecalhoColunas, *detalhe,
+        {
+            { "Código", "codigo", 55, kCentro },
+            { "Nome", "nome", 300, kEsquerda },
+            { "Família", "nfamilia", 215, kEsquerda },
+            { "Data Nasc.", "nascimento", 88, kCentro },
+            { "Batizado", "batizado", 60, kCentro },
+        },
+        kTopoTexto);
     // Counted as each member's code prints.
     detalhe->texto(QStringLiteral("codigo"))->antesImprimir = [this](QString&) { ++contador; };
 

@@ -10,28 +10,8 @@ constexpr double kAlturaLinha = 19;
 constexpr double kTopoTexto = 3;
 constexpr double kIdadeMaxima = 200;
 
-struct Coluna {
-    const char* titulo;
-    const char* campo;
-    double largura;
-    Qt::Alignment alinhamento;
-    bool quebra;
-};
-
 constexpr Qt::Alignment kCentro = Qt::AlignHCenter | Qt::AlignTop;
 constexpr Qt::Alignment kEsquerda = Qt::AlignLeft | Qt::AlignTop;
-
-const Coluna kColunas[] = {
-    { "Código", "codigo", 45, kCentro, false },
-    { "Ativo", "ativo", 34, kCentro, false },
-    { "Nome", "nome", 317, kEsquerda, true },
-    { "Família", "nfamilia", 197, kEsquerda, true },
-    { "Data Nasc.", "nascimento", 76, kCentro, false },
-    { "Idade", "idade", 40, kCentro, false },
-    { "Batizado", "batizado", 52, kCentro, false },
-    { "Classe", "classe", 52, kCentro, false },
-    { "Escola Sabatina", "dclasse", 213, kEsquerda, false },
-};
 
 } // namespace
 
@@ -56,17 +36,19 @@ Tfrmimprel_011::Tfrmimprel_011()
     detalhe = &bandaDetalhe(kAlturaLinha);
     detalhe->bordas = rel::borda::Topo | rel::borda::Base;
 
-    double x = 0;
-    for (const Coluna& c : kColunas) {
-        rel::Texto& rotuloColuna = cabecalhoColunas->rotulo(
-            x, kTopoTexto, c.largura, QString::fromUtf8(c.titulo), rel::fonteTexto(12, true));
-        rotuloColuna.alinhamento = c.alinhamento;
-        rel::Texto& valor = c.quebra ? detalhe->campoMemo(x, kTopoTexto, c.largura, QString::fromLatin1(c.campo))
-                                     : detalhe->campo(x, kTopoTexto, c.largura, QString::fromLatin1(c.campo));
-        valor.nome = QString::fromLatin1(c.campo);
-        valor.alinhamento = c.alinhamento;
-        x += c.largura;
-    }
+    poeColunas(*cabecalhoColunas, *detalhe,
+        {
+            { "Código", "codigo", 45, kCentro, false },
+            { "Ativo", "ativo", 34, kCentro, false },
+            { "Nome", "nome", 317, kEsquerda, true },
+            { "Família", "nfamilia", 197, kEsquerda, true },
+            { "Data Nasc.", "nascimento", 76, kCentro, false },
+            { "Idade", "idade", 40, kCentro, false },
+            { "Batizado", "batizado", 52, kCentro, false },
+            { "Classe", "classe", 52, kCentro, false },
+            { "Escola Sabatina", "dclasse", 213, kEsquerda, false },
+        },
+        kTopoTexto);
     detalhe->texto(QStringLiteral("idade"))->antesImprimir = [](QString& texto) { texto = textoIdade(texto); };
     detalhe->depoisImprimir = [this] { ++contador; };
 

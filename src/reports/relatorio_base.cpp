@@ -177,3 +177,19 @@ rel::ResultadoImpressao RelatorioBase::imprimeDireto(QWidget* pai)
         interacao().informa(QStringLiteral("Atenção"), QStringLiteral("Não foi possível imprimir o relatório."));
     return resultado;
 }
+
+void RelatorioBase::poeColunas(
+    rel::Banda& cabecalhos, rel::Banda& detalhe, std::initializer_list<ColunaTabela> colunas, double topo)
+{
+    double x = 0;
+    for (const ColunaTabela& c : colunas) {
+        const QString campo = QString::fromLatin1(c.campo);
+        cabecalhos.rotulo(x, topo, c.largura, QString::fromUtf8(c.titulo), rel::fonteTexto(12, true)).alinhamento
+            = c.alinhamento;
+        rel::Texto& valor
+            = c.quebra ? detalhe.campoMemo(x, topo, c.largura, campo) : detalhe.campo(x, topo, c.largura, campo);
+        valor.nome = campo;
+        valor.alinhamento = c.alinhamento;
+        x += c.largura;
+    }
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include <array>
 
 #include <QDateTime>
@@ -40,6 +42,16 @@ QString textoPagina(int numero);
 /// The picture at the top left of every report.
 QImage imagemCabecalho();
 
+/// A column of a tabular report: its head, the query column printed under it,
+/// its width, its alignment, and whether a long value wraps.
+struct ColunaTabela {
+    const char* titulo;
+    const char* campo;
+    double largura;
+    Qt::Alignment alinhamento;
+    bool quebra = false;
+};
+
 /// The page frame every report form shares: the header with the picture, the
 /// title, the church and the time stamp on every page, and the footer with the
 /// page number. Report forms add their own bands to it; the header band is
@@ -76,6 +88,10 @@ public:
 
 protected:
     void inicioPreparacao() override;
+    /// Lays the columns side by side: each head (bold) in the column heads band,
+    /// each value (named by its column) in the detail band, both at topo.
+    static void poeColunas(
+        rel::Banda& cabecalhos, rel::Banda& detalhe, std::initializer_list<ColunaTabela> colunas, double topo);
 
 private:
     const FormularioRelatorio& m_formulario;
