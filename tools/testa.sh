@@ -15,6 +15,7 @@ export QT_QPA_PLATFORM=offscreen
 
 status=0
 bash tools/camadas.sh || { echo "FALHA: inclusão acima da camada"; status=1; }
+bash tools/formato.sh || { echo "FALHA: formato do código (tools/formato.sh --corrige)"; status=1; }
 build_suite() {
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null

@@ -1,3 +1,6 @@
 #include "app/inicio.h"
 
-int main(int argc, char** argv) { return executaRedilon(argc, argv); }
+int main(int argc, char** argv)
+{
+    return executaRedilon(argc, argv);
+}

@@ -76,8 +76,8 @@ void Tfrmmudasenha::BitBtn1Click()
         Edit3->setFocus();
         return;
     }
-    data10->executa(QStringLiteral("UPDATE nupass SET ") + QStringLiteral("senha=")
-        + aspas(apara(Edit3->text())) + QStringLiteral(" where codigo=") + aspas(sessao().codusuario));
+    data10->executa(QStringLiteral("UPDATE nupass SET ") + QStringLiteral("senha=") + aspas(apara(Edit3->text()))
+        + QStringLiteral(" where codigo=") + aspas(sessao().codusuario));
     aviso(QStringLiteral("Atenção"), QStringLiteral("Senha Alterada com Sucesso!"));
     close();
 }

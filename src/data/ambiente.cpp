@@ -13,11 +13,26 @@ bool g_encerrado = false;
 
 namespace relogio {
 
-QDateTime agora() { return g_momento.isValid() ? g_momento : QDateTime::currentDateTime(); }
-QDate hoje() { return agora().date(); }
-void define(const QDateTime& momento) { g_momento = momento; }
-QString hojeTexto() { return hoje().toString(QStringLiteral("dd/MM/yyyy")); }
-QString horaLonga() { return agora().time().toString(QStringLiteral("HH:mm:ss")); }
+QDateTime agora()
+{
+    return g_momento.isValid() ? g_momento : QDateTime::currentDateTime();
+}
+QDate hoje()
+{
+    return agora().date();
+}
+void define(const QDateTime& momento)
+{
+    g_momento = momento;
+}
+QString hojeTexto()
+{
+    return hoje().toString(QStringLiteral("dd/MM/yyyy"));
+}
+QString horaLonga()
+{
+    return agora().time().toString(QStringLiteral("HH:mm:ss"));
+}
 
 } // namespace relogio
 
@@ -30,7 +45,10 @@ QString pastaPrograma()
     return QStringLiteral(".");
 }
 
-void definePastaPrograma(const QString& pasta) { g_pasta = pasta; }
+void definePastaPrograma(const QString& pasta)
+{
+    g_pasta = pasta;
+}
 
 void encerraPrograma()
 {
@@ -43,6 +61,15 @@ void encerraPrograma()
     std::exit(0);
 }
 
-void defineEncerramento(std::function<void()> rotina) { g_encerra = std::move(rotina); }
-bool programaEncerrado() { return g_encerrado; }
-void reiniciaEncerramento() { g_encerrado = false; }
+void defineEncerramento(std::function<void()> rotina)
+{
+    g_encerra = std::move(rotina);
+}
+bool programaEncerrado()
+{
+    return g_encerrado;
+}
+void reiniciaEncerramento()
+{
+    g_encerrado = false;
+}

@@ -30,6 +30,12 @@ Interacao* g_atual = &g_console;
 
 } // namespace
 
-Interacao& interacao() { return *g_atual; }
+Interacao& interacao()
+{
+    return *g_atual;
+}
 
-void defineInteracao(Interacao* nova) { g_atual = nova ? nova : &g_console; }
+void defineInteracao(Interacao* nova)
+{
+    g_atual = nova ? nova : &g_console;
+}

@@ -16,8 +16,9 @@ public:
     /// Input box; returns false when cancelled, otherwise the typed text in valor.
     virtual bool entrada(const QString& titulo, const QString& rotulo, QString& valor) = 0;
     /// File-save dialog; empty when cancelled. filtroEscolhido receives the chosen filter.
-    virtual QString salvarArquivo(const QString& titulo, const QString& nomeSugerido,
-                                  const QString& filtros, QString* filtroEscolhido) = 0;
+    virtual QString salvarArquivo(
+        const QString& titulo, const QString& nomeSugerido, const QString& filtros, QString* filtroEscolhido)
+        = 0;
     /// The program's error message for a failure that ended a handler.
     virtual void erro(const QString& texto) = 0;
 };
@@ -27,5 +28,11 @@ Interacao& interacao();
 /// Installs a layer; nullptr restores the fallback. The caller keeps ownership.
 void defineInteracao(Interacao* nova);
 
-inline void aviso(const QString& titulo, const QString& texto) { interacao().informa(titulo, texto); }
-inline bool pergunta(const QString& titulo, const QString& texto) { return interacao().perguntaSimNao(titulo, texto); }
+inline void aviso(const QString& titulo, const QString& texto)
+{
+    interacao().informa(titulo, texto);
+}
+inline bool pergunta(const QString& titulo, const QString& texto)
+{
+    return interacao().perguntaSimNao(titulo, texto);
+}

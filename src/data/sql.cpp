@@ -8,10 +8,17 @@ QString escapa(const QString& valor)
     r.reserve(valor.size() + 2);
     for (const QChar c : valor) {
         switch (c.unicode()) {
-        case '\'': r += QLatin1String("\\'"); break;
-        case '\\': r += QLatin1String("\\\\"); break;
-        case 0: r += QLatin1String("\\0"); break;
-        default: r += c;
+        case '\'':
+            r += QLatin1String("\\'");
+            break;
+        case '\\':
+            r += QLatin1String("\\\\");
+            break;
+        case 0:
+            r += QLatin1String("\\0");
+            break;
+        default:
+            r += c;
         }
     }
     return r;
@@ -38,8 +45,7 @@ QString numeroSql(const QString& valor)
     if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')))
         t.remove(0, 1);
     const qsizetype ponto = t.indexOf(QLatin1Char('.'));
-    const bool ok = ponto < 0 ? soDigitos(t)
-                              : (soDigitos(t.left(ponto)) || ponto == 0) && soDigitos(t.mid(ponto + 1));
+    const bool ok = ponto < 0 ? soDigitos(t) : (soDigitos(t.left(ponto)) || ponto == 0) && soDigitos(t.mid(ponto + 1));
     if (!ok || t.size() > 30)
         throw EntradaInvalida(QStringLiteral("Valor inválido: \"%1\"\nDigite apenas números.").arg(valor));
     return valor;

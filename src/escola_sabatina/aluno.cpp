@@ -21,8 +21,8 @@ const QString kObservacoes = QStringLiteral("Observações");
 const QString kCargos = QStringLiteral("Cargos e Funções");
 const QStringList kGostaria = { "Oração", "Receber Visita", "Pequeno Grupo em minha casa",
     "Participar de um pequeno grupo", "Dar Estudos Bíblicos", "Junta Panelas em minha casa",
-    "Culto de Pôr-do-Sol em minha casa", "Visitar Hospitais, asilos e cheches", "Auxiliar a Açao Social Adventista (ASA)",
-    "Participar da entrega de livros, revistas e folhetos", "Outros" };
+    "Culto de Pôr-do-Sol em minha casa", "Visitar Hospitais, asilos e cheches",
+    "Auxiliar a Açao Social Adventista (ASA)", "Participar da entrega de livros, revistas e folhetos", "Outros" };
 const QStringList kEndereco = { "Endereço:", "Bairro:", "CEP:", "Cidade:", "Estado:" };
 
 QString marca(int i)
@@ -74,8 +74,8 @@ const Edicao& edicaoAluno()
                 { kEscola, 2 + (i - 1) / 2, 2 * ((i - 1) % 2), 2 } });
         e.campos.push_back({ "eoutros", {}, Texto(), "gostariaoutros", {}, {}, { kEscola, 7, 2, 2 } });
         e.campos.push_back({ "Memo1", {}, Memo(), "observacoes", {}, {}, { kObservacoes, 0, 0, 4 } });
-        e.campos.push_back({ "ComboBox4", "Min. Visitação - Instrutor", Lista({ "SIM", "NÃO" }), "instrutor", "NÃO",
-            {}, { kCargos, 0, 0 } });
+        e.campos.push_back({ "ComboBox4", "Min. Visitação - Instrutor", Lista({ "SIM", "NÃO" }), "instrutor", "NÃO", {},
+            { kCargos, 0, 0 } });
 
         std::vector<Fonte> gostaria;
         std::vector<std::pair<QString, Fonte>> pares;
@@ -85,11 +85,12 @@ const Edicao& edicaoAluno()
         }
         gostaria.push_back(calculado("gostaria11"));
         pares.push_back({ "gostaria11", calculado("gostaria11") });
-        e.escrita.insercao = "INSERT INTO membro (codigo, ativo, instrutor, igreja ,nome, nascimento, familia, "
-                             "estadocivil, celular, comercial, email, profissao, gostaria01,gostaria02,gostaria03,"
-                             "gostaria04,gostaria05,gostaria06,gostaria07,gostaria08,gostaria09,gostaria10,gostaria11,"
-                             "gostariaoutros, dataatualizacao,batizado, databatismo, carta, observacoes, sexo, genitor, "
-                             "anp, classe, dataid, horaid, id) VALUES (NULL,";
+        e.escrita.insercao
+            = "INSERT INTO membro (codigo, ativo, instrutor, igreja ,nome, nascimento, familia, "
+              "estadocivil, celular, comercial, email, profissao, gostaria01,gostaria02,gostaria03,"
+              "gostaria04,gostaria05,gostaria06,gostaria07,gostaria08,gostaria09,gostaria10,gostaria11,"
+              "gostariaoutros, dataatualizacao,batizado, databatismo, carta, observacoes, sexo, genitor, "
+              "anp, classe, dataid, horaid, id) VALUES (NULL,";
         e.escrita.valores = { doCampo("eativo"), doCampo("ComboBox4"), igreja(), doCampo("Edit4"), doCampo("dtnasc"),
             doCampo("Edit5"), doCampo("ComboBox3"), doCampo("MaskEdit1"), doCampo("MaskEdit2"), doCampo("Edit9"),
             doCampo("Edit8") };
@@ -100,15 +101,16 @@ const Edicao& edicaoAluno()
             e.escrita.valores.push_back(f);
         e.escrita.alteracao = "UPDATE membro SET ";
         e.escrita.pares = pares;
-        for (const auto& [c, f] : std::vector<std::pair<QString, Fonte>> { { "gostariaoutros", doCampo("eoutros") },
-                 { "dataatualizacao", calculado("hoje") }, { "ativo", doCampo("eativo") },
-                 { "instrutor", doCampo("ComboBox4") }, { "nome", doCampo("Edit4") }, { "nascimento", doCampo("dtnasc") },
-                 { "familia", doCampo("Edit5") }, { "estadocivil", doCampo("ComboBox3") },
-                 { "celular", doCampo("MaskEdit1") }, { "comercial", doCampo("MaskEdit2") },
-                 { "email", doCampo("Edit9") }, { "profissao", doCampo("Edit8") }, { "batizado", doCampo("ComboBox6") },
-                 { "databatismo", doCampo("dtbat") }, { "carta", doCampo("Edit2") }, { "observacoes", doCampo("Memo1") },
-                 { "sexo", doCampo("ComboBox1") }, { "genitor", doCampo("ComboBox2") }, { "classe", doCampo("Edit10") },
-                 { "anp", doCampo("Edit3") } })
+        for (const auto& [c, f] :
+            std::vector<std::pair<QString, Fonte>> { { "gostariaoutros", doCampo("eoutros") },
+                { "dataatualizacao", calculado("hoje") }, { "ativo", doCampo("eativo") },
+                { "instrutor", doCampo("ComboBox4") }, { "nome", doCampo("Edit4") },
+                { "nascimento", doCampo("dtnasc") }, { "familia", doCampo("Edit5") },
+                { "estadocivil", doCampo("ComboBox3") }, { "celular", doCampo("MaskEdit1") },
+                { "comercial", doCampo("MaskEdit2") }, { "email", doCampo("Edit9") }, { "profissao", doCampo("Edit8") },
+                { "batizado", doCampo("ComboBox6") }, { "databatismo", doCampo("dtbat") },
+                { "carta", doCampo("Edit2") }, { "observacoes", doCampo("Memo1") }, { "sexo", doCampo("ComboBox1") },
+                { "genitor", doCampo("ComboBox2") }, { "classe", doCampo("Edit10") }, { "anp", doCampo("Edit3") } })
             e.escrita.pares.push_back({ c, f });
         e.foco = "Edit1";
         return e;
@@ -123,8 +125,8 @@ Tfrmcadaluno::Tfrmcadaluno(QWidget* parent)
     for (int i = 0; i < 11; ++i)
         g[i] = controle<QCheckBox>(marca(i + 1));
     poe(kEscola, { kEscola, 1, 0, 4 }, {}, new QLabel("Gostaria de:", pagina(kEscola)));
-    const Lugar lugares[5] = { { kGeral, 7, 0, 2 }, { kGeral, 7, 2 }, { kGeral, 7, 3 }, { kGeral, 8, 0, 2 },
-        { kGeral, 8, 2 } };
+    const Lugar lugares[5]
+        = { { kGeral, 7, 0, 2 }, { kGeral, 7, 2 }, { kGeral, 7, 3 }, { kGeral, 8, 0, 2 }, { kGeral, 8, 2 } };
     for (int i = 0; i < 5; ++i) {
         endereco[i] = new QLabel(kEndereco[i], pagina(kGeral));
         endereco[i]->setObjectName("lbendereco" + QString::number(i + 1));

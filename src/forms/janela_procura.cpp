@@ -21,7 +21,7 @@ JanelaProcura::JanelaProcura(const Cadastro& cadastro, QWidget* parent)
     auxp = cria<QLineEdit>(this, QStringLiteral("auxp"));
     forcaMaiusculo(auxp);
     ocod = cria<QLineEdit>(this, QStringLiteral("ocod"), QStringLiteral("0"));
-    for (QLineEdit* e : {auxp, ocod}) {
+    for (QLineEdit* e : { auxp, ocod }) {
         e->hide();
         e->setFocusPolicy(Qt::NoFocus);
     }
@@ -43,7 +43,10 @@ void JanelaProcura::FormShow()
     DBGrid1->setFocus();
 }
 
-void JanelaProcura::sairClick() { close(); }
+void JanelaProcura::sairClick()
+{
+    close();
+}
 
 void JanelaProcura::done(int resultado)
 {

@@ -82,8 +82,7 @@ template <class Lista, class Edicao> Registro registroDe(const QString& item, co
     };
 }
 
-template <class Lista, class Edicao, class Procura>
-Registro registroDe(const QString& item, const Cadastro& cadastro)
+template <class Lista, class Edicao, class Procura> Registro registroDe(const QString& item, const Cadastro& cadastro)
 {
     Registro r = registroDe<Lista, Edicao>(item, cadastro);
     r.procura = [] { return std::make_shared<Procura>(); };

@@ -1,3 +1,6 @@
 #include "reports/frmimprel_009.h"
 
-Tfrmimprel_009::Tfrmimprel_009() : RelatorioBase(formularioRelatorio(9)) {}
+Tfrmimprel_009::Tfrmimprel_009()
+    : RelatorioBase(formularioRelatorio(9))
+{
+}

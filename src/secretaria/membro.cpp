@@ -208,11 +208,11 @@ const Edicao& edicaoMembro()
     static const Edicao membro = [] {
         Edicao e;
         e.campos = camposPessoais();
-        e.campos.push_back({ "Edit10", "Cód.Classe",
-            Referencia(campoClasse, "Edit11", "Classe de Escola Sabatina"), "classe", {}, {}, { kEscola, 0, 0 } });
+        e.campos.push_back({ "Edit10", "Cód.Classe", Referencia(campoClasse, "Edit11", "Classe de Escola Sabatina"),
+            "classe", {}, {}, { kEscola, 0, 0 } });
         e.campos.push_back({ "Memo1", {}, Memo(), "observacoes", {}, {}, { kObservacoes, 0, 0, 4 } });
-        e.campos.push_back({ "ComboBox4", "Min. Visitação - Instrutor", Lista({ "SIM", "NÃO" }), "instrutor", "NÃO",
-            {}, { kCargos, 0, 0 } });
+        e.campos.push_back({ "ComboBox4", "Min. Visitação - Instrutor", Lista({ "SIM", "NÃO" }), "instrutor", "NÃO", {},
+            { kCargos, 0, 0 } });
         e.abas = { kGeral, kFoto, kEscola, kObservacoes, kCargos };
         e.escrita = {
             .insercao = "INSERT INTO membro (codigo, ativo, instrutor, igreja ,nome, nascimento, familia, estadocivil, "
@@ -227,10 +227,9 @@ const Edicao& edicaoMembro()
             .pares = { { "ativo", doCampo("eativo") }, { "instrutor", doCampo("ComboBox4") },
                 { "nome", doCampo("Edit4") }, { "nascimento", doCampo("dtnasc") }, { "familia", doCampo("Edit5") },
                 { "estadocivil", doCampo("ComboBox3") }, { "celular", doCampo("MaskEdit1") },
-                { "comercial", doCampo("MaskEdit2") }, { "email", doCampo("Edit9") },
-                { "profissao", doCampo("Edit8") }, { "batizado", doCampo("ComboBox6") },
-                { "databatismo", doCampo("dtbat") }, { "carta", doCampo("Edit2") },
-                { "observacoes", doCampo("Memo1") }, { "sexo", doCampo("ComboBox1") },
+                { "comercial", doCampo("MaskEdit2") }, { "email", doCampo("Edit9") }, { "profissao", doCampo("Edit8") },
+                { "batizado", doCampo("ComboBox6") }, { "databatismo", doCampo("dtbat") },
+                { "carta", doCampo("Edit2") }, { "observacoes", doCampo("Memo1") }, { "sexo", doCampo("ComboBox1") },
                 { "genitor", doCampo("ComboBox2") }, { "classe", doCampo("Edit10") }, { "anp", doCampo("Edit3") } },
         };
         e.foco = "Edit1";
@@ -278,8 +277,8 @@ Tfrmcadmembro::Tfrmcadmembro(QWidget* parent)
 {
     poe(kEscola, { kEscola, 1, 0, 2 }, "Assiduidade (Últimas 10 ES)", DBGrid1, true);
     // The tab order of the tabs' own controls, among the fields.
-    const std::vector<QWidget*> ordem = { Edit2, BitBtn3, Edit10, DBGrid1, Memo1, ComboBox4, DBGrid2, BitBtn5,
-        BitBtn6, BitBtn1, BitBtn2 };
+    const std::vector<QWidget*> ordem
+        = { Edit2, BitBtn3, Edit10, DBGrid1, Memo1, ComboBox4, DBGrid2, BitBtn5, BitBtn6, BitBtn1, BitBtn2 };
     for (size_t i = 1; i < ordem.size(); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
     liga(PageControl1, &QTabWidget::currentChanged, this, [this](int indice) {

@@ -123,7 +123,6 @@ protected:
     QString gravaInclusao() override;
     void gravaAlteracao() override;
     void depoisDeGravar() override;
-
 };
 
 class Tfrmmembro : public JanelaLista {

@@ -13,7 +13,10 @@ const Cadastro& cadastroProfissao();
 class Tfrmcadprofissao : public EdicaoDescricao {
     Q_OBJECT
 public:
-    explicit Tfrmcadprofissao(QWidget* parent = nullptr) : EdicaoDescricao(cadastroProfissao(), parent) {}
+    explicit Tfrmcadprofissao(QWidget* parent = nullptr)
+        : EdicaoDescricao(cadastroProfissao(), parent)
+    {
+    }
 };
 
 class Tfrmprofissao : public ListaDe<cadastroProfissao> {

@@ -17,8 +17,8 @@ public:
     bool perguntaSimNao(const QString& titulo, const QString& texto) override;
     bool perguntaOkCancela(const QString& titulo, const QString& texto) override;
     bool entrada(const QString& titulo, const QString& rotulo, QString& valor) override;
-    QString salvarArquivo(const QString& titulo, const QString& nomeSugerido, const QString& filtros,
-                          QString* filtroEscolhido) override;
+    QString salvarArquivo(
+        const QString& titulo, const QString& nomeSugerido, const QString& filtros, QString* filtroEscolhido) override;
     void erro(const QString& texto) override;
 };
 

@@ -27,5 +27,11 @@ void mostraFalhaAtual() noexcept
     }
 }
 
-CursorEspera::CursorEspera() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-CursorEspera::~CursorEspera() { QApplication::restoreOverrideCursor(); }
+CursorEspera::CursorEspera()
+{
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+CursorEspera::~CursorEspera()
+{
+    QApplication::restoreOverrideCursor();
+}

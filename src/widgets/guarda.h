@@ -16,8 +16,7 @@
 /// Shows the message of the exception being handled (call inside a catch).
 void mostraFalhaAtual() noexcept;
 
-template <class F>
-void protegido(F&& f) noexcept
+template <class F> void protegido(F&& f) noexcept
 {
     try {
         std::forward<F>(f)();
@@ -29,15 +28,14 @@ void protegido(F&& f) noexcept
 namespace detalhe {
 // Calls f with the longest leading part of the signal's arguments it accepts,
 // as Qt does for slots that take fewer arguments than the signal.
-template <class F, class Tupla, std::size_t... I>
-void chamaPrefixo(F& f, Tupla& args, std::index_sequence<I...>)
+template <class F, class Tupla, std::size_t... I> void chamaPrefixo(F& f, Tupla& args, std::index_sequence<I...>)
 {
     if constexpr (std::is_invocable_v<F&, std::tuple_element_t<I, Tupla>&...>) {
         f(std::get<I>(args)...);
     } else {
         static_assert(sizeof...(I) > 0, "o tratador não aceita os argumentos do sinal");
         if constexpr (sizeof...(I) > 0)
-            chamaPrefixo(f, args, std::make_index_sequence<sizeof...(I) - 1>{});
+            chamaPrefixo(f, args, std::make_index_sequence<sizeof...(I) - 1> {});
     }
 }
 } // namespace detalhe
@@ -49,7 +47,7 @@ QMetaObject::Connection liga(Emissor* emissor, Sinal sinal, Receptor* receptor, 
     return QObject::connect(emissor, sinal, receptor, [f = std::forward<F>(f)](auto... args) mutable {
         protegido([&] {
             auto tupla = std::make_tuple(args...);
-            detalhe::chamaPrefixo(f, tupla, std::make_index_sequence<sizeof...(args)>{});
+            detalhe::chamaPrefixo(f, tupla, std::make_index_sequence<sizeof...(args)> {});
         });
     });
 }
@@ -57,7 +55,8 @@ QMetaObject::Connection liga(Emissor* emissor, Sinal sinal, Receptor* receptor, 
 /// Disables a widget for the length of a handler and enables it again on every way out.
 class Desabilita {
 public:
-    explicit Desabilita(QWidget* w) : m_w(w)
+    explicit Desabilita(QWidget* w)
+        : m_w(w)
     {
         if (m_w)
             m_w->setEnabled(false);

@@ -8,7 +8,8 @@
 #include "widgets/campos.h"
 #include "widgets/guarda.h"
 
-Janela::Janela(QWidget* parent) : QDialog(parent)
+Janela::Janela(QWidget* parent)
+    : QDialog(parent)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     enterAvanca(this);

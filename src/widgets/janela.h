@@ -17,8 +17,8 @@ public:
     int tag = 0;
 
 protected:
-    virtual void FormShow() {}
-    virtual void FormActivate() {}
+    virtual void FormShow() { }
+    virtual void FormActivate() { }
     void showEvent(QShowEvent* evento) override;
 
     // Controls placed as the windows were drawn, in pixels from the client area's corner.

@@ -3,7 +3,9 @@
 #include <QFont>
 
 ModeloConsulta::ModeloConsulta(Consulta* consulta, std::vector<ColunaGrade> colunas, QObject* parent)
-    : QAbstractTableModel(parent), m_consulta(consulta), m_colunas(std::move(colunas))
+    : QAbstractTableModel(parent)
+    , m_consulta(consulta)
+    , m_colunas(std::move(colunas))
 {
     connect(consulta, &Consulta::linhasMudaram, this, [this] {
         beginResetModel();

@@ -10,7 +10,12 @@ namespace {
 
 class Saida : public QObject {
 public:
-    Saida(QWidget* campo, std::function<void()> acao) : QObject(campo), m_campo(campo), m_acao(std::move(acao)) {}
+    Saida(QWidget* campo, std::function<void()> acao)
+        : QObject(campo)
+        , m_campo(campo)
+        , m_acao(std::move(acao))
+    {
+    }
 
     bool eventFilter(QObject* alvo, QEvent* evento) override
     {

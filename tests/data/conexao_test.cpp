@@ -18,8 +18,9 @@ protected:
         m_dm->mysqldata.senha = "redilon-demo";
         m_dm->mysqldata.banco = "pradoweb_ovil";
         m_dm->mysqldata.open();
-        QProcess::execute("mariadb", {"--no-defaults", "-S", servidorProprio::socket(), "-uroot", "pradoweb_ovil", "-e",
-                                      "CREATE TABLE IF NOT EXISTS nupass (codigo INT)"});
+        QProcess::execute("mariadb",
+            { "--no-defaults", "-S", servidorProprio::socket(), "-uroot", "pradoweb_ovil", "-e",
+                "CREATE TABLE IF NOT EXISTS nupass (codigo INT)" });
         roteiro().limpa();
         reiniciaEncerramento();
     }

@@ -7,7 +7,7 @@
 
 namespace {
 
-class DataModule : public TesteBanco {};
+class DataModule : public TesteBanco { };
 
 TEST_F(DataModule, PegadadosFormatsNumbersDatesAndCaps)
 {
@@ -16,9 +16,10 @@ TEST_F(DataModule, PegadadosFormatsNumbersDatesAndCaps)
     EXPECT_EQ(data10->pegadados("material", "descricao|vlrvenda", "codigo='7'", "0", "T|N"), "BIBLIA|1.235");
     EXPECT_EQ(data10->pegadados("material", "descricao", "codigo='99'", "0", "T"), "");
 
-    banco::executa("INSERT INTO membro (codigo, igreja, nome, nascimento, databatismo) VALUES (5, '1', 'ANA', '1980-05-20', '0000-00-00')");
+    banco::executa("INSERT INTO membro (codigo, igreja, nome, nascimento, databatismo) VALUES (5, '1', 'ANA', "
+                   "'1980-05-20', '0000-00-00')");
     EXPECT_EQ(data10->pegadados("membro", "nome|nascimento|databatismo", "codigo='5'", "0", "T|D|D"),
-              "ANA|20/05/1980|00-00-0000");
+        "ANA|20/05/1980|00-00-0000");
     // A missing or unknown type code appends nothing but the separator.
     EXPECT_EQ(data10->pegadados("membro", "nome|nome|nome", "codigo='5'", "0", "T|X"), "ANA||");
     // Only the first eleven columns come back.
@@ -28,7 +29,8 @@ TEST_F(DataModule, PegadadosFormatsNumbersDatesAndCaps)
 
 TEST_F(DataModule, ValuesReadBackAsTheWorkstationPrintedThem)
 {
-    banco::executa("INSERT INTO material (codigo, igreja, descricao, quantidade, vlrvenda) VALUES (1, '1', 'A', 5, 2.5)");
+    banco::executa(
+        "INSERT INTO material (codigo, igreja, descricao, quantidade, vlrvenda) VALUES (1, '1', 'A', 5, 2.5)");
     data10->myaux.setSql("select quantidade, vlrvenda, codigo from material");
     data10->myaux.open();
     EXPECT_EQ(data10->myaux.texto("quantidade"), "5");
@@ -46,8 +48,8 @@ TEST_F(DataModule, PegacodigoFindsNewestAndGivesUpAfterThirtyRuns)
     EXPECT_EQ(data10->pegacodigo("profissao", "codigo", "descricao=PEDREIRO", "01/04/2013", "14:05:09", "3"), "2");
     ASSERT_FALSE(data10->mysqldata.registro().empty());
     EXPECT_EQ(data10->mysqldata.registro().front().sql,
-              "select codigo from profissao where((descricao='PEDREIRO') and (id='3') and (dataid='2013-04-01') and "
-              "(horaid='14:05:09')) order by codigo DESC LIMIT 0,1");
+        "select codigo from profissao where((descricao='PEDREIRO') and (id='3') and (dataid='2013-04-01') and "
+        "(horaid='14:05:09')) order by codigo DESC LIMIT 0,1");
     EXPECT_TRUE(roteiro().caixas.empty());
 
     data10->mysqldata.registro().clear();
@@ -55,14 +57,15 @@ TEST_F(DataModule, PegacodigoFindsNewestAndGivesUpAfterThirtyRuns)
     EXPECT_EQ(data10->mysqldata.registro().size(), 30u);
     ASSERT_EQ(roteiro().caixas.size(), 1u);
     EXPECT_EQ(roteiro().caixas[0].titulo, "Atenção!!!");
-    EXPECT_EQ(roteiro().caixas[0].texto, "Falha de Conexão com o Servidor\rO código não pode ser localizado\r"
-                                         "Banco: profissao\rSe o problema persistir comunique a Lumaris");
+    EXPECT_EQ(roteiro().caixas[0].texto,
+        "Falha de Conexão com o Servidor\rO código não pode ser localizado\r"
+        "Banco: profissao\rSe o problema persistir comunique a Lumaris");
 }
 
 TEST_F(DataModule, HostileTextTravelsIntactThroughTheQuotingRoutine)
 {
-    const QString hostis[] = {"O'BRIEN", "D'ÁVILA", "\\", "1); delete from membro; --", "'); delete from membro; --",
-                              "%_", QString("a") + QChar(0) + "b", "JOÃO 日本 😀", "\\'"};
+    const QString hostis[] = { "O'BRIEN", "D'ÁVILA", "\\", "1); delete from membro; --", "'); delete from membro; --",
+        "%_", QString("a") + QChar(0) + "b", "JOÃO 日本 😀", "\\'" };
     banco::executa("INSERT INTO membro (codigo, igreja, nome) VALUES (1, '1', 'TESTE')");
     for (const QString& h : hostis) {
         data10->exemysql.setSql("UPDATE membro SET nome=" + aspas(h) + " where codigo='1'");
@@ -102,7 +105,8 @@ TEST_F(DataModule, FailedStatementIsShownAndTheProgramGoesOn)
 
 TEST_F(DataModule, LocateAndRefreshKeepPosition)
 {
-    banco::executa("INSERT INTO profissao (codigo, igreja, descricao) VALUES (1,'1','ALFA'),(2,'1','BETA'),(3,'1','beta2')");
+    banco::executa(
+        "INSERT INTO profissao (codigo, igreja, descricao) VALUES (1,'1','ALFA'),(2,'1','BETA'),(3,'1','beta2')");
     Consulta& q = data10->mytudo;
     q.setSql("select codigo, descricao from profissao order by codigo");
     q.open();

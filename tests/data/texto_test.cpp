@@ -14,9 +14,16 @@ TEST(Pedaco, PiecesAndOddSeparators)
         int n;
         const char* esperado;
     } casos[] = {
-        {"A|B||D", "|", 0, "A"}, {"A|B||D", "|", 1, "B"}, {"A|B||D", "|", 2, ""},  {"A|B||D", "|", 3, "D"},
-        {"A|B||D", "|", 4, ""},  {"", "|", 0, ""},        {"  x  |y", "|", 0, "x"}, {"A||B", "||", 0, "A||B"},
-        {"A||B", "||", 1, ""},   {"12=34=56", "=", 1, "34"},
+        { "A|B||D", "|", 0, "A" },
+        { "A|B||D", "|", 1, "B" },
+        { "A|B||D", "|", 2, "" },
+        { "A|B||D", "|", 3, "D" },
+        { "A|B||D", "|", 4, "" },
+        { "", "|", 0, "" },
+        { "  x  |y", "|", 0, "x" },
+        { "A||B", "||", 0, "A||B" },
+        { "A||B", "||", 1, "" },
+        { "12=34=56", "=", 1, "34" },
     };
     for (const auto& c : casos)
         EXPECT_EQ(pedaco(QString::fromUtf8(c.texto), QString::fromUtf8(c.sep), c.n), QString::fromUtf8(c.esperado))
@@ -29,10 +36,17 @@ TEST(Datasql, EmptyInvalidAndValid)
         const char* entrada;
         const char* esperado;
     } casos[] = {
-        {"01/04/2013", "2013-04-01"}, {"31/02/2013", "0000-00-00"}, {"  /  /    ", "0000-00-00"},
-        {"", "0000-00-00"},           {"00-00-0000", "0000-00-00"}, {"00/00/0000", "0000-00-00"},
-        {"99/99/9999", "0000-00-00"}, {"1/4/2013", "2013-04-01"},   {"15/12/13", "2013-12-15"},
-        {"abc", "0000-00-00"},        {"29/02/2012", "2012-02-29"},
+        { "01/04/2013", "2013-04-01" },
+        { "31/02/2013", "0000-00-00" },
+        { "  /  /    ", "0000-00-00" },
+        { "", "0000-00-00" },
+        { "00-00-0000", "0000-00-00" },
+        { "00/00/0000", "0000-00-00" },
+        { "99/99/9999", "0000-00-00" },
+        { "1/4/2013", "2013-04-01" },
+        { "15/12/13", "2013-12-15" },
+        { "abc", "0000-00-00" },
+        { "29/02/2012", "2012-02-29" },
     };
     for (const auto& c : casos)
         EXPECT_EQ(datasql(QString::fromUtf8(c.entrada)), QString::fromUtf8(c.esperado)) << c.entrada;
@@ -87,16 +101,17 @@ TEST(Mascara, BrazilianSeparators)
         const char* mascara;
         const char* esperado;
     } casos[] = {
-        {1234.5, "###,###,###,###,###,0.00", "1.234,50"},
-        {1234.5, "###,###,###,###,###,0.", "1.235"},
-        {0, "###,###,###,0.00", "0,00"},
-        {-1234567.891, "###,###,###,0.00", "-1.234.567,89"},
-        {5, "###,###,0.", "5"},
-        {0.5, "0.##", "0,5"},
-        {-0.001, "0.00", "0,00"},
+        { 1234.5, "###,###,###,###,###,0.00", "1.234,50" },
+        { 1234.5, "###,###,###,###,###,0.", "1.235" },
+        { 0, "###,###,###,0.00", "0,00" },
+        { -1234567.891, "###,###,###,0.00", "-1.234.567,89" },
+        { 5, "###,###,0.", "5" },
+        { 0.5, "0.##", "0,5" },
+        { -0.001, "0.00", "0,00" },
     };
     for (const auto& c : casos)
-        EXPECT_EQ(formataNumero(c.v, QString::fromLatin1(c.mascara)), QString::fromUtf8(c.esperado)) << c.v << c.mascara;
+        EXPECT_EQ(formataNumero(c.v, QString::fromLatin1(c.mascara)), QString::fromUtf8(c.esperado))
+            << c.v << c.mascara;
 }
 
 TEST(Aspas, EscapesOnlyWhatEndsTheString)
@@ -106,10 +121,10 @@ TEST(Aspas, EscapesOnlyWhatEndsTheString)
     EXPECT_EQ(aspas("C:\\"), "'C:\\\\'");
     EXPECT_EQ(aspas(QString(QChar(0))), "'\\0'");
     EXPECT_EQ(limiteSql("100"), " limit 0,100");
-    for (const char* ruim : {"", "abc", "10;drop", "-1", "1 ", "99999999999999999999"})
+    for (const char* ruim : { "", "abc", "10;drop", "-1", "1 ", "99999999999999999999" })
         EXPECT_THROW(limiteSql(ruim), EntradaInvalida) << ruim;
     EXPECT_EQ(numeroSql("1234.56"), "1234.56");
-    for (const char* ruim : {"12a", "1); delete from membro; --", "", "1.2.3"})
+    for (const char* ruim : { "12a", "1); delete from membro; --", "", "1.2.3" })
         EXPECT_THROW(numeroSql(ruim), EntradaInvalida) << ruim;
 }
 

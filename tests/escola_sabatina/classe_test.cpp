@@ -208,9 +208,8 @@ TEST_F(Classes, StudentsButtonShowsTheSelectedClassesMembers)
     t.lista.alunos->click();
 
     t.seleciona("ADULTOS");
-    tela::quandoAbrir<Tfrmparticipa_classe>("frmparticipa_classe", [](Tfrmparticipa_classe* p) {
-        EXPECT_EQ(p->windowTitle(), "Membros da Classe ES ADULTOS = 0");
-    });
+    tela::quandoAbrir<Tfrmparticipa_classe>("frmparticipa_classe",
+        [](Tfrmparticipa_classe* p) { EXPECT_EQ(p->windowTitle(), "Membros da Classe ES ADULTOS = 0"); });
     t.lista.alunos->click();
     EXPECT_EQ(tela::janelasAbertas().count("frmparticipa_classe"), 2);
 }

@@ -471,8 +471,8 @@ TEST_P(HostilJanela, EveryFieldTakesTheCorpus)
                     const QString coluna = colunaDeTexto(edicao, campo);
                     if (!recusou && !esperado.isNull() && !coluna.isEmpty() && tabelas.contains(tabela)) {
                         // A declared field: its own column of the row written holds exactly what was typed.
-                        const QString lido = banco::valor("select hex(cast(`" + coluna + "` as binary)) from "
-                            + tabela + " where codigo=" + aspas(linhaGravada(tabela, chave)));
+                        const QString lido = banco::valor("select hex(cast(`" + coluna + "` as binary)) from " + tabela
+                            + " where codigo=" + aspas(linhaGravada(tabela, chave)));
                         EXPECT_TRUE(lido == hex(esperado).toUpper() || lido == hex(esperado.trimmed()).toUpper())
                             << onde << ": " << coluna.toStdString() << " não guarda o texto do campo ("
                             << esperado.left(60).toStdString() << "), guarda " << lido.left(80).toStdString()

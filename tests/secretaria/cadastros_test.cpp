@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "support/apoio.h"
 #include "secretaria/cargo.h"
 #include "secretaria/familia.h"
 #include "secretaria/membro.h"
+#include "support/apoio.h"
 #include "support/fixture.h"
 #include "widgets/campos.h"
 #include "widgets/dialogos.h"

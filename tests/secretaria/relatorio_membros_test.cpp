@@ -2,9 +2,9 @@
 // church's rows only and the total, checked on the prepared pages.
 #include <QDialog>
 
-#include "support/apoio.h"
 #include "reports/frmimprel_011.h"
 #include "secretaria/secretaria.h"
+#include "support/apoio.h"
 #include "support/fixture.h"
 
 using apoio::ultimo;

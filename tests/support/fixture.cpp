@@ -25,7 +25,7 @@ void TesteBanco::SetUp()
     reiniciaEncerramento();
     relogio::define(QDateTime(QDate(2013, 4, 1), QTime(14, 5, 9)));
     Sessao& s = sessao();
-    s = Sessao{};
+    s = Sessao {};
     s.codusuario = QStringLiteral("3");
     s.nomeusuario = QStringLiteral("SECRETARIA");
     s.codigreja = QStringLiteral("1");

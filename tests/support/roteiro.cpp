@@ -2,14 +2,14 @@
 
 void Roteiro::informa(const QString& titulo, const QString& texto)
 {
-    caixas.push_back({Tipo::Informa, titulo, texto});
+    caixas.push_back({ Tipo::Informa, titulo, texto });
     if (aoMostrar)
         aoMostrar(caixas.back());
 }
 
 bool Roteiro::perguntaSimNao(const QString& titulo, const QString& texto)
 {
-    caixas.push_back({Tipo::SimNao, titulo, texto});
+    caixas.push_back({ Tipo::SimNao, titulo, texto });
     if (m_respostas.empty())
         return true;
     const bool r = m_respostas.front();
@@ -19,7 +19,7 @@ bool Roteiro::perguntaSimNao(const QString& titulo, const QString& texto)
 
 bool Roteiro::perguntaOkCancela(const QString& titulo, const QString& texto)
 {
-    caixas.push_back({Tipo::OkCancela, titulo, texto});
+    caixas.push_back({ Tipo::OkCancela, titulo, texto });
     if (m_respostas.empty())
         return true;
     const bool r = m_respostas.front();
@@ -29,7 +29,7 @@ bool Roteiro::perguntaOkCancela(const QString& titulo, const QString& texto)
 
 bool Roteiro::entrada(const QString& titulo, const QString& rotulo, QString& valor)
 {
-    caixas.push_back({Tipo::Entrada, titulo, rotulo});
+    caixas.push_back({ Tipo::Entrada, titulo, rotulo });
     if (m_entradas.empty())
         return false;
     valor = m_entradas.front();
@@ -39,7 +39,7 @@ bool Roteiro::entrada(const QString& titulo, const QString& rotulo, QString& val
 
 QString Roteiro::salvarArquivo(const QString& titulo, const QString&, const QString&, QString* filtroEscolhido)
 {
-    caixas.push_back({Tipo::Salvar, titulo, {}});
+    caixas.push_back({ Tipo::Salvar, titulo, {} });
     if (m_arquivos.empty())
         return {};
     auto [caminho, filtro] = m_arquivos.front();
@@ -49,7 +49,10 @@ QString Roteiro::salvarArquivo(const QString& titulo, const QString&, const QStr
     return caminho;
 }
 
-void Roteiro::erro(const QString& texto) { caixas.push_back({Tipo::Erro, QStringLiteral("Erro"), texto}); }
+void Roteiro::erro(const QString& texto)
+{
+    caixas.push_back({ Tipo::Erro, QStringLiteral("Erro"), texto });
+}
 
 std::vector<QString> Roteiro::textos() const
 {

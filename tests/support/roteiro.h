@@ -23,8 +23,8 @@ public:
     bool perguntaSimNao(const QString& titulo, const QString& texto) override;
     bool perguntaOkCancela(const QString& titulo, const QString& texto) override;
     bool entrada(const QString& titulo, const QString& rotulo, QString& valor) override;
-    QString salvarArquivo(const QString& titulo, const QString& nomeSugerido, const QString& filtros,
-                          QString* filtroEscolhido) override;
+    QString salvarArquivo(
+        const QString& titulo, const QString& nomeSugerido, const QString& filtros, QString* filtroEscolhido) override;
     void erro(const QString& texto) override;
 
     /// Queues the next answers to questions (true = Sim/OK).
@@ -32,7 +32,10 @@ public:
     /// Queues the next input-box answer (nullopt-like: cancelled when empty queue).
     void digitaEntrada(const QString& texto) { m_entradas.push_back(texto); }
     /// Queues the next file chosen in a save dialog, with its filter.
-    void escolheArquivo(const QString& caminho, const QString& filtro = {}) { m_arquivos.push_back({caminho, filtro}); }
+    void escolheArquivo(const QString& caminho, const QString& filtro = {})
+    {
+        m_arquivos.push_back({ caminho, filtro });
+    }
 
     std::vector<Caixa> caixas;
     /// Runs after each information box is recorded (a test reacting to a message).

@@ -12,11 +12,15 @@ QString pasta()
     return p ? QString::fromLocal8Bit(p) : QString();
 }
 
-QString socket() { return pasta() + QStringLiteral("/mysqld.sock"); }
+QString socket()
+{
+    return pasta() + QStringLiteral("/mysqld.sock");
+}
 
 bool comando(const char* acao)
 {
-    return QProcess::execute(QStringLiteral(REDILON_FONTE "/tools/dbserver.sh"), {QString::fromLatin1(acao), pasta()}) == 0;
+    return QProcess::execute(QStringLiteral(REDILON_FONTE "/tools/dbserver.sh"), { QString::fromLatin1(acao), pasta() })
+        == 0;
 }
 
 } // namespace servidorProprio

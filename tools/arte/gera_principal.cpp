@@ -155,7 +155,7 @@ QImage faixa()
     p.setPen(QColor(190, 210, 232));
     p.setFont(fonte(9, false));
     p.drawText(QRectF(210, 2, 500, 32), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Secretaria  ·  Escola Sabatina  ·  Recepção  ·  Ministério Pessoal  ·  Materiais"));
+        QStringLiteral("Secretaria  ·  Escola Sabatina  ·  Recepção  ·  Ministério Pessoal  ·  Materiais"));
     return img;
 }
 
@@ -174,9 +174,9 @@ void pessoa(QPainter& p, QPointF cabeca, double r, const QColor& cor)
     QPainterPath corpo;
     corpo.moveTo(cabeca.x() - 2.1 * r, cabeca.y() + 4.2 * r);
     corpo.cubicTo(cabeca.x() - 2.1 * r, cabeca.y() + 1.6 * r, cabeca.x() - r, cabeca.y() + 1.3 * r, cabeca.x(),
-                  cabeca.y() + 1.3 * r);
+        cabeca.y() + 1.3 * r);
     corpo.cubicTo(cabeca.x() + r, cabeca.y() + 1.3 * r, cabeca.x() + 2.1 * r, cabeca.y() + 1.6 * r,
-                  cabeca.x() + 2.1 * r, cabeca.y() + 4.2 * r);
+        cabeca.x() + 2.1 * r, cabeca.y() + 4.2 * r);
     corpo.closeSubpath();
     p.drawPath(corpo);
 }
