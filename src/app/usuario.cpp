@@ -96,7 +96,7 @@ Tfrmcadusuario::Tfrmcadusuario(QWidget* parent)
 void Tfrmcadusuario::carregaNiveis()
 {
     Consulta& myaux = data10->myaux;
-    myaux.abre("select * from nivel where " + condicaoNiveis() + " order by codigo");
+    myaux.abre(sqlNiveisUsuario());
     QStringList niveis;
     for (int l = 0; l < myaux.recordCount(); ++l) {
         myaux.setRecNo(l);
@@ -161,6 +161,11 @@ bool Tfrmcadusuario::confere()
         return false;
     }
     return EdicaoDeclarada::confere();
+}
+
+QString sqlNiveisUsuario()
+{
+    return "select * from nivel where " + condicaoNiveis() + " order by codigo";
 }
 
 QString sqlLoginCadastrado(const QString& login, const QString& codigo)

@@ -13,6 +13,8 @@ const Cadastro& cadastroUsuario();
 /// The user edit window, declared by edicaoUsuario().
 const Edicao& edicaoUsuario();
 
+/// The levels the "Nível" list offers (those the signed-in user may give).
+QString sqlNiveisUsuario();
 /// Counts the users other than codigo whose login matches login as the sign-in
 /// matches it ("nome=", any church).
 QString sqlLoginCadastrado(const QString& login, const QString& codigo);

@@ -110,7 +110,11 @@ void Tfrmligacargo::BitBtn1Click()
     }
     if (!confereCodigos(this))
         return;
-    data10->executa("INSERT INTO membro_funcao (codigo, membro, cargo) VALUES (NULL," + aspas(cdmembro->text()) + ","
-        + aspas(Edit10->text()) + ")");
+    data10->executa(sqlLigaCargo(cdmembro->text(), Edit10->text()));
     accept();
+}
+
+QString sqlLigaCargo(const QString& membro, const QString& cargo)
+{
+    return "INSERT INTO membro_funcao (codigo, membro, cargo) VALUES (NULL," + aspas(membro) + "," + aspas(cargo) + ")";
 }

@@ -57,3 +57,6 @@ public:
 protected:
     void FormActivate() override;
 };
+
+/// Links a position to a member (a new membro_funcao row).
+QString sqlLigaCargo(const QString& membro, const QString& cargo);

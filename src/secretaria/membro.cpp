@@ -179,7 +179,7 @@ void AbaCargos::BitBtn6Click()
         return;
     if (!pergunta(kAtencao, "Deseja Cargo-Função do Membro?"))
         return;
-    data10->executa("delete from membro_funcao where codigo=" + aspas(myfuncao.texto("codigo")));
+    data10->executa(sqlExcluiCargoMembro(myfuncao.texto("codigo")));
     lista();
 }
 
@@ -192,6 +192,11 @@ bool inativaMembro(const Consulta& lista)
         return false;
     data10->executa(sqlInativaMembro(lista.texto("codigo")));
     return true;
+}
+
+QString sqlExcluiCargoMembro(const QString& codigo)
+{
+    return "delete from membro_funcao where codigo=" + aspas(codigo);
 }
 
 QString sqlInativaMembro(const QString& codigo)

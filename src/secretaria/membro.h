@@ -148,3 +148,5 @@ QString sqlFotoMembro(const QString& codigo);
 QString sqlPresencasMembro(const QString& codigo);
 QString sqlCargosMembro(const QString& codigo);
 QString sqlInativaMembro(const QString& codigo);
+/// Removes one position link (its membro_funcao row).
+QString sqlExcluiCargoMembro(const QString& codigo);
