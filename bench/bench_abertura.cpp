@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "bruto.h"
 #include "data/data10.h"
 #include "data/sessao.h"
 #include "escola_sabatina/abertura.h"
@@ -106,29 +107,12 @@ Figura abreSabado(bool conta = false)
     return f;
 }
 
-void bruto(MYSQL* m, const QString& sql)
-{
-    const QByteArray t = sql.toUtf8();
-    if (mysql_real_query(m, t.constData(), static_cast<unsigned long>(t.size())) != 0) {
-        std::fprintf(stderr, "%s\n", mysql_error(m));
-        std::exit(1);
-    }
-    if (MYSQL_RES* r = mysql_store_result(m))
-        mysql_free_result(r);
-}
-
 /// The statements of one opening sent one by one, bare; with transacao in
 /// one transaction, otherwise each write committed on its own.
 double fluxoBruto(bool transacao)
 {
     limpaAbertura();
-    MYSQL* m = mysql_init(nullptr);
-    mysql_options(m, MYSQL_SET_CHARSET_NAME, "utf8mb4");
-    if (!mysql_real_connect(m, "localhost", "pradoweb_igreja", "redilon-demo", kBanco, 0, nullptr, 0)) {
-        std::fprintf(stderr, "conexão: %s\n", mysql_error(m));
-        std::exit(1);
-    }
-    bruto(m, QStringLiteral("SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'"));
+    MYSQL* m = conectaBruto(kBanco);
     const double ms = mede([&] {
         using namespace abertura;
         for (const QDate& d : sabadosEntre(QStringLiteral("03/01/2026"), QStringLiteral("03/04/2026")))

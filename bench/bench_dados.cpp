@@ -16,40 +16,13 @@
 #include "data/data10.h"
 #include "data/sql.h"
 
+#include "bruto.h"
 #include "medicao.h"
 
 namespace {
 
 constexpr int kRodadas = 3;
 const char* kBanco = "bench_redilon";
-
-MYSQL* conectaBruto()
-{
-    MYSQL* m = mysql_init(nullptr);
-    mysql_options(m, MYSQL_SET_CHARSET_NAME, "utf8mb4");
-    mysql_options(m, MYSQL_INIT_COMMAND, "SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'");
-    // The same connection options as the data module, so the figures compare the layers alone.
-    const unsigned conexao = 10, leitura = 120;
-    mysql_options(m, MYSQL_OPT_CONNECT_TIMEOUT, &conexao);
-    mysql_options(m, MYSQL_OPT_READ_TIMEOUT, &leitura);
-    mysql_options(m, MYSQL_OPT_WRITE_TIMEOUT, &leitura);
-    if (!mysql_real_connect(m, "localhost", "pradoweb_igreja", "redilon-demo", kBanco, 0, nullptr, 0)) {
-        std::fprintf(stderr, "conexão: %s\n", mysql_error(m));
-        std::exit(1);
-    }
-    return m;
-}
-
-void bruto(MYSQL* m, const QString& sql)
-{
-    const QByteArray t = sql.toUtf8();
-    if (mysql_real_query(m, t.constData(), static_cast<unsigned long>(t.size())) != 0) {
-        std::fprintf(stderr, "%s\n", mysql_error(m));
-        std::exit(1);
-    }
-    if (MYSQL_RES* r = mysql_store_result(m))
-        mysql_free_result(r);
-}
 
 /// Thread CPU time of f in milliseconds: the client's own work, without the
 /// wait for the server.
@@ -114,7 +87,7 @@ int main(int argc, char** argv)
     dm.mysqldata.senha = QStringLiteral("redilon-demo");
     dm.mysqldata.banco = QString::fromLatin1(kBanco);
     dm.mysqldata.open();
-    MYSQL* m = conectaBruto();
+    MYSQL* m = conectaBruto(kBanco);
 
     // Each operation runs once through the module and once bare, alternately,
     // and is timed on its own: the figures are medians per operation and the

@@ -4,10 +4,13 @@
 #include <memory>
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableView>
+#include <QVBoxLayout>
 
 #include "data/ambiente.h"
 #include "data/consulta.h"
@@ -210,29 +213,48 @@ Tfrmchamadacompleta::Tfrmchamadacompleta(QWidget* parent)
     setWindowTitle(QStringLiteral("Chamada Completa"));
     resize(1000, 690);
 
-    rotulo(QStringLiteral("Classe"), 8, 6);
+    // The grids take the height the window is given; the lists and buttons keep theirs.
+    auto* campos = new QGridLayout;
     ComboBox1 = cria<QComboBox>(this, QStringLiteral("ComboBox1"));
-    ComboBox1->setGeometry(8, 22, 330, 23);
-    rotulo(QStringLiteral("Trimestre"), 346, 6);
+    ComboBox1->setMinimumWidth(330);
     ComboBox2 = cria<QComboBox>(this, QStringLiteral("ComboBox2"));
-    ComboBox2->setGeometry(346, 22, 130, 23);
+    ComboBox2->setMinimumWidth(130);
     Label3 = cria<QLabel>(this, QStringLiteral("Label3"), kPeriodoVazio);
-    Label3->setGeometry(484, 22, 170, 23);
-    BitBtn1 = botao(QStringLiteral("BitBtn1"), QStringLiteral("Localizar"), 662, 16);
+    Label3->setMinimumWidth(170);
+    BitBtn1 = cria<QPushButton>(this, QStringLiteral("BitBtn1"), QStringLiteral("Localizar"));
+    campos->addWidget(new QLabel(QStringLiteral("Classe"), this), 0, 0);
+    campos->addWidget(new QLabel(QStringLiteral("Trimestre"), this), 0, 1);
+    campos->addWidget(ComboBox1, 1, 0);
+    campos->addWidget(ComboBox2, 1, 1);
+    campos->addWidget(Label3, 1, 2);
+    campos->addWidget(BitBtn1, 1, 3);
+    campos->setColumnStretch(4, 1);
 
     NextGrid1 = cria<GradeCodigo>(this, QStringLiteral("NextGrid1"));
-    NextGrid1->setGeometry(8, 56, 984, 370);
     NextGrid2 = cria<GradeCodigo>(this, QStringLiteral("NextGrid2"));
-    NextGrid2->setGeometry(8, 432, 984, 200);
     for (GradeCodigo* g : { NextGrid1, NextGrid2 }) {
         g->defineRodapeVisivel(true);
         g->defineNumeracaoVisivel(true);
     }
 
-    BitBtn2 = botao(QStringLiteral("BitBtn2"), QStringLiteral("&Gravar"), 8, 644);
-    BitBtn3 = botao(QStringLiteral("BitBtn3"), QStringLiteral("&Alunos"), 104, 644);
-    BitBtn4 = botao(QStringLiteral("BitBtn4"), QStringLiteral("Resumo Geral"), 200, 644, 110);
-    BitBtn5 = botao(QStringLiteral("BitBtn5"), QStringLiteral("&Sair"), 903, 644);
+    BitBtn2 = cria<QPushButton>(this, QStringLiteral("BitBtn2"), QStringLiteral("&Gravar"));
+    BitBtn3 = cria<QPushButton>(this, QStringLiteral("BitBtn3"), QStringLiteral("&Alunos"));
+    BitBtn4 = cria<QPushButton>(this, QStringLiteral("BitBtn4"), QStringLiteral("Resumo Geral"));
+    BitBtn5 = cria<QPushButton>(this, QStringLiteral("BitBtn5"), QStringLiteral("&Sair"));
+    auto* botoes = new QHBoxLayout;
+    for (QPushButton* b : { BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5 })
+        b->setAutoDefault(false);
+    botoes->addWidget(BitBtn2);
+    botoes->addWidget(BitBtn3);
+    botoes->addWidget(BitBtn4);
+    botoes->addStretch();
+    botoes->addWidget(BitBtn5);
+
+    auto* janela = new QVBoxLayout(this);
+    janela->addLayout(campos);
+    janela->addWidget(NextGrid1, 370);
+    janela->addWidget(NextGrid2, 200);
+    janela->addLayout(botoes);
 
     liga(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     liga(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });

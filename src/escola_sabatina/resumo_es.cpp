@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QVBoxLayout>
 
 #include "data/ambiente.h"
 #include "data/consulta.h"
@@ -96,9 +97,10 @@ TfrmResumoES::TfrmResumoES(QWidget* parent)
     setWindowTitle(QStringLiteral("Resumo Escola Sabatina"));
     resize(1000, 600);
     Label1 = cria<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("Membros não Matriculados = 0"));
-    Label1->setGeometry(8, 8, 400, 20);
     NextGrid1 = cria<GradeCodigo>(this, QStringLiteral("NextGrid1"));
-    NextGrid1->setGeometry(8, 34, 984, 558);
+    auto* janela = new QVBoxLayout(this);
+    janela->addWidget(Label1);
+    janela->addWidget(NextGrid1, 1);
     NextGrid1->defineRodapeVisivel(true);
     NextGrid1->defineNumeracaoVisivel(true);
 }
