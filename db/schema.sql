@@ -88,6 +88,19 @@ CREATE TABLE nivel (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci
   COMMENT='Níveis de acesso: caminhos de menu liberados, cada um seguido de *';
 
+-- Marcas das gravações: cada transação que escreve grava aqui uma marca
+-- aleatória própria. Quando a resposta de uma gravação se perde, o programa
+-- reconecta e procura a sua marca para saber se a gravação chegou ao fim
+-- antes de mandá-la de novo. O programa apaga as marcas com mais de um dia.
+DROP TABLE IF EXISTS marca_gravacao;
+CREATE TABLE marca_gravacao (
+  marca    CHAR(32) NOT NULL,
+  momento  DATETIME NOT NULL,
+  PRIMARY KEY (marca),
+  KEY ix_marca_gravacao_momento (momento)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci
+  COMMENT='Marcas das gravações, para saber depois de uma reconexão se uma gravação chegou ao fim';
+
 -- ---------------------------------------------------------------------------
 -- Secretaria: membros, famílias, profissões, cargos, fotos
 -- ---------------------------------------------------------------------------
