@@ -70,7 +70,7 @@ CREATE TABLE nupass (
   senha   VARCHAR(20) NOT NULL DEFAULT '',
   nivel   INT NOT NULL DEFAULT 0,
   PRIMARY KEY (codigo),
-  KEY ix_nupass_nome (nome),
+  UNIQUE KEY ux_nupass_nome (nome),
   KEY ix_nupass_igreja (igreja),
   KEY ix_nupass_nivel (nivel)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci
@@ -895,3 +895,22 @@ CREATE TABLE material_saida_item (
   COMMENT='Itens das saídas de materiais; escrita pela saída de materiais';
 
 SET FOREIGN_KEY_CHECKS = 1;
+
+-- ---------------------------------------------------------------------------
+-- Atualizações do banco
+-- ---------------------------------------------------------------------------
+
+-- Os passos de db/atualizacoes já aplicados a este banco (tools/atualiza-banco.sh
+-- aplica os que faltam, em ordem, uma vez cada). Um banco novo já nasce com
+-- todos: cada passo novo entra também aqui, e este arquivo traz o que ele faz.
+DROP TABLE IF EXISTS atualizacao_banco;
+CREATE TABLE atualizacao_banco (
+  passo     VARCHAR(100) NOT NULL,
+  aplicado  DATETIME     NOT NULL,
+  PRIMARY KEY (passo)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci
+  COMMENT='Passos de atualização do banco já aplicados; escrita só por tools/atualiza-banco.sh';
+
+INSERT INTO atualizacao_banco (passo, aplicado) VALUES
+  ('001_login_unico', NOW()),
+  ('002_marca_gravacao', NOW());

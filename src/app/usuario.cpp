@@ -7,6 +7,7 @@
 
 #include "app/nivel.h"
 #include "data/data10.h"
+#include "data/erro.h"
 #include "data/interacao.h"
 #include "data/sql.h"
 #include "data/texto.h"
@@ -91,6 +92,8 @@ const Edicao& edicaoUsuario()
 Tfrmcadusuario::Tfrmcadusuario(QWidget* parent)
     : EdicaoDeclarada(cadastroUsuario(), edicaoUsuario(), parent)
 {
+    // The check in confere() and the key agree: "nome=" under the column's collation.
+    registraChaveUnica(QStringLiteral("ux_nupass_nome"), QStringLiteral("Login já cadastrado"));
 }
 
 void Tfrmcadusuario::carregaNiveis()

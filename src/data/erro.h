@@ -19,6 +19,14 @@ private:
     unsigned m_codigo;
 };
 
+/// Names a unique key of our own and what the user is told when a write
+/// breaks it: two workstations can pass a window's check at the same moment,
+/// and the key refuses the second. Registering a key again replaces its text.
+void registraChaveUnica(const QString& chave, const QString& mensagem);
+/// The text registered for the key a duplicate-entry refusal names; "" for
+/// any other failure or key.
+QString mensagemChaveUnica(const ErroBanco& erro);
+
 /// Input refused before anything reached the server (a row limit that is not
 /// a number, an amount with letters). The text is shown to the user as is.
 class EntradaInvalida : public std::runtime_error {

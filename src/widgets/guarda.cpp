@@ -16,7 +16,11 @@ void mostraFalhaAtual() noexcept
         } catch (const EntradaInvalida& e) {
             interacao().informa(QStringLiteral("Atenção"), e.mensagem());
         } catch (const ErroBanco& e) {
-            interacao().erro(e.mensagem());
+            const QString duplicado = mensagemChaveUnica(e);
+            if (duplicado.isEmpty())
+                interacao().erro(e.mensagem());
+            else
+                interacao().informa(QStringLiteral("Atenção"), duplicado);
         } catch (const std::exception& e) {
             interacao().erro(QString::fromLocal8Bit(e.what()));
         } catch (...) {

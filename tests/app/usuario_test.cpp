@@ -308,4 +308,38 @@ TEST_F(Usuarios, NewUserSignsInWithTheStoredUpperCasePassword)
     EXPECT_EQ(vistos, QStringList({ "0", "0.0" }));
 }
 
+// Two workstations registering the same login at the same moment: both pass
+// the window's check; the second INSERT is refused by the key, nothing of it is
+// written, and its user reads the check's own message, not the server's.
+TEST_F(Usuarios, SameLoginSavedByTwoWorkstationsAtOnceKeepsOneUser)
+{
+    struct OutraEstacao : Tfrmcadusuario {
+        bool confere() override
+        {
+            const bool passou = Tfrmcadusuario::confere();
+            banco::executa("INSERT INTO nupass (igreja, ativo, nome, senha, nivel) VALUES (2, 'S', 'JOAO', 'X', 3)");
+            return passou;
+        }
+    };
+    OutraEstacao cad;
+    Tfrmusuario lista { &cad };
+    lista.show();
+    tela::processa();
+    roteiro().limpa();
+    bool aberta = false;
+    tela::quandoAbrir("frmcadusuario", [&](QDialog* d) {
+        auto& c = *static_cast<Tfrmcadusuario*>(d);
+        tela::digita(c.Edit2, "joao");
+        tela::digita(c.Edit3, "segredo");
+        tela::digita(c.Edit5, "segredo");
+        c.edit4->setCurrentIndex(1);
+        c.BitBtn1->click();
+        aberta = c.isVisible();
+    });
+    lista.incluir->click();
+    EXPECT_TRUE(aberta) << "what was typed stays on screen";
+    EXPECT_EQ(roteiro().textos(), std::vector<QString> { "Login já cadastrado" });
+    EXPECT_EQ(banco::linhas("select igreja, senha from nupass where nome='JOAO'"), QStringList { "2|X" });
+}
+
 } // namespace
