@@ -526,8 +526,8 @@ std::optional<std::vector<Conexao::Resposta>> Conexao::procuraMarca(
     return respostas;
 }
 
-std::vector<Conexao::Resposta> Conexao::trocaUmaVez(const std::vector<Comando>& comandos,
-    const std::vector<bool>& comentarios, bool propria, Fecho fecho, Envio& envio)
+std::vector<Conexao::Resposta> Conexao::trocaUmaVez(
+    const std::vector<Comando>& comandos, const std::vector<bool>& comentarios, bool propria, Fecho fecho, Envio& envio)
 {
     const std::optional<Comando> sonda = std::move(m_sonda);
     m_sonda.reset();
