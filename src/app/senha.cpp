@@ -203,6 +203,8 @@ void Tfrmsenha::executaSistema(const QHash<QString, QString>& lido)
         s.codusuario = apara(lido.value(QStringLiteral("codigo")));
         s.nomeusuario = apara(lido.value(QStringLiteral("nome")));
         s.codigreja = apara(lido.value(QStringLiteral("igreja")));
+        // The old markers of the saves go in front of the church's read.
+        data10->mysqldata.pedeLimpezaDasMarcas();
         const QHash<QString, QString> igreja = data10->pegacampos(QStringLiteral("igreja"),
             { QStringLiteral("descricao"), QStringLiteral("cidade"), QStringLiteral("estado"), QStringLiteral("bairro"),
                 QStringLiteral("endereco"), QStringLiteral("codigo_estudo") },

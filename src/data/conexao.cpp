@@ -6,7 +6,10 @@
 
 #include <mysql.h>
 
+#include <QRandomGenerator>
+
 #include "data/erro.h"
+#include "data/sql.h"
 
 namespace {
 // The statements write codes as quoted text ('' for an empty code), dates as
@@ -97,7 +100,65 @@ bool leitura(const QString& sql)
 {
     return sql.trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive);
 }
+
+bool insercao(const QString& sql)
+{
+    return sql.trimmed().startsWith(QLatin1String("insert"), Qt::CaseInsensitive);
+}
+
+// The marker of a committing exchange: random hex, followed in the stored row
+// by the last code the transaction's inserts generated, so that a save found
+// done after a lost answer still knows the code of its new row.
+constexpr int kTamanhoMarca = 16;
+
+QString novaMarca()
+{
+    QString m;
+    m.reserve(kTamanhoMarca);
+    for (int i = 0; i < kTamanhoMarca / 8; ++i)
+        m += QStringLiteral("%1").arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
+    return m;
+}
+
+QString sqlMarca(const QString& marca)
+{
+    return QStringLiteral("INSERT INTO marca_gravacao (marca, momento) VALUES (CONCAT(") + aspas(marca)
+        + QStringLiteral(", LAST_INSERT_ID()), NOW())");
+}
+
+QString sqlProcuraMarca(const QString& marca)
+{
+    return QStringLiteral("SELECT marca FROM marca_gravacao WHERE marca LIKE ") + aspas(marca + QLatin1Char('%'));
+}
+
+// Sent after every write: the session's lenient mode stores a text longer
+// than its column cut short with a warning (1265, 1406); this turns such a
+// warning of the statement before into an error, which stops the run before
+// its commit.
+const QString kGuardaTexto = QStringLiteral(
+    "BEGIN NOT ATOMIC DECLARE n INT DEFAULT 0; DECLARE i INT DEFAULT 1; DECLARE c INT; DECLARE m VARCHAR(512); "
+    "GET DIAGNOSTICS n = NUMBER; WHILE i <= n DO GET DIAGNOSTICS CONDITION i c = MYSQL_ERRNO, m = MESSAGE_TEXT; "
+    "IF c IN (1265, 1406) THEN SIGNAL SQLSTATE '22001' SET MYSQL_ERRNO = 1406, MESSAGE_TEXT = m; END IF; "
+    "SET i = i + 1; END WHILE; END");
+
+// "Data truncated for column 'descricao' at row 1" -> "descricao".
+QString colunaDaMensagem(const QString& mensagem)
+{
+    const QString rotulo = QStringLiteral("column ");
+    const qsizetype p = mensagem.indexOf(rotulo);
+    if (p < 0)
+        return {};
+    QString nome = mensagem.mid(p + rotulo.size()).section(QLatin1Char(' '), 0, 0);
+    nome = nome.section(QLatin1Char('.'), -1);
+    nome.remove(QLatin1Char('\'')).remove(QLatin1Char('`'));
+    return nome;
+}
 } // namespace
+
+QString sqlLimpaMarcas()
+{
+    return QStringLiteral("DELETE FROM marca_gravacao WHERE momento < NOW() - INTERVAL 1 DAY");
+}
 
 Conexao::~Conexao()
 {
@@ -149,12 +210,14 @@ st_mysql_res* Conexao::executa(const QString& sql, const QString& consulta)
     // single statement stays single. Without a ';' there is nothing to walk.
     if (sql.contains(QLatin1Char(';')))
         exigeInstrucaoUnica(sql);
-    if (m_sonda || m_inicioPendente) {
-        // The probe or the begin travels in front: an exchange of several texts.
+    if (m_sonda || m_inicioPendente || m_limpaMarcas || !leitura(sql)) {
+        // The probe or the begin travels in front, a write takes its check
+        // behind and, outside a transaction, its own begin, marker and commit:
+        // an exchange of several texts.
         const Fim fim = examina(sql);
         if (fim == Fim::Invalido)
             exigeInstrucaoUnica(sql);
-        std::vector<Resposta> r = troca({ { sql, consulta } }, { fim == Fim::ComentarioDeLinha }, false, Fecho::Segue);
+        std::vector<Resposta> r = troca({ { sql, consulta } }, { fim == Fim::ComentarioDeLinha }, true, Fecho::Segue);
         return r.front().linhas.release();
     }
     if (m_registra)
@@ -223,7 +286,7 @@ void Conexao::verificaTransacao(const QString& sql) const
     // Reads (the connection probe among them) are harmless; a write would
     // land outside the transaction that the lost connection took with it.
     if (m_transacaoPerdida && !leitura(sql))
-        throw ErroBanco(QStringLiteral("A conexão com o servidor caiu durante a gravação; nada foi gravado."), sql);
+        throw ErroBanco(kGravacaoNaoConcluida, sql);
 }
 
 void Conexao::iniciaTransacao()
@@ -246,7 +309,7 @@ void Conexao::confirmaTransacao()
     }
     const QString sql = QStringLiteral("COMMIT");
     if (m_transacaoPerdida)
-        throw ErroBanco(QStringLiteral("A conexão com o servidor caiu durante a gravação; nada foi gravado."), sql);
+        throw ErroBanco(kGravacaoNaoConcluida, sql);
     if (m_desfazer)
         throw ErroBanco(QStringLiteral("A gravação foi interrompida; nada foi gravado."), sql);
     if (m_inicioPendente) {
@@ -257,10 +320,52 @@ void Conexao::confirmaTransacao()
     }
     if (!m_mysql)
         throw ErroBanco(kSemConexao, sql);
+    // The marker rides with the commit.
+    const QString marca = novaMarca();
+    const QByteArray texto = (sqlMarca(marca) + QLatin1Char(';') + sql).toUtf8();
     ++m_idas;
-    if (mysql_commit(m_mysql) != 0)
-        throw ErroBanco(QString::fromUtf8(mysql_error(m_mysql)), sql, mysql_errno(m_mysql));
+    unsigned codigo = 0;
+    QString mensagem;
+    if (mysql_real_query(m_mysql, texto.constData(), static_cast<unsigned long>(texto.size())) == 0) {
+        for (;;) {
+            if (MYSQL_RES* r = mysql_store_result(m_mysql))
+                mysql_free_result(r);
+            const int seguinte = mysql_next_result(m_mysql);
+            if (seguinte < 0)
+                break;
+            if (seguinte > 0) {
+                codigo = mysql_errno(m_mysql);
+                mensagem = QString::fromUtf8(mysql_error(m_mysql));
+                break;
+            }
+        }
+    } else {
+        codigo = mysql_errno(m_mysql);
+        mensagem = QString::fromUtf8(mysql_error(m_mysql));
+    }
+    if (codigo == 0) {
+        m_profundidade = 0;
+        return;
+    }
+    if (!conexaoCaiu(codigo)) {
+        descartaRespostas();
+        throw ErroBanco(mensagem, sql, codigo);
+    }
+    // The answer was lost: the marker tells whether the commit ran.
+    esqueceTransacao();
+    close();
+    if (!reconecta || !reconecta() || !m_mysql)
+        throw ErroBanco(mensagem, sql, codigo);
+    if (!procuraMarca(marca, {}, {}))
+        throw ErroBanco(kGravacaoNaoConcluida, sql);
+}
+
+void Conexao::esqueceTransacao() noexcept
+{
     m_profundidade = 0;
+    m_inicioPendente = false;
+    m_transacaoPerdida = false;
+    m_desfazer = false;
 }
 
 void Conexao::desfazTransacao() noexcept
@@ -332,30 +437,97 @@ void Conexao::enviaSonda()
 std::vector<Conexao::Resposta> Conexao::troca(
     const std::vector<Comando>& comandos, const std::vector<bool>& comentarios, bool propria, Fecho fecho)
 {
-    bool perdidaAntes = false;
-    std::exception_ptr falha;
-    try {
-        return trocaUmaVez(comandos, comentarios, propria, fecho, perdidaAntes);
-    } catch (const ErroBanco&) {
-        if (!perdidaAntes)
-            throw;
-        falha = std::current_exception();
+    const int profundidade = m_profundidade;
+    bool escreve = false;
+    for (const Comando& c : comandos)
+        escreve = escreve || !leitura(c.sql);
+    const QString primeiro = comandos.empty() ? QString() : comandos.front().sql;
+    for (int tentativa = 0;; ++tentativa) {
+        Envio envio;
+        std::exception_ptr falha;
+        try {
+            return trocaUmaVez(comandos, comentarios, propria, fecho, envio);
+        } catch (const ErroBanco&) {
+            if (!envio.perdida)
+                throw;
+            falha = std::current_exception();
+        }
+        if (envio.confirma) {
+            // The answer of a commit was lost: the server may have run all of
+            // it, or nothing. The transaction is over there either way; its
+            // marker tells which.
+            if (profundidade > 0)
+                esqueceTransacao();
+            close();
+            if (!reconecta || !reconecta() || !m_mysql)
+                std::rethrow_exception(falha);
+            if (std::optional<std::vector<Resposta>> feito = procuraMarca(envio.marca, comandos, comentarios))
+                return std::move(*feito);
+            if (!envio.inteira || tentativa > 0)
+                throw ErroBanco(kGravacaoNaoConcluida, primeiro);
+            // Nothing of it ran and the exchange held all of it: once more.
+            if (profundidade > 0) {
+                m_profundidade = profundidade;
+                m_inicioPendente = true;
+            }
+            continue;
+        }
+        if (!envio.perdidaAntes || tentativa > 0) {
+            // What an open transaction had written went with the connection.
+            if (m_profundidade > 0 && (escreve || !m_inicioPendente)) {
+                m_transacaoPerdida = true;
+                throw ErroBanco(kGravacaoNaoConcluida, primeiro);
+            }
+            std::rethrow_exception(falha);
+        }
+        // The probe found the connection gone before anything of the exchange
+        // reached the server: reconnect, then send the exchange again, once.
+        const bool transacaoComecada = m_profundidade > 0 && !m_inicioPendente;
+        close();
+        if (!reconecta || !reconecta() || !m_mysql)
+            std::rethrow_exception(falha);
+        if (transacaoComecada)
+            throw ErroBanco(kGravacaoNaoConcluida, primeiro);
     }
-    // The probe found the connection gone before anything of the exchange
-    // reached the server: reconnect, then send the exchange again, once.
-    const bool transacaoComecada = m_profundidade > 0 && !m_inicioPendente;
-    close();
-    if (!reconecta || !reconecta() || !m_mysql)
-        std::rethrow_exception(falha);
-    if (transacaoComecada)
-        throw ErroBanco(QStringLiteral("A conexão com o servidor caiu durante a gravação; nada foi gravado."),
-            comandos.empty() ? QString() : comandos.front().sql);
-    bool denovo = false;
-    return trocaUmaVez(comandos, comentarios, propria, fecho, denovo);
 }
 
-std::vector<Conexao::Resposta> Conexao::trocaUmaVez(const std::vector<Comando>& comandos,
-    const std::vector<bool>& comentarios, bool propria, Fecho fecho, bool& perdidaAntes)
+std::optional<std::vector<Conexao::Resposta>> Conexao::procuraMarca(
+    const QString& marca, const std::vector<Comando>& comandos, const std::vector<bool>& comentarios)
+{
+    std::vector<Comando> pergunta { { sqlProcuraMarca(marca), QStringLiteral("marca_gravacao") } };
+    std::vector<bool> fins { false };
+    for (size_t i = 0; i < comandos.size(); ++i)
+        if (leitura(comandos[i].sql)) {
+            pergunta.push_back(comandos[i]);
+            fins.push_back(comentarios[i]);
+        }
+    Envio envio;
+    std::vector<Resposta> lidas = trocaUmaVez(pergunta, fins, false, Fecho::Segue, envio);
+    QString guardada;
+    if (MYSQL_RES* linhas = lidas.front().linhas.get())
+        if (MYSQL_ROW linha = mysql_fetch_row(linhas); linha && linha[0])
+            guardada = QString::fromUtf8(linha[0]);
+    if (guardada.isEmpty())
+        return std::nullopt;
+    const QString codigo = guardada.mid(marca.size());
+    std::vector<Resposta> respostas(comandos.size());
+    size_t lida = 1;
+    size_t ultimaInsercao = comandos.size();
+    for (size_t i = 0; i < comandos.size(); ++i) {
+        if (leitura(comandos[i].sql))
+            respostas[i] = std::move(lidas[lida++]);
+        else if (insercao(comandos[i].sql))
+            ultimaInsercao = i;
+    }
+    if (ultimaInsercao < comandos.size() && !codigo.isEmpty() && codigo != QLatin1String("0"))
+        respostas[ultimaInsercao].codigo = codigo;
+    m_afetadas = respostas.empty() ? 0 : respostas.back().afetadas;
+    m_codigo = respostas.empty() ? QString() : respostas.back().codigo;
+    return respostas;
+}
+
+std::vector<Conexao::Resposta> Conexao::trocaUmaVez(
+    const std::vector<Comando>& comandos, const std::vector<bool>& comentarios, bool propria, Fecho fecho, Envio& envio)
 {
     const std::optional<Comando> sonda = std::move(m_sonda);
     m_sonda.reset();
@@ -363,22 +535,35 @@ std::vector<Conexao::Resposta> Conexao::trocaUmaVez(const std::vector<Comando>& 
     for (const Comando& c : comandos)
         escreve = escreve || !leitura(c.sql);
 
-    // What travels: the probe, the begin, the caller's statements, the commit.
-    // A run that writes outside a transaction brings its own.
+    // What travels: the probe, the begin, the caller's statements (each write
+    // followed by its check), the marker and the commit. A run that writes
+    // outside a transaction brings its own.
     const bool propriaTransacao = propria && escreve && m_profundidade == 0;
     const bool inicio = !comandos.empty() && (propriaTransacao || (m_profundidade > 0 && m_inicioPendente));
     const bool fim = !comandos.empty()
         && (propriaTransacao
             || (fecho == Fecho::Confirma && m_profundidade == 1 && !m_desfazer && !m_transacaoPerdida));
+    envio = {};
+    envio.confirma = fim;
+    envio.inteira = fim && inicio;
+    if (fim)
+        envio.marca = novaMarca();
     const QString textoInicio = QStringLiteral("START TRANSACTION"), textoFim = QStringLiteral("COMMIT");
-    constexpr int kSonda = -2, kMarca = -1;
+    const QString textoMarca = fim ? sqlMarca(envio.marca) : QString();
+    constexpr int kGuarda = -3, kSonda = -2, kMarca = -1;
     std::vector<const QString*> textos;
-    std::vector<int> quem; // the caller's statement index, kSonda or kMarca
-    textos.reserve(comandos.size() + 3);
-    quem.reserve(comandos.size() + 3);
+    std::vector<int> quem; // the caller's statement index, kSonda, kMarca or kGuarda
+    textos.reserve(2 * comandos.size() + 4);
+    quem.reserve(2 * comandos.size() + 4);
     if (sonda) {
         textos.push_back(&sonda->sql);
         quem.push_back(kSonda);
+    }
+    const QString textoLimpa = sqlLimpaMarcas();
+    if (m_limpaMarcas && !comandos.empty()) {
+        m_limpaMarcas = false;
+        textos.push_back(&textoLimpa);
+        quem.push_back(kMarca);
     }
     size_t posicaoInicio = 0;
     if (inicio) {
@@ -389,8 +574,14 @@ std::vector<Conexao::Resposta> Conexao::trocaUmaVez(const std::vector<Comando>& 
     for (size_t i = 0; i < comandos.size(); ++i) {
         textos.push_back(&comandos[i].sql);
         quem.push_back(static_cast<int>(i));
+        if (!leitura(comandos[i].sql)) {
+            textos.push_back(&kGuardaTexto);
+            quem.push_back(kGuarda);
+        }
     }
     if (fim) {
+        textos.push_back(&textoMarca);
+        quem.push_back(kMarca);
         textos.push_back(&textoFim);
         quem.push_back(kMarca);
     }
@@ -405,7 +596,9 @@ std::vector<Conexao::Resposta> Conexao::trocaUmaVez(const std::vector<Comando>& 
             m_log.push_back({ c.consulta, c.sql });
     }
     if (!m_mysql) {
-        perdidaAntes = sonda.has_value();
+        // Nothing was sent: no commit can have run.
+        envio.confirma = false;
+        envio.perdidaAntes = envio.perdida = sonda.has_value();
         throw ErroBanco(kSemConexao, *textos.front());
     }
     for (const Comando& c : comandos)
@@ -424,8 +617,17 @@ std::vector<Conexao::Resposta> Conexao::trocaUmaVez(const std::vector<Comando>& 
     std::vector<Resposta> respostas;
     respostas.reserve(comandos.size());
     size_t indice = 0;
-    auto erro
-        = [&] { return ErroBanco(QString::fromUtf8(mysql_error(m_mysql)), *textos[indice], mysql_errno(m_mysql)); };
+    auto erro = [&] {
+        const unsigned codigo = mysql_errno(m_mysql);
+        const QString mensagem = QString::fromUtf8(mysql_error(m_mysql));
+        if (quem[indice] == kGuarda && codigo == kErroTextoMaior) {
+            // The write before the check is the statement that failed.
+            ErroBanco e(kTextoMaior, *textos[indice - 1], codigo);
+            e.comColuna(colunaDaMensagem(mensagem));
+            return e;
+        }
+        return ErroBanco(mensagem, *textos[indice], codigo);
+    };
     try {
         ++m_idas;
         if (mysql_real_query(m_mysql, texto.constData(), static_cast<unsigned long>(texto.size())) != 0)
@@ -463,12 +665,13 @@ std::vector<Conexao::Resposta> Conexao::trocaUmaVez(const std::vector<Comando>& 
             throw ErroBanco(
                 QStringLiteral("O servidor respondeu a menos instruções do que as enviadas"), QString::fromUtf8(texto));
     } catch (const ErroBanco& e) {
-        perdidaAntes = sonda && indice == 0 && conexaoCaiu(e.codigo());
+        envio.perdida = conexaoCaiu(e.codigo());
+        envio.perdidaAntes = sonda && indice == 0 && envio.perdida;
         descartaRespostas();
         if (inicio && !propriaTransacao && indice > posicaoInicio)
             m_inicioPendente = false;
-        if (perdidaAntes) {
-            // Nothing ran: the exchange may go again as it is.
+        if (envio.perdida) {
+            // Whatever ran went with the connection, or was committed: the caller finds out.
         } else if (propriaTransacao && m_mysql) {
             ++m_idas;
             mysql_rollback(m_mysql);

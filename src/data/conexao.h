@@ -120,6 +120,10 @@ public:
     bool sondaPendente() const noexcept { return m_sonda.has_value(); }
     /// Sends a pending probe now, alone (the keep-alive); nothing when none is due.
     void enviaSonda();
+    /// The markers older than a day are cleared in front of the next exchange
+    /// (the sign-in asks for it once): no exchange of its own.
+    void pedeLimpezaDasMarcas() { m_limpaMarcas = true; }
+
     /// Runs when an exchange led by the probe failed because the connection
     /// was already gone (nothing of it reached the server), after the
     /// connection was closed: reopens it (true) or gives up (false). The
@@ -127,14 +131,38 @@ public:
     std::function<bool()> reconecta;
 
 private:
+    /// What one exchange carried and how it ended.
+    struct Envio {
+        /// The probe led and found the connection gone: nothing of it ran.
+        bool perdidaAntes = false;
+        /// The connection went before the whole answer came back.
+        bool perdida = false;
+        /// It carried the commit, with the marker in front of it.
+        bool confirma = false;
+        /// It carried the begin as well: the whole transaction.
+        bool inteira = false;
+        QString marca;
+    };
+
     /// Sends the statements in one exchange, with the pending probe first and
-    /// the begin and commit the transaction needs; reconnects and sends again
-    /// once when the probe found the connection gone. comentarios: which texts
+    /// the begin and commit the transaction needs. A lost answer: a commit's
+    /// marker is looked for after reconnecting (found: done; absent: a whole
+    /// transaction goes once more, anything else is reported); an exchange the
+    /// probe found the connection gone for is sent again once; a transaction
+    /// begun in an earlier exchange is reported lost. comentarios: which texts
     /// end in a line comment. propria: a writing run outside a transaction gets its own.
     std::vector<Resposta> troca(
         const std::vector<Comando>& comandos, const std::vector<bool>& comentarios, bool propria, Fecho fecho);
     std::vector<Resposta> trocaUmaVez(const std::vector<Comando>& comandos, const std::vector<bool>& comentarios,
-        bool propria, Fecho fecho, bool& perdidaAntes);
+        bool propria, Fecho fecho, Envio& envio);
+    /// After reconnecting: whether the marker is stored (the transaction that
+    /// wrote it was committed). Found, the answers of the lost exchange as far
+    /// as they can be had: its reads sent again in the same exchange as the
+    /// question, the code of its last insert; nothing when absent.
+    std::optional<std::vector<Resposta>> procuraMarca(
+        const QString& marca, const std::vector<Comando>& comandos, const std::vector<bool>& comentarios);
+    /// The transaction's state forgotten: it ended on the server, one way or the other.
+    void esqueceTransacao() noexcept;
     void verificaTransacao(const QString& sql) const;
     /// Reads and drops whatever answers of a run are still pending.
     void descartaRespostas() noexcept;
@@ -153,10 +181,14 @@ private:
     // The transaction's begin has not been sent yet.
     bool m_inicioPendente = false;
     std::optional<Comando> m_sonda;
+    bool m_limpaMarcas = false;
     unsigned long long m_afetadas = 0;
     QString m_codigo;
     std::vector<Registro> m_log;
 };
+
+/// Clears the markers older than a day (sent by the sign-in).
+QString sqlLimpaMarcas();
 
 /// One unit of writing: begins a transaction, commits on confirma(), rolls
 /// back in the destructor when the save did not reach its end (an exception,

@@ -111,12 +111,14 @@ void Consulta::descarta()
     if (!m_res)
         return;
     liberta();
+    m_descartada = true;
     emit linhasMudaram();
 }
 
 void Consulta::executa()
 {
     MYSQL_RES* res = m_conexao.executa(m_sql, m_nome);
+    m_descartada = false;
     m_afetadas = m_conexao.linhasAfetadas();
     // A statement without rows opened as a list: an empty result without columns.
     if (res)
@@ -176,6 +178,7 @@ void Consulta::open()
 void Consulta::recebe(const QString& sql, Conexao::Resposta&& resposta)
 {
     m_sql = sql;
+    m_descartada = false;
     m_afetadas = resposta.afetadas;
     if (!resposta.linhas)
         return;
@@ -195,6 +198,7 @@ void Consulta::execSql()
 
 void Consulta::close()
 {
+    m_descartada = false;
     if (!m_res)
         return;
     if (antesFechar && !m_fechando) {

@@ -83,6 +83,9 @@ public:
 
     /// Drops the rows without running the before-close event (used when the connection goes).
     void descarta();
+    /// Its rows went with the connection (descarta) and nothing was read or closed since:
+    /// a list on screen that should be read again.
+    bool descartada() const noexcept { return m_descartada; }
 
     /// Takes the answer its statement sql got in a batch: the rows of a
     /// SELECT (open on the first, as after open(), without the before-close
@@ -109,6 +112,7 @@ private:
     int m_atual = -1;
     bool m_eof = true;
     bool m_fechando = false;
+    bool m_descartada = false;
     unsigned long long m_afetadas = 0;
     std::vector<char**> m_dados;
     std::vector<unsigned long> m_tamanhos;

@@ -128,8 +128,10 @@ QHash<QString, QString> Tdata10::pegacampos(const QString& tabela, const QString
 QString Tdata10::pegacodigo(const QString& tabela, const QString& coluna, const QString& chave, const QString& dataid,
     const QString& horaid, const QString& id)
 {
-    const QString campo = pedaco(chave, QStringLiteral("="), 0);
-    const QString valor = pedaco(chave, QStringLiteral("="), 1);
+    // The value is all that follows the first "=": it may hold "=" itself.
+    const qsizetype igual = chave.indexOf(QLatin1Char('='));
+    const QString campo = apara(igual < 0 ? chave : chave.left(igual));
+    const QString valor = apara(igual < 0 ? QString() : chave.mid(igual + 1));
     const QString sql = QStringLiteral("select ") + coluna + QStringLiteral(" from ") + tabela
         + QStringLiteral(" where(") + QStringLiteral("(") + campo + QStringLiteral("=") + aspas(valor)
         + QStringLiteral(")") + QStringLiteral(" and (id=") + aspas(id) + QStringLiteral(")")

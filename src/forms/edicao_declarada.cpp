@@ -222,6 +222,19 @@ QString EdicaoDeclarada::gravaInclusao()
     return novo;
 }
 
+QString EdicaoDeclarada::rotuloDaColuna(const QString& coluna) const
+{
+    for (const DefCampo& d : m_edicao.campos)
+        if (!coluna.isEmpty() && d.coluna.compare(coluna, Qt::CaseInsensitive) == 0) {
+            QString r = d.rotulo;
+            r.remove(QLatin1Char('&'));
+            while (r.endsWith(QLatin1Char(':')) || r.endsWith(QLatin1Char(' ')))
+                r.chop(1);
+            return r;
+        }
+    return {};
+}
+
 void EdicaoDeclarada::mostraCodigo(const QString& codigo)
 {
     for (const DefCampo& d : m_edicao.campos)

@@ -73,6 +73,7 @@ protected:
     QString sqlAlteracao() const override;
     /// The INSERT; the record's code field then shows the new code.
     QString gravaInclusao() override;
+    QString rotuloDaColuna(const QString& coluna) const override;
     /// Shows a record's new code in its code field.
     void mostraCodigo(const QString& codigo);
 

@@ -13,6 +13,7 @@
 
 #include "data/ambiente.h"
 #include "data/data10.h"
+#include "data/erro.h"
 #include "data/interacao.h"
 #include "data/sessao.h"
 #include "data/texto.h"
@@ -200,13 +201,23 @@ void JanelaEdicao::BitBtn1Click()
         return;
     }
     // The register's writes in one transaction; success only after the commit.
-    Transacao transacao(data10->mysqldata);
-    const bool inclusao = m_chave.isEmpty();
-    if (inclusao)
-        m_chave = gravaInclusao();
-    else
-        gravaAlteracao();
-    transacao.confirma();
+    try {
+        Transacao transacao(data10->mysqldata);
+        const bool inclusao = m_chave.isEmpty();
+        if (inclusao)
+            m_chave = gravaInclusao();
+        else
+            gravaAlteracao();
+        transacao.confirma();
+    } catch (const ErroBanco& e) {
+        // A text the server would have cut short: the field's label says which.
+        const QString rotulo = e.codigo() == kErroTextoMaior ? rotuloDaColuna(e.coluna()) : QString();
+        if (rotulo.isEmpty())
+            throw;
+        ErroBanco comRotulo(kTextoMaior + QStringLiteral(": ") + rotulo, e.sql(), e.codigo());
+        comRotulo.comColuna(e.coluna());
+        throw comRotulo;
+    }
     depoisDeGravar();
     marcaGravado();
     if (m_ficaAberta)

@@ -94,6 +94,8 @@ protected:
     virtual void gravaAlteracao();
     /// After the commit (remember what was written).
     virtual void depoisDeGravar() { }
+    /// The label of the field that writes a column ("" when no field says).
+    virtual QString rotuloDaColuna(const QString& /*coluna*/) const { return {}; }
     /// Checks every window applies after the required fields: code fields
     /// whose code is not the church's, impossible dates, notes too long.
     bool confereCampos();

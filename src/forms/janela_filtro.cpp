@@ -238,7 +238,8 @@ void JanelaFiltro::atualizaLegenda()
 
 void JanelaFiltro::atualizaLista()
 {
-    if (m_consulta.isOpen())
+    // A list emptied by a reconnection is read again as well.
+    if (m_consulta.isOpen() || m_consulta.descartada())
         m_consulta.refresh();
     atualizaLegenda();
 }

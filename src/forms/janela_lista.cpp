@@ -65,9 +65,10 @@ void JanelaLista::editarClick()
     m_cad->releAoGravar(&lista);
     executaModal(m_cad);
     m_cad->releAoGravar(nullptr);
-    if (lista.isOpen()) {
-        // A saved change read the list again in its own last exchange.
-        if (!m_cad->listaRelida())
+    if (lista.isOpen() || lista.descartada()) {
+        // A saved change read the list again in its own last exchange; a
+        // list emptied by a reconnection is read again.
+        if (!m_cad->listaRelida() || !lista.isOpen())
             lista.refresh();
         lista.locate(QStringLiteral("codigo"), m_codigo, false, true);
     }

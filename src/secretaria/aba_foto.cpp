@@ -32,6 +32,7 @@ QString AbaFoto::sqlFoto(const QString& codigo) const
 
 void AbaFoto::retratoBranco()
 {
+    m_semLinha = false;
     Image1->limpa();
     const QString arquivo = arquivoRetratoBranco();
     if (QFile::exists(arquivo))
@@ -50,6 +51,7 @@ void AbaFoto::carrega(const QString& codigo)
         m_gravada = Image1->bytes();
     } else {
         retratoBranco();
+        m_semLinha = true;
     }
     myfoto.close();
 }
@@ -84,9 +86,14 @@ void AbaFoto::gravaAlteracao(const QString& chave, const QString& sqlAlteracao, 
     if (mesma) {
         envia({ { &myfoto, sqlLinha }, { &exemysql, sqlAlteracao } });
     } else {
-        // Whether the photo's row is replaced or added depends on the read.
-        data10->enviaLote({ { &myfoto, sqlLinha } });
-        const QString linha = myfoto.isEmpty() ? QStringLiteral("0") : myfoto.texto("codigo");
+        // Whether the photo's row is replaced or added depends on the read
+        // (the open's, when it found none).
+        QString linha = QStringLiteral("0");
+        if (!m_semLinha) {
+            data10->enviaLote({ { &myfoto, sqlLinha } });
+            if (!myfoto.isEmpty())
+                linha = myfoto.texto("codigo");
+        }
         std::vector<Tdata10::PassoLote> passos;
         const QString foto = sqlGravaFoto("fotos", linha, chave, m_tipo, Image1);
         if (!foto.isEmpty())
@@ -100,4 +107,6 @@ void AbaFoto::gravaAlteracao(const QString& chave, const QString& sqlAlteracao, 
 void AbaFoto::gravado()
 {
     m_gravada = Image1->bytes();
+    if (!m_gravada.isEmpty())
+        m_semLinha = false;
 }

@@ -47,4 +47,6 @@ public:
 private:
     QString m_tipo;
     QByteArray m_gravada;
+    // The open read the owner's photo row and found none: the save needs not ask again.
+    bool m_semLinha = false;
 };

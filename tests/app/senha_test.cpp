@@ -91,6 +91,9 @@ TEST_F(Login, RefusesWithTheSameAnswerAndEmptiesTheFields)
 
 TEST_F(Login, SuccessFillsTheLoginFieldsShowsTheWholeMenuAndEndsTheRun)
 {
+    // The saves' markers older than a day go at sign-in; the recent stay.
+    banco::executa(QStringLiteral("INSERT INTO marca_gravacao (marca, momento) VALUES"
+                                  " ('VELHA', NOW() - INTERVAL 2 DAY), ('NOVA', NOW() - INTERVAL 1 HOUR)"));
     bool aberta = false;
     entra(QStringLiteral("supervisor"), QStringLiteral("abc"), [&](Tfrmprincipal* p) {
         aberta = true;
@@ -111,6 +114,8 @@ TEST_F(Login, SuccessFillsTheLoginFieldsShowsTheWholeMenuAndEndsTheRun)
     EXPECT_TRUE(programaEncerrado());
     EXPECT_FALSE(data10->mysqldata.isOpen());
     EXPECT_EQ(frmprincipal, nullptr);
+    EXPECT_EQ(
+        banco::linhas(QStringLiteral("select marca from marca_gravacao")), QStringList { QStringLiteral("NOVA") });
 }
 
 // Rows may already hold "|": the password "X|1|Y|1|S" of a restricted user of

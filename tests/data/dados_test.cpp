@@ -62,6 +62,19 @@ TEST_F(DataModule, PegacodigoFindsNewestAndGivesUpAfterThirtyRuns)
         "Banco: profissao\rSe o problema persistir comunique a Lumaris");
 }
 
+// The key's value is everything after its first "=": a description holding
+// "=" finds its own row, not the row named by the text before its second "=".
+TEST_F(DataModule, PegacodigoTakesTheValueAfterTheFirstEquals)
+{
+    for (const char* descricao : { "A", "A=B" })
+        banco::insere("profissao",
+            { { "igreja", "1" }, { "descricao", descricao }, { "dataid", "2013-04-01" }, { "horaid", "14:05:09" },
+                { "id", "3" } });
+    const QString codigo = banco::valor("select codigo from profissao where descricao='A=B'");
+    EXPECT_EQ(data10->pegacodigo("profissao", "codigo", "descricao=A=B", "01/04/2013", "14:05:09", "3"), codigo);
+    EXPECT_TRUE(roteiro().caixas.empty());
+}
+
 TEST_F(DataModule, HostileTextTravelsIntactThroughTheQuotingRoutine)
 {
     const QString hostis[] = { "O'BRIEN", "D'ÁVILA", "\\", "1); delete from membro; --", "'); delete from membro; --",

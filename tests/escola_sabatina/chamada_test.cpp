@@ -18,6 +18,7 @@
 #include "escola_sabatina/resumo_es.h"
 #include "support/apoio.h"
 #include "support/fixture.h"
+#include "support/revezamento.h"
 #include "widgets/grade_codigo.h"
 
 // Texts read in the failure messages.
@@ -365,6 +366,38 @@ TEST_F(Chamada, ChangesAfterASaveAskAgainAndALostServerLeavesTheStoredMarks)
     j.close();
     EXPECT_EQ(roteiro().textos(), std::vector<QString> { "Deseja SAIR sem Gravar?" });
     EXPECT_FALSE(j.isVisible());
+}
+
+// The link loses the save's last exchange (writes, marker, commit): when the
+// server ran it, the marker found after reconnecting makes it a success, shown
+// once and stored once; when it never arrived, nothing is stored and it is said.
+TEST_F(Chamada, ASaveWhoseLastExchangeIsLostIsSettledByItsMarker)
+{
+    Revezamento link;
+    conectaPeloRevezamento(link);
+    Tfrmchamadacompleta j;
+    carrega(j, "2 Trim. 2015", "002 JOVENS");
+    j.NextGrid1DblClick(0, 2);
+
+    link.perdeResposta("COMMIT");
+    roteiro().limpa();
+    j.BitBtn2->click();
+    EXPECT_EQ(link.perdas(), 1);
+    EXPECT_EQ(roteiro().textos(), std::vector<QString> { "Concluído com Sucesso" });
+    EXPECT_TRUE(j.gravado());
+    EXPECT_EQ(marcas().size(), 9);
+    EXPECT_EQ(banco::valor("select count(*) from apontamentos"), "3");
+
+    j.NextGrid1KeyPress(1, 2, "p");
+    const QStringList antes = marcas();
+    link.perdePedido("COMMIT");
+    roteiro().limpa();
+    j.BitBtn2->click();
+    EXPECT_EQ(link.perdas(), 2);
+    EXPECT_EQ(roteiro().erros(), std::vector<QString> { "A gravação não foi concluída. Nada foi gravado." });
+    EXPECT_EQ(roteiro().textos().size(), 1u);
+    EXPECT_FALSE(j.gravado());
+    EXPECT_EQ(marcas(), antes);
 }
 
 TEST_F(Chamada, NoClassListedLeavesTheButtonsInert)

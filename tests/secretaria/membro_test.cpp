@@ -358,8 +358,10 @@ TEST_F(Membros, ChangeLoadsListsByExactTextAndWritesTheFullColumnList)
         EXPECT_EQ(m->PageControl1->currentIndex(), 0);
         EXPECT_EQ(m->focusWidget(), m->Edit5);
         m->Edit5->setText("1");
+        const auto idas = data10->mysqldata.idas();
         m->BitBtn1->click();
         EXPECT_FALSE(m->isVisible());
+        EXPECT_LE(data10->mysqldata.idas() - idas, 2u) << "the open already read that no photo is stored";
     });
     t.lista.editar->click();
     EXPECT_EQ(ultimo("mymostra"), "select * from membro where codigo='5'");

@@ -150,6 +150,7 @@ void conectaDataModule()
         data10 = new Tdata10;
     data10->mysqldata.close();
     data10->mysqldata.host = QStringLiteral("localhost");
+    data10->mysqldata.porta = 0;
     data10->mysqldata.senha = QStringLiteral("redilon-demo");
     data10->mysqldata.banco = nome();
     data10->mysqldata.open();
