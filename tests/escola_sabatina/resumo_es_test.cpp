@@ -21,12 +21,14 @@ protected:
     void SetUp() override
     {
         TesteBanco::SetUp();
-        banco::executa("INSERT INTO classe (codigo, igreja, ativo, numero, descricao) VALUES (3, 1, 'S', 1, 'ADULTOS')");
+        banco::executa(
+            "INSERT INTO classe (codigo, igreja, ativo, numero, descricao) VALUES (3, 1, 'S', 1, 'ADULTOS')");
         // In no class: ANA (1, taken out of a class), BIA (0, never placed);
         // CAIO is in a class, DINO inactive, EVA of another church.
         banco::executa("INSERT INTO membro (codigo, nome, igreja, classe, ativo) VALUES (1, 'ANA', 1, 1, 'S'), "
                        "(2, 'BIA', 1, 0, 'S'), (3, 'CAIO', 1, 3, 'S'), (4, 'DINO', 1, 0, 'N'), (5, 'EVA', 2, 0, 'S')");
-        banco::executa("INSERT INTO aponta_perguntas (ativo, pergunta01, cp01) VALUES ('S', 'Estudou a lição?', 'Lição')");
+        banco::executa(
+            "INSERT INTO aponta_perguntas (ativo, pergunta01, cp01) VALUES ('S', 'Estudou a lição?', 'Lição')");
         banco::executa("INSERT INTO chamada (aluno, dtchamada, presenca) VALUES (3, '2015-04-04', 'P')");
         relogio::define(QDateTime(QDate(2015, 6, 30), QTime(9, 30)));
     }
