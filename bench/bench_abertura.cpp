@@ -126,13 +126,13 @@ double fluxoBruto(bool transacao)
                     QStringLiteral("1"), QStringLiteral("1")));
             const QString chamada = QString::number(mysql_insert_id(m));
             bruto(m,
-                sqlInsereAponta(
-                    chamada, kData, QStringLiteral("01"), classe, QStringLiteral("1"), QStringLiteral("1")));
-            bruto(m, sqlAlunos(classe, QStringLiteral("1")));
+                sqlInsereAponta(chamada, kData, QStringLiteral("01"), classe, QStringLiteral("1"), QStringLiteral("1"),
+                    QStringLiteral("0"), QString::number(kAlunos)));
+            bruto(m, sqlAlunos(classe, QStringLiteral("1"), kData));
             for (int a = 0; a < kAlunos; ++a)
                 bruto(m,
-                    sqlInsereLista(kData, QStringLiteral("01"), QString::number(k * kAlunos + a + 1), chamada, classe,
-                        QStringLiteral("1"), QStringLiteral("1")));
+                    sqlInsereLista(kData, QStringLiteral("01"), QString::number(k * kAlunos + a + 1),
+                        QStringLiteral("F"), chamada, classe, QStringLiteral("1"), QStringLiteral("1")));
         }
         if (transacao)
             bruto(m, QStringLiteral("COMMIT"));

@@ -314,6 +314,7 @@ CREATE TABLE chamada_es (
   trimestre  INT NOT NULL DEFAULT 0,
   igreja     INT NOT NULL DEFAULT 0,
   PRIMARY KEY (codigo),
+  UNIQUE KEY ux_chamada_es_sabado (igreja, classe, datamov),
   KEY ix_chamada_es_data (igreja, datamov),
   KEY ix_chamada_es_trimestre (trimestre, igreja, classe, datamov),
   KEY ix_chamada_es_classe (classe, datamov)
@@ -913,4 +914,5 @@ CREATE TABLE atualizacao_banco (
 
 INSERT INTO atualizacao_banco (passo, aplicado) VALUES
   ('001_login_unico', NOW()),
-  ('002_marca_gravacao', NOW());
+  ('002_marca_gravacao', NOW()),
+  ('015_sabado_unico', NOW());

@@ -114,6 +114,24 @@ std::vector<QString> Tdata10::pegadados(const std::vector<PedidoDados>& pedidos)
     return textos;
 }
 
+std::vector<QHash<QString, QString>> Tdata10::pegacampos(const std::vector<PedidoCampos>& pedidos)
+{
+    std::vector<std::unique_ptr<Consulta>> respostas;
+    std::vector<PassoLote> passos;
+    for (const PedidoCampos& p : pedidos) {
+        respostas.push_back(std::make_unique<Consulta>(mysqldata, myinfo.nome()));
+        passos.push_back(
+            { respostas.back().get(), sqlPegadados(p.tabela, p.colunas.join(QLatin1Char('|')), p.condicao) });
+    }
+    enviaLote(passos);
+    std::vector<QHash<QString, QString>> linhas(pedidos.size());
+    for (size_t i = 0; i < pedidos.size(); ++i)
+        if (respostas[i]->recordCount() == 1)
+            for (const QString& coluna : pedidos[i].colunas)
+                linhas[i].insert(coluna, respostas[i]->texto(coluna));
+    return linhas;
+}
+
 QHash<QString, QString> Tdata10::pegacampos(const QString& tabela, const QStringList& colunas, const QString& condicao)
 {
     myinfo.abre(sqlPegadados(tabela, colunas.join(QLatin1Char('|')), condicao));

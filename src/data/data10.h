@@ -73,6 +73,14 @@ public:
     };
     /// Several pegadados reads in one exchange; the texts in the same order.
     std::vector<QString> pegadados(const std::vector<PedidoDados>& pedidos);
+    /// One pegacampos read of a batch: table, columns, condition.
+    struct PedidoCampos {
+        QString tabela;
+        QStringList colunas;
+        QString condicao;
+    };
+    /// Several pegacampos reads in one exchange; the rows in the same order.
+    std::vector<QHash<QString, QString>> pegacampos(const std::vector<PedidoCampos>& pedidos);
 
     /// The connection check: the probe goes first in the next exchange, which
     /// reconnects (the messages, the end after the seventh failure) and is

@@ -41,6 +41,11 @@ inline const QString kTextoMaior = QStringLiteral("Texto maior do que o campo co
 /// What a save lost with the connection reports once nothing of it remains.
 inline const QString kGravacaoNaoConcluida = QStringLiteral("A gravação não foi concluída. Nada foi gravado.");
 
+/// Why a write failed, in words for the user: the registered text of a
+/// unique key, a lost connection, another workstation writing the same rows
+/// at the same moment, or the server's refusal with its own message.
+QString motivoFalha(const ErroBanco& erro);
+
 /// Input refused before anything reached the server (a row limit that is not
 /// a number, an amount with letters). The text is shown to the user as is.
 class EntradaInvalida : public std::runtime_error {

@@ -10,7 +10,7 @@ public:
     {
         std::fprintf(stderr, "[%s] %s\n", qUtf8Printable(titulo), qUtf8Printable(texto));
     }
-    bool perguntaSimNao(const QString& titulo, const QString& texto) override
+    bool perguntaSimNao(const QString& titulo, const QString& texto, Padrao) override
     {
         informa(titulo, texto);
         return true;
@@ -22,6 +22,7 @@ public:
     }
     bool entrada(const QString&, const QString&, QString&) override { return false; }
     QString salvarArquivo(const QString&, const QString&, const QString&, QString*) override { return {}; }
+    QString abrirArquivo(const QString&, const QString&) override { return {}; }
     void erro(const QString& texto) override { informa(QStringLiteral("Erro"), texto); }
 };
 

@@ -6,11 +6,14 @@
 /// layer installs the real boxes; tests install a scripted responder.
 class Interacao {
 public:
+    /// The button of a Yes/No question that Enter presses.
+    enum class Padrao { Sim, Nao };
+
     virtual ~Interacao() = default;
     /// Message box with a single OK button.
     virtual void informa(const QString& titulo, const QString& texto) = 0;
     /// Yes/No question; true for "Sim".
-    virtual bool perguntaSimNao(const QString& titulo, const QString& texto) = 0;
+    virtual bool perguntaSimNao(const QString& titulo, const QString& texto, Padrao padrao) = 0;
     /// OK/Cancel question; true for OK.
     virtual bool perguntaOkCancela(const QString& titulo, const QString& texto) = 0;
     /// Input box; returns false when cancelled, otherwise the typed text in valor.
@@ -19,6 +22,8 @@ public:
     virtual QString salvarArquivo(
         const QString& titulo, const QString& nomeSugerido, const QString& filtros, QString* filtroEscolhido)
         = 0;
+    /// File-open dialog; empty when cancelled.
+    virtual QString abrirArquivo(const QString& titulo, const QString& filtros) = 0;
     /// The program's error message for a failure that ended a handler.
     virtual void erro(const QString& texto) = 0;
 };
@@ -34,5 +39,10 @@ inline void aviso(const QString& titulo, const QString& texto)
 }
 inline bool pergunta(const QString& titulo, const QString& texto)
 {
-    return interacao().perguntaSimNao(titulo, texto);
+    return interacao().perguntaSimNao(titulo, texto, Interacao::Padrao::Sim);
+}
+/// A question whose Yes discards or deletes something: Enter answers No.
+inline bool perguntaNao(const QString& titulo, const QString& texto)
+{
+    return interacao().perguntaSimNao(titulo, texto, Interacao::Padrao::Nao);
 }

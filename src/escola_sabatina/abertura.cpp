@@ -1,5 +1,6 @@
 #include "escola_sabatina/abertura.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QAction>
@@ -30,7 +31,19 @@ namespace {
 
 const QString kAtencao = QStringLiteral("Atenção");
 const QString kSucesso = QStringLiteral("Concluido com Sucesso!");
+const QString kJaAberto = QStringLiteral("Sábado já Aberto");
+const QString kTrimestreAlterado = QStringLiteral("Trimestre alterado em outra estação");
+const QString kSoUltimo = QStringLiteral("Só o último Sábado aberto pode ser estornado.");
 constexpr int kLarguraLegenda = 12;
+/// A quarter's dates: a year the calendar field takes, at most this many days.
+constexpr int kMenorAno = 1000;
+constexpr int kMaiorTrimestre = 100;
+
+/// What a failed opening says: the reason, then that the database is as it was.
+QString nadaGravado(const QString& motivo)
+{
+    return motivo + QStringLiteral("\rNada foi gravado.");
+}
 
 /// A code the server gave an inserted row; "" and "0" mean none.
 bool codigoValido(const QString& codigo)
@@ -105,29 +118,38 @@ QString sqlInsereChamada(const QString& data, const QString& sabado, const QStri
 }
 
 QString sqlInsereAponta(const QString& chamada, const QString& data, const QString& sabado, const QString& classe,
-    const QString& trimestre, const QString& igreja)
+    const QString& trimestre, const QString& igreja, const QString& presentes, const QString& alunos)
 {
     return QStringLiteral("INSERT INTO chamada_aponta ")
-        + QStringLiteral("(codigo, chamada, datamov, sabado, classe, trimestre, igreja) ")
+        + QStringLiteral("(codigo, chamada, datamov, sabado, classe, trimestre, igreja, p01, numalunos) ")
         + QStringLiteral("VALUES (NULL,") + aspas(chamada) + QLatin1Char(',') + aspas(data) + QLatin1Char(',')
         + aspas(sabado) + QLatin1Char(',') + aspas(classe) + QLatin1Char(',') + aspas(trimestre) + QLatin1Char(',')
-        + aspas(igreja) + QLatin1Char(')');
+        + aspas(igreja) + QLatin1Char(',') + aspas(presentes) + QLatin1Char(',') + aspas(alunos) + QLatin1Char(')');
 }
 
-QString sqlAlunos(const QString& classe, const QString& igreja)
+QString sqlAlunos(const QString& classe, const QString& igreja, const QString& data)
 {
-    return QStringLiteral("select codigo from membro ") + QStringLiteral(" where (") + QStringLiteral(" (classe=")
-        + aspas(classe) + QStringLiteral(")") + QStringLiteral(" and (igreja=") + aspas(igreja) + QStringLiteral(")")
+    return QStringLiteral("select codigo,")
+        + QStringLiteral("(select c.presenca from chamada c where (c.aluno=membro.codigo) and (c.dtchamada=")
+        + aspas(data) + QStringLiteral(") order by c.codigo desc limit 0,1) as presenca")
+        + QStringLiteral(" from membro ") + QStringLiteral(" where (") + QStringLiteral(" (classe=") + aspas(classe)
+        + QStringLiteral(")") + QStringLiteral(" and (igreja=") + aspas(igreja) + QStringLiteral(")")
         + QStringLiteral(" and (ativo='S')") + QStringLiteral(")");
 }
 
-QString sqlInsereLista(const QString& data, const QString& sabado, const QString& aluno, const QString& chamada,
-    const QString& classe, const QString& trimestre, const QString& igreja)
+QString marcaAbertura(const QString& chamada)
+{
+    const QString m = apara(chamada).toUpper();
+    return m == QLatin1String("P") || m == QLatin1String("J") ? m : QStringLiteral("F");
+}
+
+QString sqlInsereLista(const QString& data, const QString& sabado, const QString& aluno, const QString& presenca,
+    const QString& chamada, const QString& classe, const QString& trimestre, const QString& igreja)
 {
     return QStringLiteral("INSERT INTO lista_es ")
         + QStringLiteral("(codigo, dtchama, sabado, aluno, presenca, contato, chamada, classe, trimestre, igreja) ")
         + QStringLiteral("VALUES (NULL,") + aspas(data) + QLatin1Char(',') + aspas(sabado) + QLatin1Char(',')
-        + aspas(aluno) + QLatin1Char(',') + aspas(QStringLiteral("F")) + QLatin1Char(',') + aspas(QStringLiteral("N"))
+        + aspas(aluno) + QLatin1Char(',') + aspas(presenca) + QLatin1Char(',') + aspas(QStringLiteral("N"))
         + QLatin1Char(',') + aspas(chamada) + QLatin1Char(',') + aspas(classe) + QLatin1Char(',') + aspas(trimestre)
         + QLatin1Char(',') + aspas(igreja) + QLatin1Char(')');
 }
@@ -154,6 +176,18 @@ QString sqlApagaChamadas(const QString& data, const QString& igreja)
         + aspas(igreja);
 }
 
+QString sqlMarcasDoDia(const QString& data, const QString& igreja)
+{
+    return QStringLiteral("select count(*) as marcas from lista_es where dtchama=") + aspas(data)
+        + QStringLiteral(" and igreja=") + aspas(igreja);
+}
+
+QString sqlAbertosDepois(const QString& data, const QString& igreja)
+{
+    return QStringLiteral("select count(*) as abertos from chamada_es where datamov>") + aspas(data)
+        + QStringLiteral(" and igreja=") + aspas(igreja);
+}
+
 QString sqlIgreja(const QString& igreja)
 {
     return QStringLiteral("select * from igreja where codigo=") + aspas(igreja) + QStringLiteral(" limit 0,1");
@@ -161,7 +195,14 @@ QString sqlIgreja(const QString& igreja)
 
 QString sqlFechaTrimestre(const QString& codigo)
 {
-    return QStringLiteral("UPDATE trimestre SET ativo='N' where codigo=") + aspas(codigo);
+    return QStringLiteral("UPDATE trimestre SET ativo='N' where codigo=") + aspas(codigo)
+        + QStringLiteral(" and ativo='S'");
+}
+
+QString sqlTrimestresAtivos(const QString& igreja)
+{
+    return QStringLiteral("select count(*) as ativos from trimestre where igreja=") + aspas(igreja)
+        + QStringLiteral(" and ativo='S' lock in share mode");
 }
 
 QString sqlInsereTrimestre(const QString& datai, const QString& dataf, const QString& descricao,
@@ -195,9 +236,20 @@ QString sqlInsereObjetivo(const QString& classe, const QString& trimestre, const
         + aspas(igreja) + QLatin1Char(')');
 }
 
-QString descricaoNovoTrimestre(int ano)
+QString descricaoNovoTrimestre(const QDate& inicio, const QDate& fim)
 {
-    return QStringLiteral("0 TRIMESTRE DE ") + QString::number(ano);
+    if (!inicio.isValid() || !fim.isValid() || fim < inicio)
+        return QStringLiteral("0 TRIMESTRE DE ") + QString::number(relogio::hoje().year());
+    const QDate meio = inicio.addDays(inicio.daysTo(fim) / 2);
+    return QString::number((meio.month() - 1) / 3 + 1) + QStringLiteral(" TRIMESTRE DE ")
+        + QString::number(meio.year());
+}
+
+bool periodoTrimestreValido(const QDate& inicio, const QDate& fim)
+{
+    if (!inicio.isValid() || !fim.isValid() || inicio.year() < kMenorAno || fim.year() < kMenorAno || fim < inicio)
+        return false;
+    return inicio.daysTo(fim) < kMaiorTrimestre && !sabadosEntre(inicio, fim).isEmpty();
 }
 
 QString rotuloTrimestre(const QString& legenda, const QString& valor)
@@ -246,6 +298,17 @@ Tfrmabretrimestre::Tfrmabretrimestre(QWidget* parent)
     BitBtn2 = botao(QStringLiteral("BitBtn2"), QStringLiteral("&Sair"), 314, 248, 94);
     liga(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     liga(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
+    // "Data Final" follows "Data Inicial"; so does the proposed name, until the user writes another.
+    liga(DateEdit1, &QLineEdit::textChanged, this, [this] {
+        const QDate inicio = DateEdit1->data();
+        if (!inicio.isValid() || inicio.year() < kMenorAno)
+            return;
+        DateEdit2->defineData(dataFinalTrimestre(inicio));
+        if (Edit1->text() == m_proposta) {
+            m_proposta = descricaoNovoTrimestre(inicio, DateEdit2->data());
+            Edit1->setText(m_proposta);
+        }
+    });
     setTabOrder(Edit1, DateEdit1);
     setTabOrder(DateEdit1, DateEdit2);
     setTabOrder(DateEdit2, BitBtn1);
@@ -263,9 +326,10 @@ void Tfrmabretrimestre::FormShow()
     Label4->setText(rotuloTrimestre(QStringLiteral("Término"), t.dataf));
     const QDate fim = leData(t.dataf);
     const QDate inicio = t.existe() && fim.isValid() ? fim.addDays(1) : relogio::hoje();
+    m_proposta = descricaoNovoTrimestre(inicio, dataFinalTrimestre(inicio));
+    Edit1->setText(m_proposta);
     DateEdit1->defineData(inicio);
     DateEdit2->defineData(dataFinalTrimestre(inicio));
-    Edit1->setText(descricaoNovoTrimestre(relogio::hoje().year()));
     Edit1->setFocus();
 }
 
@@ -278,16 +342,32 @@ void Tfrmabretrimestre::BitBtn1Click()
     }
     const QDate inicio = DateEdit1->data();
     const QDate fim = DateEdit2->data();
-    if (!inicio.isValid() || !fim.isValid() || fim < inicio) {
+    if (!periodoTrimestreValido(inicio, fim)) {
         aviso(kAtencao, QStringLiteral("Data Inválida"));
-        (inicio.isValid() ? DateEdit2 : DateEdit1)->setFocus();
+        (inicio.isValid() && inicio.year() >= kMenorAno ? DateEdit2 : DateEdit1)->setFocus();
         return;
     }
     if (!pergunta(kAtencao, QStringLiteral("Deseja Abrir Novo Trimestre?")))
         return;
     data10->c_agora();
     BitBtn1->setEnabled(false);
+    QString motivo;
+    try {
+        motivo = abreTrimestre();
+    } catch (const ErroBanco& e) {
+        motivo = motivoFalha(e);
+    }
+    if (!motivo.isEmpty()) {
+        BitBtn1->setEnabled(true);
+        aviso(kAtencao, nadaGravado(motivo));
+        return;
+    }
+    aviso(kAtencao, kSucesso);
+    close();
+}
 
+QString Tfrmabretrimestre::abreTrimestre()
+{
     const QString igreja = sessao().codigreja;
     const QString antigo = apara(Label1->text().section(QLatin1Char('='), 1));
 
@@ -307,7 +387,10 @@ void Tfrmabretrimestre::BitBtn1Click()
     linhaIgreja.close();
     adultas.close();
 
-    // The old quarter closed, the new one and its objective rows: all or nothing.
+    // The old quarter closed, the new one and its objective rows: all or
+    // nothing. The old one must still be active and the new one the church's
+    // only active quarter: another workstation may have opened one meanwhile
+    // (the locking count waits for its transaction).
     Transacao transacao(data10->mysqldata);
     std::vector<Conexao::Comando> comandos;
     if (!antigo.isEmpty())
@@ -315,20 +398,22 @@ void Tfrmabretrimestre::BitBtn1Click()
     comandos.push_back(
         { sqlInsereTrimestre(DateEdit1->text(), DateEdit2->text(), Edit1->text(), perguntas, focos, igreja),
             data10->exemysql.nome() });
-    const std::vector<Conexao::Resposta> r = data10->mysqldata.enviaLote(comandos);
-    const QString novo = r.back().codigo;
-    if (!codigoValido(novo)) {
-        aviso(kAtencao, QStringLiteral("O código do novo trimestre não pode ser localizado.\rNada foi gravado."));
-        return;
-    }
+    comandos.push_back({ sqlTrimestresAtivos(igreja), data10->myaux.nome() });
+    std::vector<Conexao::Resposta> r = data10->mysqldata.enviaLote(comandos);
+    const QString novo = r[r.size() - 2].codigo;
+    const auto ativos = linhas(data10->myaux.nome(), comandos.back().sql, std::move(r.back()));
+    const bool fechou = antigo.isEmpty() || r.front().afetadas == 1;
+    if (!fechou || ativos->recordCount() != 1 || apara(ativos->texto(QStringLiteral("ativos"))) != QLatin1String("1"))
+        return kTrimestreAlterado;
+    if (!codigoValido(novo))
+        return QStringLiteral("O código do novo trimestre não pode ser localizado.");
     std::vector<Conexao::Comando> objetivos;
     for (const QString& classe : classes)
         objetivos.push_back({ sqlInsereObjetivo(classe, novo, igreja), data10->exemysql.nome() });
     if (!objetivos.empty())
         data10->mysqldata.enviaLote(objetivos, Conexao::Fecho::Confirma);
     transacao.confirma();
-    aviso(kAtencao, kSucesso);
-    close();
+    return {};
 }
 
 // ---------------------------------------------------------------------------
@@ -381,6 +466,9 @@ Tfrmabresabado::Tfrmabresabado(QWidget* parent)
     BitBtn2 = botao(QStringLiteral("BitBtn2"), QStringLiteral("&Sair"), 380, 416, 78);
     liga(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     liga(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
+    // The Sabbath header is unique per church, class and date: a second
+    // opening of the same Sabbath, from another workstation, is refused.
+    registraChaveUnica(QStringLiteral("ux_chamada_es_sabado"), kJaAberto);
 }
 
 void Tfrmabresabado::FormShow()
@@ -393,34 +481,41 @@ void Tfrmabresabado::FormShow()
     m_classes = coluna(classes, QStringLiteral("codigo"));
     classes.close();
 
-    const Trimestre t = leTrimestreAtivo();
-    if (!t.existe()) {
+    m_trimestre = leTrimestreAtivo();
+    if (!m_trimestre.existe()) {
         QMetaObject::invokeMethod(
             this, [this] { reject(); }, Qt::QueuedConnection);
         return;
     }
-    Edit2->setText(t.codigo);
-    Edit1->setText(t.descricao);
-    montaSabados(t);
+    Edit2->setText(m_trimestre.codigo);
+    Edit1->setText(m_trimestre.descricao);
+    std::vector<Conexao::Comando> leituras = leiturasSabados();
+    std::vector<Conexao::Resposta> respostas = data10->mysqldata.enviaLote(leituras);
+    montaSabados(leituras, respostas, 0);
 }
 
-void Tfrmabresabado::montaSabados(const Trimestre& trimestre)
+std::vector<Conexao::Comando> Tfrmabresabado::leiturasSabados() const
 {
-    const QList<QDate> sabados = sabadosEntre(trimestre.datai, trimestre.dataf);
     // Every Sabbath's open flag in one exchange.
     std::vector<Conexao::Comando> leituras;
-    for (const QDate& d : sabados)
+    for (const QDate& d : sabadosEntre(m_trimestre.datai, m_trimestre.dataf))
         leituras.push_back({ sqlSabadoAberto(datasql(dataTexto(d)), sessao().codigreja), data10->myfsab.nome() });
-    std::vector<Conexao::Resposta> respostas = data10->mysqldata.enviaLote(leituras);
+    return leituras;
+}
 
+void Tfrmabresabado::montaSabados(
+    const std::vector<Conexao::Comando>& leituras, std::vector<Conexao::Resposta>& respostas, size_t primeira)
+{
+    const QList<QDate> sabados = sabadosEntre(m_trimestre.datai, m_trimestre.dataf);
     m_marcando = true;
     CheckListBox1->clear();
     m_abertos.clear();
+    Panel1->setText(QStringLiteral("Sábado Aberto = "));
     int depoisDoUltimo = 0;
     for (int i = 0; i < sabados.size(); ++i) {
-        const bool aberto = respostas[static_cast<size_t>(i)].linhas
-            && linhas(data10->myfsab.nome(), leituras[static_cast<size_t>(i)].sql,
-                   std::move(respostas[static_cast<size_t>(i)]))
+        const size_t r = primeira + static_cast<size_t>(i);
+        const bool aberto = respostas[r].linhas
+            && linhas(data10->myfsab.nome(), leituras[static_cast<size_t>(i)].sql, std::move(respostas[r]))
                     ->recordCount()
                 > 0;
         auto* item = new QListWidgetItem(itemSabado(i + 1, sabados.at(i)), CheckListBox1);
@@ -461,7 +556,7 @@ void Tfrmabresabado::BitBtn1Click()
     if (linha < 0 || linha >= static_cast<int>(m_abertos.size()))
         return;
     if (m_abertos[static_cast<size_t>(linha)]) {
-        aviso(kAtencao, QStringLiteral("Sábado já Aberto"));
+        aviso(kAtencao, kJaAberto);
         CheckListBox1->setFocus();
         return;
     }
@@ -476,8 +571,36 @@ void Tfrmabresabado::BitBtn1Click()
     ProgressBar2->setValue(0);
     ProgressBar1->setMaximum(std::max(0, static_cast<int>(m_classes.size()) - 1));
 
-    const QString sabado = numeroDoItem(item->text());
-    const QString dia = datasql(dataDoItem(item->text()));
+    QString motivo;
+    bool duplicado = false;
+    try {
+        motivo = abreSabado(item->text());
+    } catch (const ErroBanco& e) {
+        motivo = motivoFalha(e);
+        duplicado = mensagemChaveUnica(e) == kJaAberto;
+    }
+    if (!motivo.isEmpty()) {
+        // Nothing of it stays: the window is ready for another try.
+        ProgressBar1->setValue(0);
+        ProgressBar2->setValue(0);
+        BitBtn1->setEnabled(true);
+        aviso(kAtencao, nadaGravado(motivo));
+        if (duplicado) {
+            // Another workstation opened it: the list shows it open.
+            std::vector<Conexao::Comando> leituras = leiturasSabados();
+            std::vector<Conexao::Resposta> respostas = data10->mysqldata.enviaLote(leituras);
+            montaSabados(leituras, respostas, 0);
+        }
+        return;
+    }
+    aviso(kAtencao, kSucesso);
+    close();
+}
+
+QString Tfrmabresabado::abreSabado(const QString& itemSabado)
+{
+    const QString sabado = numeroDoItem(itemSabado);
+    const QString dia = datasql(dataDoItem(itemSabado));
     const QString recados = apara(Memo1->toPlainText());
     const QString trimestre = Edit2->text();
     const QString igreja = sessao().codigreja;
@@ -486,26 +609,34 @@ void Tfrmabresabado::BitBtn1Click()
     // The whole Sabbath or nothing of it.
     Transacao transacao(data10->mysqldata);
 
-    // Every class's header and every class's students in one exchange: none
-    // of them waits for another.
+    // Every class's header and every class's students, with the marks the
+    // roll call already gave them on that date, in one exchange: none of them
+    // waits for another.
     std::vector<Conexao::Comando> primeiros;
     for (const QString& classe : m_classes) {
         primeiros.push_back({ sqlInsereChamada(dia, sabado, classe, recados, trimestre, igreja), exe });
-        primeiros.push_back({ sqlAlunos(classe, igreja), data10->myalunos.nome() });
+        primeiros.push_back({ sqlAlunos(classe, igreja, dia), data10->myalunos.nome() });
     }
     std::vector<Conexao::Resposta> respostas = data10->mysqldata.enviaLote(primeiros);
+    struct Aluno {
+        QString codigo;
+        QString presenca;
+    };
     std::vector<QString> chamadas;
-    std::vector<QStringList> alunos;
+    std::vector<std::vector<Aluno>> alunos;
     for (size_t k = 0; k < static_cast<size_t>(m_classes.size()); ++k) {
         chamadas.push_back(respostas[2 * k].codigo);
-        if (!codigoValido(chamadas.back())) {
-            aviso(kAtencao,
-                QStringLiteral("O código da chamada da classe ") + m_classes.at(static_cast<qsizetype>(k))
-                    + QStringLiteral(" não pode ser localizado.\rO sábado não foi aberto."));
-            return;
-        }
+        if (!codigoValido(chamadas.back()))
+            return QStringLiteral("O código da chamada da classe ") + m_classes.at(static_cast<qsizetype>(k))
+                + QStringLiteral(" não pode ser localizado.\rO sábado não foi aberto.");
         auto lidos = linhas(data10->myalunos.nome(), primeiros[2 * k + 1].sql, std::move(respostas[2 * k + 1]));
-        alunos.push_back(coluna(*lidos, QStringLiteral("codigo")));
+        std::vector<Aluno> daClasse;
+        for (int l = 0; l < lidos->recordCount(); ++l) {
+            lidos->setRecNo(l);
+            daClasse.push_back({ apara(lidos->texto(QStringLiteral("codigo"))),
+                marcaAbertura(lidos->texto(QStringLiteral("presenca"))) });
+        }
+        alunos.push_back(std::move(daClasse));
     }
 
     // Then one exchange per class: its count row and its students' rows.
@@ -519,18 +650,22 @@ void Tfrmabresabado::BitBtn1Click()
         ProgressBar2->setValue(0);
         ProgressBar2->setMaximum(std::max(1, static_cast<int>(alunos[k].size())));
         repintura.passo();
+        const auto presentes = std::count_if(
+            alunos[k].begin(), alunos[k].end(), [](const Aluno& a) { return a.presenca == QLatin1String("P"); });
         std::vector<Conexao::Comando> comandos;
-        comandos.push_back({ sqlInsereAponta(chamada, dia, sabado, classe, trimestre, igreja), exe });
-        for (const QString& aluno : alunos[k])
-            comandos.push_back({ sqlInsereLista(dia, sabado, aluno, chamada, classe, trimestre, igreja), exe });
+        comandos.push_back({ sqlInsereAponta(chamada, dia, sabado, classe, trimestre, igreja,
+                                 QString::number(presentes), QString::number(alunos[k].size())),
+            exe });
+        for (const Aluno& a : alunos[k])
+            comandos.push_back(
+                { sqlInsereLista(dia, sabado, a.codigo, a.presenca, chamada, classe, trimestre, igreja), exe });
         const bool ultima = k + 1 == chamadas.size();
         data10->mysqldata.enviaLote(comandos, ultima ? Conexao::Fecho::Confirma : Conexao::Fecho::Segue);
         ProgressBar2->setValue(ProgressBar2->maximum());
         repintura.passo(ultima);
     }
     transacao.confirma();
-    aviso(kAtencao, kSucesso);
-    close();
+    return {};
 }
 
 void Tfrmabresabado::Estornar1Click()
@@ -538,17 +673,44 @@ void Tfrmabresabado::Estornar1Click()
     QListWidgetItem* item = CheckListBox1->currentItem();
     if (!item)
         return;
-    const QString diaMostrado = dataDoItem(item->text());
-    if (!pergunta(kAtencao, QStringLiteral("Deseja Estornar Sábado?\r") + diaMostrado))
+    const int linha = CheckListBox1->row(item);
+    const auto ultimoAberto = std::find(m_abertos.rbegin(), m_abertos.rend(), true);
+    const int ultimo = ultimoAberto == m_abertos.rend() ? -1 : static_cast<int>(m_abertos.rend() - ultimoAberto) - 1;
+    if (linha != ultimo) {
+        aviso(kAtencao, kSoUltimo);
+        CheckListBox1->setFocus();
         return;
+    }
+    const QString diaMostrado = dataDoItem(item->text());
     const QString dia = datasql(diaMostrado);
     const QString igreja = sessao().codigreja;
-    Consulta& chamadas = data10->myestornasabado;
-    chamadas.abre(sqlChamadasDoDia(dia, igreja));
-    const QStringList codigos = coluna(chamadas, QStringLiteral("codigo"));
-    chamadas.close();
 
-    // Every row of the Sabbath goes, or none.
+    // The headers to go, the marks that go with them, and whether another
+    // workstation opened a later Sabbath meanwhile.
+    Consulta& chamadas = data10->myestornasabado;
+    Consulta& marcas = data10->myaux;
+    Consulta& depois = data10->myaux10;
+    data10->enviaLote({ { &chamadas, sqlChamadasDoDia(dia, igreja) }, { &marcas, sqlMarcasDoDia(dia, igreja) },
+        { &depois, sqlAbertosDepois(dia, igreja) } });
+    const QStringList codigos = coluna(chamadas, QStringLiteral("codigo"));
+    const QString nMarcas = marcas.recordCount() > 0 ? apara(marcas.texto(QStringLiteral("marcas"))) : QString();
+    const bool haDepois
+        = depois.recordCount() > 0 && apara(depois.texto(QStringLiteral("abertos"))) != QLatin1String("0");
+    for (Consulta* c : { &chamadas, &marcas, &depois })
+        c->close();
+    if (haDepois) {
+        aviso(kAtencao, kSoUltimo);
+        return;
+    }
+
+    QString texto = QStringLiteral("Deseja Estornar Sábado?\r") + diaMostrado;
+    if (!nMarcas.isEmpty() && nMarcas != QLatin1String("0"))
+        texto += QStringLiteral("\rCom ele serão apagadas ") + nMarcas + QStringLiteral(" marcas de chamada.");
+    if (!perguntaNao(kAtencao, texto))
+        return;
+
+    // Every row of the Sabbath goes, or none; the list is read again with
+    // the same exchange.
     Transacao transacao(data10->mysqldata);
     std::vector<Conexao::Comando> comandos;
     for (const QString& c : codigos) {
@@ -556,6 +718,10 @@ void Tfrmabresabado::Estornar1Click()
         comandos.push_back({ sqlApagaAponta(c), data10->exemysql.nome() });
     }
     comandos.push_back({ sqlApagaChamadas(dia, igreja), data10->exemysql.nome() });
-    data10->mysqldata.enviaLote(comandos, Conexao::Fecho::Confirma);
+    const size_t primeira = comandos.size();
+    std::vector<Conexao::Comando> leituras = leiturasSabados();
+    comandos.insert(comandos.end(), leituras.begin(), leituras.end());
+    std::vector<Conexao::Resposta> respostas = data10->mysqldata.enviaLote(comandos, Conexao::Fecho::Confirma);
     transacao.confirma();
+    montaSabados(leituras, respostas, primeira);
 }

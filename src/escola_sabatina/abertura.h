@@ -2,9 +2,11 @@
 
 #include <vector>
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
+#include "data/conexao.h"
 #include "escola_sabatina/trimestre.h"
 #include "widgets/janela.h"
 
@@ -31,21 +33,33 @@ QString sqlSabadoAberto(const QString& data, const QString& igreja);
 QString sqlClasses(const QString& igreja);
 QString sqlInsereChamada(const QString& data, const QString& sabado, const QString& classe, const QString& recados,
     const QString& trimestre, const QString& igreja);
+/// The class's count row, with the students present and listed.
 QString sqlInsereAponta(const QString& chamada, const QString& data, const QString& sabado, const QString& classe,
-    const QString& trimestre, const QString& igreja);
-/// The class's active students.
-QString sqlAlunos(const QString& classe, const QString& igreja);
-QString sqlInsereLista(const QString& data, const QString& sabado, const QString& aluno, const QString& chamada,
-    const QString& classe, const QString& trimestre, const QString& igreja);
+    const QString& trimestre, const QString& igreja, const QString& presentes, const QString& alunos);
+/// The class's active students, each with the mark the roll call gave it on
+/// that date (SQL form), if any (`presenca`).
+QString sqlAlunos(const QString& classe, const QString& igreja, const QString& data);
+/// A student's first mark on an opened Sabbath from the roll call's: 'P' and
+/// 'J' as marked, anything else (no mark) 'F'.
+QString marcaAbertura(const QString& chamada);
+QString sqlInsereLista(const QString& data, const QString& sabado, const QString& aluno, const QString& presenca,
+    const QString& chamada, const QString& classe, const QString& trimestre, const QString& igreja);
 /// The church's roll-call headers of a date (reversing).
 QString sqlChamadasDoDia(const QString& data, const QString& igreja);
 /// The code goes bare: it is checked to be a whole number first.
 QString sqlApagaLista(const QString& chamada);
 QString sqlApagaAponta(const QString& chamada);
 QString sqlApagaChamadas(const QString& data, const QString& igreja);
+/// The attendance rows reversing a Sabbath deletes, counted.
+QString sqlMarcasDoDia(const QString& data, const QString& igreja);
+/// The church's Sabbaths opened after a date, counted.
+QString sqlAbertosDepois(const QString& data, const QString& igreja);
 
 QString sqlIgreja(const QString& igreja);
+/// Closes a quarter that is still active (no row when another workstation closed it).
 QString sqlFechaTrimestre(const QString& codigo);
+/// The church's active quarters, counted; waits for a workstation opening one.
+QString sqlTrimestresAtivos(const QString& igreja);
 /// The new quarter: the dates as typed (dd/mm/yyyy), the name, the church's
 /// seven questions and six focus texts, the church.
 QString sqlInsereTrimestre(const QString& datai, const QString& dataf, const QString& descricao,
@@ -53,8 +67,12 @@ QString sqlInsereTrimestre(const QString& datai, const QString& dataf, const QSt
 QString sqlClassesAdultas(const QString& igreja);
 QString sqlInsereObjetivo(const QString& classe, const QString& trimestre, const QString& igreja);
 
-/// "Descrição" of a new quarter: "0 TRIMESTRE DE " and the year.
-QString descricaoNovoTrimestre(int ano);
+/// "Descrição" of a new quarter: the number and year of the calendar quarter
+/// its middle day falls in ("1 TRIMESTRE DE 2027"); "0 TRIMESTRE DE " and
+/// this year for dates that make no quarter.
+QString descricaoNovoTrimestre(const QDate& inicio, const QDate& fim);
+/// A new quarter's dates: both from year 1000 on, at most 100 days, at least one Saturday.
+bool periodoTrimestreValido(const QDate& inicio, const QDate& fim);
 /// A label of the "Trimestre Aberto" group: the caption padded to 12 characters, then the value.
 QString rotuloTrimestre(const QString& legenda, const QString& valor);
 
@@ -82,6 +100,12 @@ public:
 
 protected:
     void FormShow() override;
+
+private:
+    /// The writes of "&Abrir Trimestre"; why nothing was written, or empty.
+    QString abreTrimestre();
+    /// The name the window proposed last (it follows the dates until changed).
+    QString m_proposta;
 };
 
 /// "Abre Movimento ES Sábado": opens the next Sabbath of the active quarter for
@@ -119,9 +143,17 @@ protected:
     void FormShow() override;
 
 private:
-    void montaSabados(const Trimestre& trimestre);
+    /// The open flag of every Sabbath of the quarter, as statements.
+    std::vector<Conexao::Comando> leiturasSabados() const;
+    /// The list, its flags and the banner from the answers to leiturasSabados
+    /// (from position primeira of respostas).
+    void montaSabados(
+        const std::vector<Conexao::Comando>& leituras, std::vector<Conexao::Resposta>& respostas, size_t primeira);
     void restauraMarca(QListWidgetItem* item);
+    /// The writes of "&Abrir Sábado"; why nothing was written, or empty.
+    QString abreSabado(const QString& itemSabado);
 
+    Trimestre m_trimestre;
     QStringList m_classes;
     std::vector<bool> m_abertos;
     bool m_marcando = false;

@@ -24,6 +24,7 @@ const QStringList kGostaria = { "Oração", "Receber Visita", "Pequeno Grupo em 
     "Culto de Pôr-do-Sol em minha casa", "Visitar Hospitais, asilos e cheches",
     "Auxiliar a Açao Social Adventista (ASA)", "Participar da entrega de livros, revistas e folhetos", "Outros" };
 const QStringList kEndereco = { "Endereço:", "Bairro:", "CEP:", "Cidade:", "Estado:" };
+const QStringList kColunasEndereco = { "endereco", "bairro", "cep", "cidade", "estado" };
 
 QString marca(int i)
 {
@@ -140,8 +141,8 @@ Tfrmcadaluno::Tfrmcadaluno(QWidget* parent)
             mostraEndereco({});
             return;
         }
-        const auto lidos = data10->pegadados(leiturasExtras());
-        mostraEndereco(lidos.empty() ? QString() : lidos.front());
+        const auto lidos = data10->pegacampos(leiturasExtras());
+        mostraEndereco(lidos.empty() ? QHash<QString, QString>() : lidos.front());
     });
 }
 
@@ -171,25 +172,25 @@ ValorSql Tfrmcadaluno::valorCalculado(const QString& nome) const
     return EdicaoDeclarada::valorCalculado(nome);
 }
 
-std::vector<Tdata10::PedidoDados> Tfrmcadaluno::leiturasExtras() const
+std::vector<Tdata10::PedidoCampos> Tfrmcadaluno::leiturasExtras() const
 {
     if (Edit5->text().isEmpty())
         return {};
-    return { { "familia", "descricao|endereco|bairro|cep|cidade|estado", "codigo=" + aspas(Edit5->text()), "0",
-        "T|T|T|T|T|T" } };
+    return { { "familia", kColunasEndereco, "codigo=" + aspas(Edit5->text()) } };
 }
 
-void Tfrmcadaluno::extrasLidos(const std::vector<QString>& lidos)
+void Tfrmcadaluno::extrasLidos(const std::vector<QHash<QString, QString>>& lidos)
 {
-    mostraEndereco(lidos.empty() ? QString() : lidos.front());
+    mostraEndereco(lidos.empty() ? QHash<QString, QString>() : lidos.front());
 }
 
-// lido: "name|address|district|zip|city|state" of the family; empty: the labels alone.
-void Tfrmcadaluno::mostraEndereco(const QString& lido)
+// The family's address read by column name (a "|" in any of them stays in
+// it); no row: the labels alone.
+void Tfrmcadaluno::mostraEndereco(const QHash<QString, QString>& familia)
 {
-    const QStringList partes = lido.split(QLatin1Char('|'));
     for (int i = 0; i < 5; ++i)
-        endereco[i]->setText(lido.isEmpty() ? kEndereco[i] : kEndereco[i] + ' ' + partes.value(i + 1));
+        endereco[i]->setText(
+            familia.isEmpty() ? kEndereco[i] : kEndereco[i] + ' ' + apara(familia.value(kColunasEndereco.at(i))));
 }
 
 // ---------------------------------------------------------------------------

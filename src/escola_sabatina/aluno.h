@@ -46,11 +46,11 @@ public:
 protected:
     void limpaCampos() override;
     ValorSql valorCalculado(const QString& nome) const override;
-    std::vector<Tdata10::PedidoDados> leiturasExtras() const override;
-    void extrasLidos(const std::vector<QString>& lidos) override;
+    std::vector<Tdata10::PedidoCampos> leiturasExtras() const override;
+    void extrasLidos(const std::vector<QHash<QString, QString>>& lidos) override;
 
 private:
-    void mostraEndereco(const QString& lido);
+    void mostraEndereco(const QHash<QString, QString>& familia);
     bool m_mostrando = false;
 };
 

@@ -15,6 +15,12 @@ namespace {
 constexpr int kDigitosNumero = 9;
 } // namespace
 
+const QStringList& departamentos()
+{
+    static const QStringList lista { "ADULTO", "JOVENS", "ADOLESCENTES", "JUNIORES", "CRIANÇAS" };
+    return lista;
+}
+
 const Cadastro& cadastroClasse()
 {
     static const Cadastro classes {
@@ -39,7 +45,7 @@ const Cadastro& cadastroClasse()
             .ordemInicial = "descricao",
             .negrito = 1,
         },
-        .tamanhoEdicao = { 661, 230 },
+        .tamanhoEdicao = { 661, 280 },
         // The classes list filters without probing the connection first.
         .verificaConexao = false,
     };
@@ -57,15 +63,17 @@ const Edicao& edicaoClasse()
             { "Edit4", "Descrição", Texto(), "descricao", {}, "Campo Obrigatório", { .linha = 2, .largura = 2 } },
             { "Edit3", "Senha de Acesso", Texto(), "senhaacesso", {}, {}, { .linha = 3 } },
             { "ComboBox1", "Ativo", SimNao(), "ativo", "SIM", {}, { .linha = 3, .coluna = 1 } },
+            { "ComboBox2", "Departamento", ListaAberta(departamentos()), "departamento", {}, {}, { .linha = 4 } },
         },
         .escrita = {
             .insercao = "INSERT INTO classe (codigo, ativo, igreja, datacad, numero, descricao,senhaacesso, dataid, "
-                        "horaid, id) VALUES (NULL,",
+                        "horaid, id, departamento) VALUES (NULL,",
             .valores = { fixo("S"), igreja(), doCampo("datacad"), doCampo("Edit2"), doCampo("Edit4"), doCampo("Edit3"),
-                dataId(), horaId(), usuario() },
+                dataId(), horaId(), usuario(), doCampo("ComboBox2") },
             .alteracao = "UPDATE classe SET ",
             .pares = { { "descricao", doCampo("Edit4") }, { "senhaacesso", doCampo("Edit3") },
-                { "datacad", doCampo("datacad") }, { "numero", doCampo("Edit2") }, { "ativo", doCampo("ComboBox1") } },
+                { "datacad", doCampo("datacad") }, { "numero", doCampo("Edit2") }, { "ativo", doCampo("ComboBox1") },
+                { "departamento", doCampo("ComboBox2") } },
         },
         .foco = "datacad",
     };

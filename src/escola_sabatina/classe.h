@@ -16,6 +16,10 @@ class QPushButton;
 /// taken out of a class goes there.
 const Cadastro& cadastroClasse();
 
+/// The departments a class is offered ("ADULTO" marks the adult classes that
+/// Class 10 and the quarter objectives work on).
+const QStringList& departamentos();
+
 /// The class edit window, declared by edicaoClasse().
 const Edicao& edicaoClasse();
 
@@ -30,6 +34,7 @@ public:
     QLineEdit* Edit4 = controle<QLineEdit>("Edit4"); ///< "Descrição"
     QLineEdit* Edit3 = controle<QLineEdit>("Edit3"); ///< "Senha de Acesso"
     QComboBox* ComboBox1 = controle<QComboBox>("ComboBox1"); ///< "Ativo"
+    QComboBox* ComboBox2 = controle<QComboBox>("ComboBox2"); ///< "Departamento"
 };
 
 /// The classes list, with "&Alunos": the members of the selected class.

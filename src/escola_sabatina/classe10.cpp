@@ -1,5 +1,7 @@
 #include "escola_sabatina/classe10.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,8 +11,10 @@
 
 #include "data/consulta.h"
 #include "data/data10.h"
+#include "data/sessao.h"
 #include "data/sql.h"
 #include "data/texto.h"
+#include "escola_sabatina/abertura.h"
 #include "escola_sabatina/trimestre.h"
 #include "widgets/campos.h"
 #include "widgets/dialogos.h"
@@ -27,6 +31,14 @@ std::unique_ptr<Consulta> linhas(const QString& nome, const QString& sql, Conexa
     auto c = std::make_unique<Consulta>(data10->mysqldata, nome);
     c->recebe(sql, std::move(resposta));
     return c;
+}
+
+const QString kNaoAberto = QStringLiteral("Sábado não aberto");
+
+/// The answer to abertura::sqlSabadoAberto: true when it found the Sabbath open.
+bool aberto(const QString& sql, Conexao::Resposta&& resposta)
+{
+    return resposta.linhas && linhas(data10->myfsab.nome(), sql, std::move(resposta))->recordCount() > 0;
 }
 
 QString primeiraPalavra(const QString& texto)
@@ -66,46 +78,57 @@ QString mensagem(const QString& classe, const QString& data, const std::vector<F
     return m;
 }
 
-QString sqlClasses()
+QString sqlClasses(const QString& igreja)
 {
     return QStringLiteral("select a.codigo,a.numero,a.descricao,a.celular from classe a where (a.ativo='S' and "
-                          "a.departamento='ADULTO') order by a.numero");
+                          "a.departamento='ADULTO' and a.igreja=")
+        + aspas(igreja) + QStringLiteral(") order by a.numero");
 }
 
-QString sqlFaltosos(const QString& data, const QString& classe)
+QString sqlUltimoAberto(const QString& igreja)
+{
+    return QStringLiteral("select max(b.datamov) as ultimo from chamada_es b join trimestre t on b.trimestre=t.codigo "
+                          "where t.ativo='S' and t.igreja=")
+        + aspas(igreja) + QStringLiteral(" and b.igreja=") + aspas(igreja);
+}
+
+QString sqlFaltosos(const QString& data, const QString& classe, const QString& igreja)
 {
     return QStringLiteral("select a.presenca,b.nome,b.celular,c.telefone")
         + QStringLiteral(" from lista_es a left join membro b on a.aluno=b.codigo left join familia c on "
                          "b.familia=c.codigo")
         + QStringLiteral(" where (") + QStringLiteral(" (a.dtchama=") + aspas(data) + QStringLiteral(")")
-        + QStringLiteral(" and (a.classe=") + aspas(classe) + QStringLiteral(")")
-        + QStringLiteral(" and (a.presenca='F')") + QStringLiteral(")") + QStringLiteral(" order by b.nome");
+        + QStringLiteral(" and (a.classe=") + aspas(classe) + QStringLiteral(")") + QStringLiteral(" and (a.igreja=")
+        + aspas(igreja) + QStringLiteral(")") + QStringLiteral(" and (a.presenca='F')") + QStringLiteral(")")
+        + QStringLiteral(" order by b.nome");
 }
 
 namespace {
-QString contagem(const QString& data, const QString& classe, const QString& extra)
+QString contagem(const QString& data, const QString& classe, const QString& igreja, const QString& extra)
 {
     return QStringLiteral("select count(a.presenca) as nalunos") + QStringLiteral(" from lista_es a")
         + QStringLiteral(" where (") + QStringLiteral(" (a.dtchama=") + aspas(data) + QStringLiteral(")")
-        + QStringLiteral(" and (a.classe=") + aspas(classe) + QStringLiteral(")") + extra + QStringLiteral(")");
+        + QStringLiteral(" and (a.classe=") + aspas(classe) + QStringLiteral(")") + QStringLiteral(" and (a.igreja=")
+        + aspas(igreja) + QStringLiteral(")") + extra + QStringLiteral(")");
 }
 } // namespace
 
-QString sqlTotal(const QString& data, const QString& classe)
+QString sqlTotal(const QString& data, const QString& classe, const QString& igreja)
 {
-    return contagem(data, classe, QString());
+    return contagem(data, classe, igreja, QString());
 }
 
-QString sqlPresentes(const QString& data, const QString& classe)
+QString sqlPresentes(const QString& data, const QString& classe, const QString& igreja)
 {
-    return contagem(data, classe, QStringLiteral(" and (a.presenca='P')"));
+    return contagem(data, classe, igreja, QStringLiteral(" and (a.presenca='P')"));
 }
 
-QString sqlCorrige(const QString& presentes, const QString& total, const QString& classe, const QString& data)
+QString sqlCorrige(
+    const QString& presentes, const QString& total, const QString& classe, const QString& data, const QString& igreja)
 {
     return QStringLiteral("UPDATE chamada_aponta SET p01=") + aspas(presentes) + QStringLiteral(",numalunos=")
         + aspas(total) + QStringLiteral(" where classe=") + aspas(classe) + QStringLiteral(" and datamov=")
-        + aspas(data);
+        + aspas(data) + QStringLiteral(" and igreja=") + aspas(igreja);
 }
 
 } // namespace classe10
@@ -190,13 +213,20 @@ void Tfrmclasse10::FormShow()
         m_cliente->conecta(kProtocolo, false);
     } catch (...) {
     }
-    data10->myclasse.abre(sqlClasses());
+    // The church's adult classes and its latest opened Sabbath, together.
+    const QString igreja = sessao().codigreja;
+    Consulta& ultimo = data10->myfsab;
+    data10->enviaLote({ { &data10->myclasse, sqlClasses(igreja) }, { &ultimo, sqlUltimoAberto(igreja) } });
+    const QDate ultimoAberto = ultimo.recordCount() > 0 ? leData(ultimo.texto(QStringLiteral("ultimo"))) : QDate();
+    ultimo.close();
     ComboBox1->clear();
     const Trimestre t = leTrimestreAtivo();
     const QList<QDate> sabados = sabadosEntre(t.datai, t.dataf);
     for (int i = 0; i < sabados.size(); ++i)
         ComboBox1->addItem(itemSabado(i + 1, sabados.at(i)));
-    ComboBox1->setCurrentIndex(sabados.isEmpty() ? -1 : 0);
+    // The list starts on the latest opened Sabbath (the first when none is).
+    const qsizetype atual = sabados.indexOf(ultimoAberto);
+    ComboBox1->setCurrentIndex(sabados.isEmpty() ? -1 : static_cast<int>(std::max<qsizetype>(atual, 0)));
 }
 
 QString Tfrmclasse10::dataEscolhida() const
@@ -217,18 +247,24 @@ void Tfrmclasse10::BitBtn1Click()
 {
     const Desabilita desabilitado(BitBtn1);
     amensagem->clear();
+    Memo1->clear();
     const QString dia = dataDoItem(ComboBox1->currentText());
     const QString diaSql = datasql(dia);
+    const QString igreja = sessao().codigreja;
     Consulta& c = data10->myclasse;
     const int colDescricao = c.fieldIndex(QStringLiteral("descricao"));
     const QStringList classes = classesListadas();
-    // Every class's absent students in one exchange.
-    std::vector<Conexao::Comando> leituras;
+    // Whether the Sabbath is open, and every class's absent students, in one exchange.
+    std::vector<Conexao::Comando> leituras { { abertura::sqlSabadoAberto(diaSql, igreja), data10->myfsab.nome() } };
     for (const QString& k : classes)
-        leituras.push_back({ sqlFaltosos(diaSql, k), data10->myalunos.nome() });
+        leituras.push_back({ sqlFaltosos(diaSql, k, igreja), data10->myalunos.nome() });
     std::vector<Conexao::Resposta> respostas = data10->mysqldata.enviaLote(leituras);
+    if (!aberto(leituras.front().sql, std::move(respostas.front()))) {
+        Memo1->setPlainText(kNaoAberto);
+        return;
+    }
     for (qsizetype k = 0; k < classes.size(); ++k) {
-        const size_t i = static_cast<size_t>(k);
+        const size_t i = static_cast<size_t>(k) + 1;
         auto lidos = linhas(data10->myalunos.nome(), leituras[i].sql, std::move(respostas[i]));
         std::vector<Faltoso> faltosos;
         for (int l = 0; l < lidos->recordCount(); ++l) {
@@ -246,13 +282,18 @@ void Tfrmclasse10::BitBtn2Click()
 {
     const Desabilita desabilitado(BitBtn1);
     const QString diaSql = dataEscolhida();
+    const QString igreja = sessao().codigreja;
     const QStringList classes = classesListadas();
-    std::vector<Conexao::Comando> leituras;
+    std::vector<Conexao::Comando> leituras { { abertura::sqlSabadoAberto(diaSql, igreja), data10->myfsab.nome() } };
     for (const QString& k : classes) {
-        leituras.push_back({ sqlTotal(diaSql, k), data10->myaux.nome() });
-        leituras.push_back({ sqlPresentes(diaSql, k), data10->myapresente.nome() });
+        leituras.push_back({ sqlTotal(diaSql, k, igreja), data10->myaux.nome() });
+        leituras.push_back({ sqlPresentes(diaSql, k, igreja), data10->myapresente.nome() });
     }
     std::vector<Conexao::Resposta> respostas = data10->mysqldata.enviaLote(leituras);
+    if (!aberto(leituras.front().sql, std::move(respostas.front()))) {
+        Memo1->setPlainText(kNaoAberto);
+        return;
+    }
     auto conta = [&](size_t i) {
         auto lidos = linhas(data10->myaux.nome(), leituras[i].sql, std::move(respostas[i]));
         return lidos->recordCount() > 0 ? apara(lidos->texto(QStringLiteral("nalunos"))) : QStringLiteral("0");
@@ -260,9 +301,9 @@ void Tfrmclasse10::BitBtn2Click()
     std::vector<Conexao::Comando> correcoes;
     for (qsizetype k = 0; k < classes.size(); ++k) {
         const size_t i = static_cast<size_t>(k);
-        const QString total = conta(2 * i);
-        const QString presentes = conta(2 * i + 1);
-        correcoes.push_back({ sqlCorrige(presentes, total, classes.at(k), diaSql), data10->exemysql.nome() });
+        const QString total = conta(2 * i + 1);
+        const QString presentes = conta(2 * i + 2);
+        correcoes.push_back({ sqlCorrige(presentes, total, classes.at(k), diaSql, igreja), data10->exemysql.nome() });
     }
     if (correcoes.empty())
         return;

@@ -36,11 +36,15 @@ QString mensagem(const QString& classe, const QString& data, const std::vector<F
 /// it has no area code in brackets); empty when it holds no digit.
 QString numeroLocal(const QString& fone);
 
-QString sqlClasses();
-QString sqlFaltosos(const QString& data, const QString& classe);
-QString sqlTotal(const QString& data, const QString& classe);
-QString sqlPresentes(const QString& data, const QString& classe);
-QString sqlCorrige(const QString& presentes, const QString& total, const QString& classe, const QString& data);
+/// The church's active adult classes.
+QString sqlClasses(const QString& igreja);
+/// The latest Sabbath the church opened in its active quarter (`ultimo`).
+QString sqlUltimoAberto(const QString& igreja);
+QString sqlFaltosos(const QString& data, const QString& classe, const QString& igreja);
+QString sqlTotal(const QString& data, const QString& classe, const QString& igreja);
+QString sqlPresentes(const QString& data, const QString& classe, const QString& igreja);
+QString sqlCorrige(
+    const QString& presentes, const QString& total, const QString& classe, const QString& data, const QString& igreja);
 
 } // namespace classe10
 

@@ -42,7 +42,14 @@ QString sqlRelatorioNaoMatriculados(const QString& igreja)
            " where ("
            " (a.ativo='S')"
            " and (a.igreja="
-        + aspas(igreja) + ")" + " and (a.classe<=1)" + ")" + " order by a.nome";
+        + aspas(igreja) + ")" + " and (a.classe in (" + aspas(codigosSemClasse().at(0)) + ","
+        + aspas(codigosSemClasse().at(1)) + "))" + ")" + " order by a.nome";
+}
+
+const QStringList& codigosSemClasse()
+{
+    static const QStringList codigos { QStringLiteral("0"), QStringLiteral("1") };
+    return codigos;
 }
 
 void abreRelatorioClasses(QWidget* pai)

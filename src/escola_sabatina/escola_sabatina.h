@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "forms/registro.h"
 
@@ -25,6 +26,9 @@ void abreRelatorioNaoMatriculados(QWidget* pai);
 /// The query of "Classes e Alunos" for a church: members of class 1 (no class)
 /// make a group like any class.
 QString sqlRelatorioClasses(const QString& igreja);
-/// The query of "Membros não Matriculados" for a church: every class code up
-/// to 1 counts as no class.
+/// The class codes of a member in no class: 0 (never placed) and 1 (taken out
+/// of a class). The summary's count and this report agree on them.
+const QStringList& codigosSemClasse();
+/// The query of "Membros não Matriculados" for a church: the members whose
+/// class code is one of codigosSemClasse().
 QString sqlRelatorioNaoMatriculados(const QString& igreja);

@@ -1,12 +1,18 @@
 #include "escola_sabatina/resumo_es.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
 
+#include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "data/ambiente.h"
@@ -16,8 +22,10 @@
 #include "data/sql.h"
 #include "data/texto.h"
 #include "escola_sabatina/chamada.h"
+#include "escola_sabatina/escola_sabatina.h"
 #include "widgets/campos.h"
 #include "widgets/grade_codigo.h"
+#include "widgets/guarda.h"
 
 TfrmResumoES* frmResumoES = nullptr;
 
@@ -26,6 +34,8 @@ namespace {
 constexpr int kPerguntas = 10;
 constexpr auto kCentro = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr auto kEsquerda = Qt::AlignLeft | Qt::AlignVCenter;
+/// Room around a cell's or a title's text.
+constexpr int kFolga = 14;
 
 QString doisDigitos(int n)
 {
@@ -98,9 +108,16 @@ TfrmResumoES::TfrmResumoES(QWidget* parent)
     resize(1000, 600);
     Label1 = cria<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("Membros não Matriculados = 0"));
     NextGrid1 = cria<GradeCodigo>(this, QStringLiteral("NextGrid1"));
+    BitBtn1 = cria<QPushButton>(this, QStringLiteral("BitBtn1"), QStringLiteral("&Sair"));
+    BitBtn1->setAutoDefault(false);
+    liga(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
     auto* janela = new QVBoxLayout(this);
     janela->addWidget(Label1);
     janela->addWidget(NextGrid1, 1);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    botoes->addWidget(BitBtn1);
+    janela->addLayout(botoes);
     NextGrid1->defineRodapeVisivel(true);
     NextGrid1->defineNumeracaoVisivel(true);
 }
@@ -141,15 +158,30 @@ void TfrmResumoES::FormShow()
     perguntas.close();
     const int q = int(perguntasEmUso(textos).size());
 
-    std::vector<ColunaCodigo> colunas { { QStringLiteral("Classe|Código"), 40, kCentro },
-        { QStringLiteral("Classe|Descrição"), 130, kEsquerda }, { QStringLiteral("Classe|Alunos"), 40, kCentro } };
+    // Every count and percentage readable under its title: widths from the
+    // grid's own font, the titles measured in bold.
+    QFont negrito = NextGrid1->visao()->font();
+    negrito.setBold(true);
+    const QFontMetrics letras(NextGrid1->visao()->font());
+    const QFontMetrics titulos(negrito);
+    const auto largura = [&](const QString& celula, const QString& titulo, int minima) {
+        return std::max(
+            { minima, letras.horizontalAdvance(celula) + kFolga, titulos.horizontalAdvance(titulo) + kFolga });
+    };
+    const int largNum = largura(QStringLiteral("9999"), QStringLiteral("Num."), 30);
+    const int largPer = largura(QStringLiteral("100%"), QStringLiteral("Per%"), 35);
+    std::vector<ColunaCodigo> colunas { { QStringLiteral("Classe|Código"), largura("9999", "Código", 40), kCentro },
+        { QStringLiteral("Classe|Descrição"), 130, kEsquerda },
+        { QStringLiteral("Classe|Alunos"), largura("9999", "Alunos", 40), kCentro } };
     for (size_t k = 0; k < sabados.size(); ++k) {
         const QString sab = QStringLiteral("Sáb ") + doisDigitos(int(k) + 1) + QStringLiteral(" ")
             + sabados[k].toString(QStringLiteral("dd/MM/yy")) + QStringLiteral("|");
         for (int i = 0; i <= q; ++i) {
             const QString item = i == 0 ? QStringLiteral("Presença") : rotulos.value(i - 1);
-            colunas.push_back({ sab + item + QStringLiteral("|Num."), 30, kCentro });
-            colunas.push_back({ sab + item + QStringLiteral("|Per%"), 35, kCentro });
+            // The item's title spans its pair.
+            const int falta = std::max(0, titulos.horizontalAdvance(item) + kFolga - largNum - largPer);
+            colunas.push_back({ sab + item + QStringLiteral("|Num."), largNum, kCentro });
+            colunas.push_back({ sab + item + QStringLiteral("|Per%"), largPer + falta, kCentro });
         }
     }
     NextGrid1->defineColunas(std::move(colunas));
@@ -161,7 +193,11 @@ void TfrmResumoES::FormShow()
         const auto it = porClasse.constFind(classe);
         return it == porClasse.cend() ? QStringLiteral("0") : valorEm(alunos, *it, QStringLiteral("nalunos"));
     };
-    Label1->setText(QStringLiteral("Membros não Matriculados = ") + nAlunos(QStringLiteral("1")));
+    // Class codes 0 and 1 both mean "no class".
+    long long semClasse = 0;
+    for (const QString& codigo : codigosSemClasse())
+        semClasse += contagemResumo(nAlunos(codigo));
+    Label1->setText(QStringLiteral("Membros não Matriculados = ") + QString::number(semClasse));
 
     std::vector<QHash<QString, int>> presentesPorClasse, apontamentosPorClasse;
     for (size_t k = 0; k < sabados.size(); ++k) {
@@ -207,5 +243,19 @@ void TfrmResumoES::FormShow()
         for (int l = 0; l < m->rowCount(); ++l)
             soma += contagemResumo(m->texto(l, c));
         m->defineRodape(c, QString::number(soma));
+    }
+
+    // The latest Sabbath in view once the grid has its size.
+    if (!sabados.empty()) {
+        const int ultima = colunaResumo(int(sabados.size()), 0, q);
+        QMetaObject::invokeMethod(
+            this,
+            [this, ultima] {
+                QTableView* v = NextGrid1->visao();
+                v->horizontalScrollBar()->setValue(v->horizontalScrollBar()->maximum());
+                if (ultima < NextGrid1->modelo()->columnCount())
+                    v->scrollTo(NextGrid1->modelo()->index(0, ultima), QAbstractItemView::EnsureVisible);
+            },
+            Qt::QueuedConnection);
     }
 }

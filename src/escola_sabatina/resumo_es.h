@@ -7,6 +7,7 @@
 
 class GradeCodigo;
 class QLabel;
+class QPushButton;
 class Tfrmchamadacompleta;
 
 /// A count typed as an activity answer, as the summary adds it up: "."
@@ -37,6 +38,7 @@ public:
 
     QLabel* Label1; ///< "Membros não Matriculados = N"
     GradeCodigo* NextGrid1;
+    QPushButton* BitBtn1; ///< "&Sair"
 
 protected:
     void FormShow() override;

@@ -111,6 +111,43 @@ private:
     QString m_padrao;
 };
 
+class CampoListaAberta : public CampoEdicao {
+public:
+    CampoListaAberta(QComboBox* c, QString padrao)
+        : m_c(c)
+        , m_fixos(c->count())
+        , m_padrao(std::move(padrao))
+    {
+    }
+    QWidget* controle() const override { return m_c; }
+    QString valor() const override { return m_c->currentIndex() < 0 ? QString() : m_c->currentText(); }
+    void defineValor(const QString& v) override
+    {
+        tiraExtra();
+        int i = m_c->findText(v, Qt::MatchExactly);
+        if (i < 0) {
+            m_c->addItem(v);
+            i = m_c->count() - 1;
+        }
+        m_c->setCurrentIndex(i);
+    }
+    void limpa() override
+    {
+        tiraExtra();
+        m_c->setCurrentIndex(m_padrao.isEmpty() ? -1 : m_c->findText(m_padrao, Qt::MatchExactly));
+    }
+
+private:
+    void tiraExtra()
+    {
+        while (m_c->count() > m_fixos)
+            m_c->removeItem(m_c->count() - 1);
+    }
+    QComboBox* m_c;
+    int m_fixos;
+    QString m_padrao;
+};
+
 class CampoMarca : public CampoEdicao {
 public:
     CampoMarca(QCheckBox* c, QStringList textos, QString padrao)
@@ -255,6 +292,12 @@ TipoCampo Lista(const QStringList& itens)
     t.itens = itens;
     return t;
 }
+TipoCampo ListaAberta(const QStringList& itens)
+{
+    TipoCampo t = de(Tipo::ListaAberta);
+    t.itens = itens;
+    return t;
+}
 TipoCampo Marca(const QString& marcado, const QString& desmarcado)
 {
     TipoCampo t = de(Tipo::Marca);
@@ -366,6 +409,11 @@ std::unique_ptr<CampoEdicao> criaCampo(const DefCampo& def, QWidget* pai, const 
         else
             c->addItems(t.itens);
         return std::make_unique<CampoLista>(c, t.tipo == Tipo::SimNao, padrao);
+    }
+    case Tipo::ListaAberta: {
+        auto* c = cria<QComboBox>(pai, def.nome);
+        c->addItems(t.itens);
+        return std::make_unique<CampoListaAberta>(c, padrao);
     }
     case Tipo::Marca: {
         auto* c = cria<QCheckBox>(pai, def.nome, def.rotulo);

@@ -29,6 +29,7 @@ struct TipoCampo {
         Data, ///< dd/mm/yyyy, written through datasql
         SimNao, ///< "SIM"/"NÃO", written by its first letter
         Lista, ///< fixed items, written by the item's text
+        ListaAberta, ///< fixed items plus the stored text when it is none of them
         Marca, ///< check box, written as one of two texts
         Radios, ///< one of several choices, written by its text
         Memo, ///< several lines, written trimmed
@@ -56,6 +57,10 @@ TipoCampo Telefone();
 TipoCampo Data();
 TipoCampo SimNao();
 TipoCampo Lista(const QStringList& itens);
+/// A list of fixed items that also shows a stored text none of them holds
+/// (as one more item, for that record only), so saving the record keeps it.
+/// Without a default a new record has no item chosen and writes "".
+TipoCampo ListaAberta(const QStringList& itens);
 TipoCampo Marca(const QString& marcado = QStringLiteral("S"), const QString& desmarcado = QStringLiteral("N"));
 TipoCampo Radios(const QStringList& itens);
 TipoCampo Memo();

@@ -191,7 +191,7 @@ void EdicaoDeclarada::mostrar()
             campo(d.nome)->defineValor(mymostra.texto(d.coluna));
     // The names beside the codes, as the register's own rows name them, and
     // the register's extra reads, in one exchange.
-    std::vector<Tdata10::PedidoDados> pedidos = leiturasExtras();
+    std::vector<Tdata10::PedidoCampos> pedidos = leiturasExtras();
     const size_t extras = pedidos.size();
     std::vector<QLineEdit*> nomes;
     for (const auto& [codigo, tabela] : m_referencias) {
@@ -201,16 +201,15 @@ void EdicaoDeclarada::mostrar()
         codigo->nome()->clear();
         if (c.isEmpty())
             continue;
-        pedidos.push_back({ tabela, QStringLiteral("descricao"), QStringLiteral("codigo=") + aspas(c),
-            QStringLiteral("0"), QStringLiteral("T") });
+        pedidos.push_back({ tabela, { QStringLiteral("descricao") }, QStringLiteral("codigo=") + aspas(c) });
         nomes.push_back(codigo->nome());
     }
     if (pedidos.empty())
         return;
-    std::vector<QString> lidos = data10->pegadados(pedidos);
+    std::vector<QHash<QString, QString>> lidos = data10->pegacampos(pedidos);
     lidos.resize(pedidos.size());
     for (size_t i = 0; i < nomes.size(); ++i)
-        nomes[i]->setText(lidos[extras + i]);
+        nomes[i]->setText(apara(lidos[extras + i].value(QStringLiteral("descricao"))));
     if (extras > 0)
         extrasLidos({ lidos.begin(), lidos.begin() + static_cast<std::ptrdiff_t>(extras) });
 }

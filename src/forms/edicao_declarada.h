@@ -67,8 +67,8 @@ protected:
     void showEvent(QShowEvent* evento) override;
     /// Reads that travel with the names beside the codes when a record is
     /// shown (a family's address), and what they returned.
-    virtual std::vector<Tdata10::PedidoDados> leiturasExtras() const { return {}; }
-    virtual void extrasLidos(const std::vector<QString>& /*lidos*/) { }
+    virtual std::vector<Tdata10::PedidoCampos> leiturasExtras() const { return {}; }
+    virtual void extrasLidos(const std::vector<QHash<QString, QString>>& /*lidos*/) { }
     QString sqlInclusao() const override;
     QString sqlAlteracao() const override;
     /// The INSERT; the record's code field then shows the new code.

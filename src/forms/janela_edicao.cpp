@@ -298,7 +298,7 @@ bool JanelaEdicao::alterado() const
 
 void JanelaEdicao::reject()
 {
-    if (isVisible() && alterado() && !pergunta(QStringLiteral("Atenção"), QStringLiteral("Deseja SAIR sem Gravar?")))
+    if (isVisible() && alterado() && !perguntaNao(QStringLiteral("Atenção"), QStringLiteral("Deseja SAIR sem Gravar?")))
         return;
     QDialog::reject();
 }

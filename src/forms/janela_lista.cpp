@@ -79,7 +79,7 @@ void JanelaLista::excluirClick()
 {
     if (!consulta().isEmpty() && consulta().recNo() < 0)
         return;
-    if (!pergunta(QStringLiteral("Atenção"), cadastro().perguntaExcluir))
+    if (!perguntaNao(QStringLiteral("Atenção"), cadastro().perguntaExcluir))
         return;
     const Desabilita desabilitado(excluir);
     Consulta& lista = consulta();

@@ -83,8 +83,13 @@ public:
         m_video->setGeometry(tela->rect());
         m_video->show();
         m_sessao->setVideoOutput(m_video.data());
-        QObject::connect(m_video->videoSink(), &QVideoSink::videoFrameChanged, m_contexto.get(),
-            [this](const QVideoFrame& quadro) { m_ultimo = quadro; });
+        QObject::connect(
+            m_video->videoSink(), &QVideoSink::videoFrameChanged, m_contexto.get(), [this](const QVideoFrame& quadro) {
+                const bool primeiro = !m_ultimo.isValid();
+                m_ultimo = quadro;
+                if (primeiro && m_ultimo.isValid())
+                    avisaQuadro();
+            });
         // A failure reported while the camera runs ends the preview once its
         // signal is over (the camera cannot be destroyed inside it).
         QObject::connect(m_camera.get(), &QCamera::errorOccurred, m_contexto.get(), [this](QCamera::Error erro) {
@@ -117,6 +122,7 @@ public:
             m_sessao->setCamera(nullptr);
         }
         m_contexto.reset();
+        m_ultimo = QVideoFrame();
         delete m_video.data();
         m_sessao.reset();
         m_camera.reset();

@@ -34,6 +34,8 @@ public:
     /// Called when a running device fails later (unplugged, taken by another
     /// program); the preview has stopped by then.
     void defineAoFalhar(std::function<void()> rotina) { m_aoFalhar = std::move(rotina); }
+    /// Called when the first frame of a preview arrives (quadro() has it from then on).
+    void defineAoChegarQuadro(std::function<void()> rotina) { m_aoChegarQuadro = std::move(rotina); }
 
 protected:
     void avisaFalha()
@@ -41,9 +43,15 @@ protected:
         if (m_aoFalhar)
             m_aoFalhar();
     }
+    void avisaQuadro()
+    {
+        if (m_aoChegarQuadro)
+            m_aoChegarQuadro();
+    }
 
 private:
     std::function<void()> m_aoFalhar;
+    std::function<void()> m_aoChegarQuadro;
 };
 
 /// A capture layer over the host's devices (the test programs install their

@@ -12,6 +12,12 @@ constexpr double kContagem = 80;
 constexpr Qt::Alignment kCentro = Qt::AlignHCenter | Qt::AlignTop;
 constexpr int kPerguntasNoMemo = 5;
 
+/// The first count is the students present (`p01`); the others answer the quarter's questions.
+QString tituloContagem(int i)
+{
+    return i == 0 ? QStringLiteral("Presentes") : QStringLiteral("Perg.%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+}
+
 QString colunaContagem(int i)
 {
     return QStringLiteral("p%1").arg(i + 1, 2, 10, QLatin1Char('0'));
@@ -62,8 +68,8 @@ Tfrmimprel_012::Tfrmimprel_012()
     data.alinhamento = kCentro;
     data.bordas = rel::borda::Base;
     for (int i = 0; i < kContagens; ++i) {
-        rel::Texto& t = cabecalhoClasse.rotulo(kData + kContagem * i, 28, kContagem,
-            QStringLiteral("Perg.%1").arg(i + 1, 2, 10, QLatin1Char('0')), negrito);
+        rel::Texto& t = cabecalhoClasse.rotulo(kData + kContagem * i, 28, kContagem, tituloContagem(i), negrito);
+        t.nome = QStringLiteral("titulo%1").arg(i + 1, 2, 10, QLatin1Char('0'));
         t.alinhamento = kCentro;
         t.bordas = rel::borda::Base;
     }

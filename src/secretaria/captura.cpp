@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -22,6 +23,8 @@ namespace {
 
 const QString kAtencao = QStringLiteral("Atenção");
 constexpr QSize kTamanhoVideo { 352, 258 };
+/// The picture area of the image edit window.
+constexpr QSize kTamanhoEdicao { 500, 484 };
 
 int posicao(const QString& texto)
 {
@@ -68,6 +71,11 @@ Tfrmcaptura01::Tfrmcaptura01(Tfrmeditaimg* editaimg, QWidget* parent)
     QPalette preto = TelaVideo->palette();
     preto.setColor(QPalette::Window, Qt::black);
     TelaVideo->setPalette(preto);
+    SemCamera = cria<QLabel>(TelaVideo, "SemCamera", "Nenhuma câmera encontrada");
+    SemCamera->setGeometry(TelaVideo->rect());
+    SemCamera->setAlignment(Qt::AlignCenter);
+    SemCamera->setStyleSheet("color: white; font-weight: bold;");
+    SemCamera->hide();
 
     auto* painelFoto = new QGroupBox("Foto", this);
     painelFoto->setGeometry(374, 0, kTamanhoVideo.width() + 12, kTamanhoVideo.height() + 24);
@@ -87,6 +95,7 @@ Tfrmcaptura01::Tfrmcaptura01(Tfrmeditaimg* editaimg, QWidget* parent)
     btiniciar = botao("btiniciar", "&Iniciar", 8, 356);
     btparar = botao("btparar", "&Parar", 103, 356);
     btpadrao = botao("btpadrao", "P&adrão", 198, 356);
+    BitBtn3 = botao("BitBtn3", "Abrir Arquivo", 434, 356, 110);
     BitBtn1 = botao("BitBtn1", "&Capturar", 552, 356);
     BitBtn2 = botao("BitBtn2", "&Editar", 647, 356);
 
@@ -99,7 +108,12 @@ Tfrmcaptura01::Tfrmcaptura01(Tfrmeditaimg* editaimg, QWidget* parent)
     liga(btpadrao, &QPushButton::clicked, this, [this] { btpadraoClick(); });
     liga(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     liga(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    liga(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     m_captura->defineAoFalhar([this] { protegido([this] { falhaAoIniciar(); }); });
+    m_captura->defineAoChegarQuadro([this] {
+        m_temQuadro = true;
+        mostraRodando(m_captura->rodando());
+    });
 
     // Start-up: the cameras, the first one's formats, and the default camera
     // of the program's folder started at once.
@@ -108,9 +122,11 @@ Tfrmcaptura01::Tfrmcaptura01(Tfrmeditaimg* editaimg, QWidget* parent)
     cameras->addItems(m_captura->dispositivos());
     cameras->setCurrentIndex(cameras->count() > 0 ? 0 : -1);
     carregaFormatos();
+    // Without a camera a picture can still come from a file.
+    SemCamera->setVisible(cameras->count() == 0);
     mostraRodando(false);
     int camera = -1, formato = -1;
-    if (lePadraoCamera(arquivoPadraoCamera(), camera, formato)) {
+    if (cameras->count() > 0 && lePadraoCamera(arquivoPadraoCamera(), camera, formato)) {
         cameras->setCurrentIndex(camera >= 0 && camera < cameras->count() ? camera : -1);
         carregaFormatos();
         resolucao_resumo->setCurrentIndex(formato >= 0 && formato < resolucao_resumo->count() ? formato : -1);
@@ -121,6 +137,7 @@ Tfrmcaptura01::Tfrmcaptura01(Tfrmeditaimg* editaimg, QWidget* parent)
 Tfrmcaptura01::~Tfrmcaptura01()
 {
     m_captura->defineAoFalhar({});
+    m_captura->defineAoChegarQuadro({});
     m_captura->para();
 }
 
@@ -133,10 +150,15 @@ void Tfrmcaptura01::done(int resultado)
 
 void Tfrmcaptura01::mostraRodando(bool rodando)
 {
-    cameras->setEnabled(!rodando);
-    resolucao_resumo->setEnabled(!rodando);
-    btiniciar->setEnabled(!rodando);
+    const bool temCamera = cameras->count() > 0;
+    if (!rodando)
+        m_temQuadro = false;
+    cameras->setEnabled(!rodando && temCamera);
+    resolucao_resumo->setEnabled(!rodando && temCamera);
+    btiniciar->setEnabled(!rodando && temCamera);
     btparar->setEnabled(rodando);
+    BitBtn1->setEnabled(rodando && m_temQuadro);
+    BitBtn2->setEnabled(!m_foto.isNull());
 }
 
 void Tfrmcaptura01::carregaFormatos()
@@ -153,10 +175,13 @@ void Tfrmcaptura01::carregaFormatos()
 
 void Tfrmcaptura01::btiniciarClick()
 {
+    m_temQuadro = false;
     mostraRodando(true);
     resolucao->setCurrentIndex(resolucao_resumo->currentIndex());
     if (!m_captura->inicia(cameras->currentIndex(), resolucao->currentIndex(), TelaVideo))
         falhaAoIniciar();
+    else
+        mostraRodando(true);
 }
 
 void Tfrmcaptura01::falhaAoIniciar()
@@ -189,12 +214,44 @@ void Tfrmcaptura01::BitBtn1Click()
     const QImage quadro = m_captura->quadro();
     if (quadro.isNull())
         return;
-    m_foto = quadro;
+    defineFotoTirada(quadro);
+}
+
+void Tfrmcaptura01::defineFotoTirada(const QImage& foto)
+{
+    m_foto = foto;
     Image1->setPixmap(QPixmap::fromImage(m_foto.scaled(kTamanhoVideo, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    mostraRodando(m_captura->rodando());
+}
+
+void Tfrmcaptura01::BitBtn3Click()
+{
+    const QString arquivo = interacao().abrirArquivo("Abrir Arquivo", "Imagens (*.jpg *.jpeg *.png)");
+    if (arquivo.isEmpty())
+        return;
+    QImageReader leitor(arquivo);
+    const QByteArray formato = leitor.format();
+    QImage imagem;
+    if (formato == "jpeg" || formato == "png")
+        imagem = leitor.read();
+    if (imagem.isNull()) {
+        aviso(kAtencao, "O arquivo não é uma imagem JPEG ou PNG.");
+        return;
+    }
+    // A big picture is brought down to the editor's area, so the portrait
+    // frame takes a face and not a corner of it.
+    if (imagem.width() > kTamanhoEdicao.width() || imagem.height() > kTamanhoEdicao.height())
+        imagem = imagem.scaled(kTamanhoEdicao, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    defineFotoTirada(imagem.convertToFormat(QImage::Format_RGB32));
+    BitBtn2Click();
 }
 
 void Tfrmcaptura01::BitBtn2Click()
 {
+    // Nothing to edit before a photo exists: a blank picture must not
+    // replace the member's.
+    if (m_foto.isNull())
+        return;
     if (m_editaimg) {
         m_editaimg->defineFoto(m_foto);
         executaModal(m_editaimg);

@@ -35,6 +35,8 @@ public:
     void BitBtn1Click();
     /// "&Editar".
     void BitBtn2Click();
+    /// "Abrir Arquivo": a JPEG or PNG picture into the image edit window.
+    void BitBtn3Click();
 
     /// The frame taken by "&Capturar", at its own size (null before).
     const QImage& foto() const { return m_foto; }
@@ -48,7 +50,9 @@ public:
     QPushButton* btpadrao; ///< "P&adrão"
     QPushButton* BitBtn1; ///< "&Capturar"
     QPushButton* BitBtn2; ///< "&Editar"
+    QPushButton* BitBtn3; ///< "Abrir Arquivo"
     QWidget* TelaVideo; ///< the live preview
+    QLabel* SemCamera; ///< "Nenhuma câmera encontrada"
     QLabel* Image1; ///< the frame taken, scaled to fit
 
 public slots:
@@ -57,12 +61,17 @@ public slots:
 private:
     /// Back to stopped with the lists usable, and the message.
     void falhaAoIniciar();
-    /// Enables the lists and "&Iniciar" when stopped, "&Parar" when running.
+    /// Enables the lists and "&Iniciar" when stopped (and a camera exists),
+    /// "&Parar" when running, "&Capturar" while a frame is there to take and
+    /// "&Editar" once a photo was taken.
     void mostraRodando(bool rodando);
+    /// Takes a picture as the photo and shows it in the panel.
+    void defineFotoTirada(const QImage& foto);
 
     Tfrmeditaimg* m_editaimg;
     std::unique_ptr<CapturaVideo> m_captura;
     QImage m_foto;
+    bool m_temQuadro = false;
 };
 
 /// The default camera file: "conf_camera.ini" in the program's folder.

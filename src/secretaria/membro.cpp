@@ -177,7 +177,7 @@ void AbaCargos::BitBtn6Click()
     Consulta& myfuncao = data10->myfuncao;
     if (myfuncao.isEmpty())
         return;
-    if (!pergunta(kAtencao, "Deseja Cargo-Função do Membro?"))
+    if (!perguntaNao(kAtencao, "Deseja Cargo-Função do Membro?"))
         return;
     data10->executa(sqlExcluiCargoMembro(myfuncao.texto("codigo")));
     lista();

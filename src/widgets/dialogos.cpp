@@ -47,9 +47,10 @@ void InteracaoJanelas::informa(const QString& titulo, const QString& texto)
     caixa(QMessageBox::Information, titulo, texto, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-bool InteracaoJanelas::perguntaSimNao(const QString& titulo, const QString& texto)
+bool InteracaoJanelas::perguntaSimNao(const QString& titulo, const QString& texto, Padrao padrao)
 {
-    return caixa(QMessageBox::Question, titulo, texto, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+    return caixa(QMessageBox::Question, titulo, texto, QMessageBox::Yes | QMessageBox::No,
+               padrao == Padrao::Nao ? QMessageBox::No : QMessageBox::Yes)
         == QMessageBox::Yes;
 }
 
@@ -90,6 +91,16 @@ QString InteracaoJanelas::salvarArquivo(
         return {};
     if (filtroEscolhido)
         *filtroEscolhido = d.selectedNameFilter();
+    return d.selectedFiles().constFirst();
+}
+
+QString InteracaoJanelas::abrirArquivo(const QString& titulo, const QString& filtros)
+{
+    QFileDialog d(janelaAtiva(), titulo, QDir::homePath(), filtros);
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setFileMode(QFileDialog::ExistingFile);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return {};
     return d.selectedFiles().constFirst();
 }
 

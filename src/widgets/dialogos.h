@@ -10,15 +10,16 @@ class QDialog;
 class QWidget;
 
 /// The message boxes of the program (caption, text, OK; Yes/No; OK/Cancel;
-/// input box; save dialog), installed with instalaDialogos().
+/// input box; open and save dialogs), installed with instalaDialogos().
 class InteracaoJanelas final : public Interacao {
 public:
     void informa(const QString& titulo, const QString& texto) override;
-    bool perguntaSimNao(const QString& titulo, const QString& texto) override;
+    bool perguntaSimNao(const QString& titulo, const QString& texto, Padrao padrao) override;
     bool perguntaOkCancela(const QString& titulo, const QString& texto) override;
     bool entrada(const QString& titulo, const QString& rotulo, QString& valor) override;
     QString salvarArquivo(
         const QString& titulo, const QString& nomeSugerido, const QString& filtros, QString* filtroEscolhido) override;
+    QString abrirArquivo(const QString& titulo, const QString& filtros) override;
     void erro(const QString& texto) override;
 };
 

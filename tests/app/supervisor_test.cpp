@@ -83,8 +83,9 @@ class Manutencao : public TesteBanco { };
 
 TEST_F(Manutencao, CorrigeRecountsPresentPeopleOfQuarterSix)
 {
-    banco::executa("INSERT INTO chamada_es (codigo, datamov, trimestre) VALUES "
-                   "(1,'2013-04-06',6),(2,'2013-04-13',6),(3,'2013-04-13',5)");
+    // One header per class and date (a unique key): the two of 13/04 are of two classes.
+    banco::executa("INSERT INTO chamada_es (codigo, datamov, trimestre, classe) VALUES "
+                   "(1,'2013-04-06',6,3),(2,'2013-04-13',6,3),(3,'2013-04-13',5,4)");
     banco::executa(
         "INSERT INTO lista_es (chamada, presenca, trimestre) VALUES (1,'P',6),(1,'P',6),(1,'F',6),(2,'F',6),(3,'P',5)");
     banco::executa("INSERT INTO chamada_aponta (codigo, chamada, p01) VALUES (1,1,9),(2,2,9),(3,3,9)");

@@ -57,7 +57,10 @@ protected:
         cria(velho, leArquivo(REDILON_FONTE "/tests/data/esquema_inicial.sql"));
         cria(novo, leArquivo(REDILON_FONTE "/db/schema.sql"));
     }
-    void TearDown() override { banco::executa("DROP DATABASE IF EXISTS " + velho + "; DROP DATABASE IF EXISTS " + novo); }
+    void TearDown() override
+    {
+        banco::executa("DROP DATABASE IF EXISTS " + velho + "; DROP DATABASE IF EXISTS " + novo);
+    }
 
     static void cria(const QString& bd, const QString& esquema)
     {
@@ -94,6 +97,45 @@ TEST_F(Atualizacao, OldDatabaseUpgradedEqualsANewOneAndKeepsItsRows)
         EXPECT_TRUE(outra.texto.contains("já está atualizado")) << outra.texto.toStdString();
     }
     EXPECT_THROW(banco::executa("INSERT INTO " + velho + ".nupass (nome) VALUES ('Jose')"), std::runtime_error);
+}
+
+// Two workstations that opened the same Sabbath left two headers for a class:
+// the latest stays, with every student once, the best mark kept, and one
+// count row with the present students and the list counted again.
+TEST_F(Atualizacao, TheSameSabbathOpenedTwiceBecomesOneBeforeItsKey)
+{
+    banco::executa("INSERT INTO " + velho
+        + ".chamada_es (codigo, datamov, sabado, classe, trimestre, igreja) VALUES"
+          " (1, '2026-01-03', '01', 3, 2, 1), (2, '2026-01-03', '01', 3, 2, 1), (3, '2026-01-03', '01', 3, 2, 1),"
+          " (4, '2026-01-03', '01', 4, 2, 1), (5, '2026-01-03', '01', 3, 9, 2);"
+          "INSERT INTO "
+        + velho
+        + ".lista_es (codigo, dtchama, sabado, aluno, presenca, contato, chamada, classe, trimestre, igreja) VALUES"
+          " (1, '2026-01-03', '01', 10, 'P', 'N', 1, 3, 2, 1), (2, '2026-01-03', '01', 11, 'F', 'N', 1, 3, 2, 1),"
+          " (3, '2026-01-03', '01', 10, 'F', 'N', 2, 3, 2, 1), (4, '2026-01-03', '01', 12, 'J', 'N', 2, 3, 2, 1),"
+          " (5, '2026-01-03', '01', 10, 'F', 'N', 3, 3, 2, 1), (6, '2026-01-03', '01', 11, 'F', 'S', 3, 3, 2, 1),"
+          " (7, '2026-01-03', '01', 20, 'F', 'N', 4, 4, 2, 1), (8, '2026-01-03', '01', 30, 'P', 'N', 5, 3, 9, 2);"
+          "INSERT INTO "
+        + velho
+        + ".chamada_aponta (codigo, chamada, datamov, sabado, classe, trimestre, igreja, p02, p03) VALUES"
+          " (1, 1, '2026-01-03', '01', 3, 2, 1, 5, NULL), (2, 2, '2026-01-03', '01', 3, 2, 1, NULL, 7),"
+          " (3, 3, '2026-01-03', '01', 3, 2, 1, 1, NULL), (4, 4, '2026-01-03', '01', 4, 2, 1, NULL, NULL),"
+          " (5, 5, '2026-01-03', '01', 3, 9, 2, NULL, NULL)");
+
+    const Saida s = atualiza(velho);
+    ASSERT_EQ(s.codigo, 0) << s.texto.toStdString();
+    EXPECT_EQ(estrutura(velho), estrutura(novo));
+    EXPECT_EQ(
+        banco::linhas("SELECT codigo FROM " + velho + ".chamada_es ORDER BY codigo"), QStringList({ "3", "4", "5" }));
+    EXPECT_EQ(
+        banco::linhas("SELECT chamada, aluno, presenca, contato FROM " + velho + ".lista_es ORDER BY chamada, aluno"),
+        QStringList({ "3|10|P|N", "3|11|F|S", "3|12|J|N", "4|20|F|N", "5|30|P|N" }));
+    EXPECT_EQ(banco::linhas(
+                  "SELECT codigo, chamada, p01, numalunos, p02, p03 FROM " + velho + ".chamada_aponta ORDER BY codigo"),
+        QStringList({ "3|3|1|3|1|7", "4|4|NULL|NULL|NULL|NULL", "5|5|NULL|NULL|NULL|NULL" }));
+    EXPECT_THROW(
+        banco::executa("INSERT INTO " + velho + ".chamada_es (datamov, classe, igreja) VALUES ('2026-01-03', 4, 1)"),
+        std::runtime_error);
 }
 
 TEST_F(Atualizacao, AFailedStepStopsTheRunAndIsRetriedNextTime)

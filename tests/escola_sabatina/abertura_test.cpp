@@ -98,14 +98,14 @@ TEST_F(Abertura, QuarterWindowProposesTheNextQuarterAndOpensItInOneGo)
     EXPECT_EQ(j.Label4->text(), "Término   = 03/04/2026");
     EXPECT_EQ(j.DateEdit1->text(), "04/04/2026");
     EXPECT_EQ(j.DateEdit2->text(), "03/07/2026");
-    EXPECT_EQ(j.Edit1->text(), "0 TRIMESTRE DE 2013");
+    // The quarter's own number and year.
+    EXPECT_EQ(j.Edit1->text(), "2 TRIMESTRE DE 2026");
 
-    j.Edit1->setText("2 TRIMESTRE DE 2026");
     data10->mysqldata.registro().clear();
     j.BitBtn1->click();
     EXPECT_EQ(roteiro().textos(), (std::vector<QString> { "Deseja Abrir Novo Trimestre?", "Concluido com Sucesso!" }));
     EXPECT_EQ(enviados("exemysql"),
-        (QStringList { "UPDATE trimestre SET ativo='N' where codigo='2'",
+        (QStringList { "UPDATE trimestre SET ativo='N' where codigo='2' and ativo='S'",
             "INSERT INTO trimestre (codigo, ativo, datai, dataf, descricao, "
             "pergunta01,pergunta02,pergunta03,pergunta04,pergunta05,pergunta06,pergunta07,"
             "foco01,foco02,foco03,foco04,foco05,foco06,igreja) VALUES (NULL,'S','2026-04-04','2026-07-03','2 "
@@ -124,7 +124,10 @@ TEST_F(Abertura, QuarterRefusesBadDatesAndStartsAChurchWithoutQuarter)
         const char* final;
     };
     for (const Caso c :
-        { Caso { "", "03/07/2026" }, Caso { "04/04/2026", "31/02/2026" }, Caso { "04/04/2026", "03/04/2026" } }) {
+        { Caso { "", "03/07/2026" }, Caso { "04/04/2026", "31/02/2026" }, Caso { "04/04/2026", "03/04/2026" },
+            // A year the calendar field refuses, more than 100 days, no Saturday.
+            Caso { "04/04/0999", "03/07/0999" }, Caso { "04/04/2026", "13/07/2026" },
+            Caso { "05/04/2026", "10/04/2026" } }) {
         SCOPED_TRACE(std::string(c.inicial) + " " + c.final);
         roteiro().limpa();
         Tfrmabretrimestre j;
@@ -135,6 +138,21 @@ TEST_F(Abertura, QuarterRefusesBadDatesAndStartsAChurchWithoutQuarter)
         j.BitBtn1->click();
         EXPECT_EQ(roteiro().textos(), (std::vector<QString> { "Data Inválida" }));
         EXPECT_EQ(conta("trimestre"), "3");
+    }
+
+    // "Data Final" and the proposed name follow "Data Inicial"; a name the
+    // user wrote stays.
+    {
+        Tfrmabretrimestre j;
+        j.show();
+        tela::processa();
+        j.DateEdit1->setText("26/12/2026");
+        EXPECT_EQ(j.DateEdit2->text(), "26/03/2027");
+        EXPECT_EQ(j.Edit1->text(), "1 TRIMESTRE DE 2027");
+        j.Edit1->setText("TRIMESTRE ESPECIAL");
+        j.DateEdit1->setText("03/10/2026");
+        EXPECT_EQ(j.DateEdit2->text(), "01/01/2027");
+        EXPECT_EQ(j.Edit1->text(), "TRIMESTRE ESPECIAL");
     }
 
     // A church that never had a quarter opens its first one.
@@ -191,9 +209,14 @@ TEST_F(Abertura, SabbathListShowsOpenFlagsThatClicksCannotChangeAndOpensOnlyInOr
     EXPECT_TRUE(j.BitBtn1->isEnabled());
 }
 
-TEST_F(Abertura, OpeningWritesEveryClassAndItsStudentsInOneTransaction)
+TEST_F(Abertura, OpeningWritesEveryClassAndItsStudentsWithTheRollCallsMarksInOneTransaction)
 {
     abre("2026-01-03");
+    // The roll call was saved for that Sabbath before it was opened: ANA
+    // present (an older row said absent), DANI justified; BIA has no mark;
+    // marks of other dates do not count.
+    banco::executa("INSERT INTO chamada (codigo, aluno, dtchamada, presenca) VALUES (1, 10, '2026-01-10', 'F'), "
+                   "(2, 10, '2026-01-10', 'P'), (3, 13, '2026-01-10', 'J'), (4, 11, '2026-01-03', 'P')");
     Tfrmabresabado j;
     j.show();
     tela::processa();
@@ -214,28 +237,31 @@ TEST_F(Abertura, OpeningWritesEveryClassAndItsStudentsInOneTransaction)
         (QStringList { "4|02|2026-01-10|" + recados + "|2|1", "3|02|2026-01-10|" + recados + "|2|1",
             "5|02|2026-01-10|" + recados + "|2|1" }));
     // Each class's count row and student rows carry its own roll-call code.
-    EXPECT_EQ(banco::linhas("select a.classe, a.sabado from chamada_aponta a join chamada_es c on a.chamada=c.codigo "
-                            "and a.classe=c.classe and a.datamov=c.datamov order by a.codigo"),
-        (QStringList { "4|02", "3|02", "5|02" }));
+    // The count rows hold the present students and the list's size.
+    EXPECT_EQ(banco::linhas("select a.classe, a.sabado, a.p01, a.numalunos from chamada_aponta a join chamada_es c on "
+                            "a.chamada=c.codigo and a.classe=c.classe and a.datamov=c.datamov order by a.codigo"),
+        (QStringList { "4|02|0|0", "3|02|1|2", "5|02|0|1" }));
     EXPECT_EQ(banco::linhas("select l.aluno, l.presenca, l.contato, l.classe from lista_es l join chamada_es c on "
                             "l.chamada=c.codigo and l.classe=c.classe order by l.aluno"),
-        (QStringList { "10|F|N|3", "11|F|N|3", "13|F|N|5" }));
+        (QStringList { "10|P|N|3", "11|F|N|3", "13|J|N|5" }));
 
     const QString chamada = banco::valor("select codigo from chamada_es where classe=3 and datamov='2026-01-10'");
     const QStringList exe = enviados("exemysql");
     EXPECT_TRUE(exe.contains("INSERT INTO chamada_es (codigo, datamov, sabado, classe, recados, trimestre, igreja) "
                              "VALUES (NULL,'2026-01-10','02','3','Feliz Sábado!\nCulto às 9h','2','1')"));
     EXPECT_TRUE(exe.contains("INSERT INTO chamada_aponta (codigo, chamada, datamov, sabado, classe, trimestre, "
-                             "igreja) VALUES (NULL,'"
-        + chamada + "','2026-01-10','02','3','2','1')"));
+                             "igreja, p01, numalunos) VALUES (NULL,'"
+        + chamada + "','2026-01-10','02','3','2','1','1','2')"));
     EXPECT_TRUE(exe.contains("INSERT INTO lista_es (codigo, dtchama, sabado, aluno, presenca, contato, chamada, "
-                             "classe, trimestre, igreja) VALUES (NULL,'2026-01-10','02','10','F','N','"
+                             "classe, trimestre, igreja) VALUES (NULL,'2026-01-10','02','10','P','N','"
         + chamada + "','3','2','1')"));
     EXPECT_TRUE(enviados("myalunos")
-                    .contains("select codigo from membro  where ( (classe='3') and (igreja='1') and (ativo='S'))"));
+                    .contains("select codigo,(select c.presenca from chamada c where (c.aluno=membro.codigo) and "
+                              "(c.dtchamada='2026-01-10') order by c.codigo desc limit 0,1) as presenca from membro  "
+                              "where ( (classe='3') and (igreja='1') and (ativo='S'))"));
 }
 
-TEST_F(Abertura, AFailurePartWayLeavesNothingOfTheOpening)
+TEST_F(Abertura, AFailurePartWayLeavesNothingOfTheOpeningAndTheWindowReadyAgain)
 {
     banco::executa("CREATE TRIGGER falha_lista BEFORE INSERT ON lista_es FOR EACH ROW "
                    "IF NEW.classe = 5 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'disco cheio'; END IF");
@@ -245,13 +271,20 @@ TEST_F(Abertura, AFailurePartWayLeavesNothingOfTheOpening)
     j.BitBtn1->click();
     tela::processa();
     banco::executa("DROP TRIGGER falha_lista");
-    ASSERT_EQ(roteiro().erros().size(), 1u);
-    EXPECT_TRUE(roteiro().erros().front().contains("disco cheio"));
-    const std::vector<QString> textos = roteiro().textos();
-    EXPECT_TRUE(
-        std::none_of(textos.begin(), textos.end(), [](const QString& t) { return t == "Concluido com Sucesso!"; }));
+    // Said in words, and the window is ready for another try.
+    EXPECT_EQ(
+        roteiro().textos(), (std::vector<QString> { "O servidor recusou a gravação: disco cheio\rNada foi gravado." }));
+    EXPECT_TRUE(roteiro().erros().empty());
+    EXPECT_TRUE(j.isVisible());
+    EXPECT_TRUE(j.BitBtn1->isEnabled());
+    EXPECT_EQ(j.ProgressBar1->value(), 0);
+    EXPECT_EQ(j.ProgressBar2->value(), 0);
     for (const char* tabela : { "chamada_es", "chamada_aponta", "lista_es" })
         EXPECT_EQ(conta(tabela), "0") << tabela;
+    roteiro().limpa();
+    j.BitBtn1->click();
+    EXPECT_EQ(roteiro().textos(), (std::vector<QString> { "Concluido com Sucesso!" }));
+    EXPECT_EQ(conta("lista_es"), "3");
 }
 
 TEST_F(Abertura, ARollCallWithoutCodeStopsTheOpening)
@@ -273,7 +306,7 @@ TEST_F(Abertura, ARollCallWithoutCodeStopsTheOpening)
     EXPECT_EQ(conta("lista_es"), "0");
 }
 
-TEST_F(Abertura, ReversingRemovesOnlyTheChurchsRowsOfThatDate)
+TEST_F(Abertura, ReversingOnlyTheLastOpenSabbathWarnsOfItsMarksAndRebuildsTheList)
 {
     auto linhas = [](const QString& igreja) {
         return conta("chamada_es", "igreja=" + igreja) + "/" + conta("chamada_aponta", "igreja=" + igreja) + "/"
@@ -300,19 +333,88 @@ TEST_F(Abertura, ReversingRemovesOnlyTheChurchsRowsOfThatDate)
     Tfrmabresabado j;
     j.show();
     tela::processa();
-    j.CheckListBox1->setCurrentRow(0);
+    // Not the last open Sabbath, or one not open: refused.
+    for (int linha : { 0, 2 }) {
+        roteiro().limpa();
+        j.CheckListBox1->setCurrentRow(linha);
+        j.Estornar1->trigger();
+        EXPECT_EQ(roteiro().textos(), (std::vector<QString> { "Só o último Sábado aberto pode ser estornado." }));
+    }
+    EXPECT_EQ(linhas("1"), "6/6/6");
+
+    // The last one: the question names the marks that go, and No is its default.
+    j.CheckListBox1->setCurrentRow(1);
     roteiro().limpa();
     roteiro().responde(false);
     j.Estornar1->trigger();
     EXPECT_EQ(linhas("1"), "6/6/6");
     j.Estornar1->trigger();
-    EXPECT_EQ(roteiro().textos(),
-        (std::vector<QString> { "Deseja Estornar Sábado?\r03/01/2026", "Deseja Estornar Sábado?\r03/01/2026" }));
+    const QString pergunta = "Deseja Estornar Sábado?\r10/01/2026\rCom ele serão apagadas 3 marcas de chamada.";
+    EXPECT_EQ(roteiro().textos(), (std::vector<QString> { pergunta, pergunta }));
+    ASSERT_EQ(roteiro().caixas.size(), 2u);
+    EXPECT_TRUE(roteiro().caixas.front().padraoNao);
     EXPECT_EQ(linhas("1"), "3/3/3");
-    EXPECT_EQ(conta("chamada_es", "igreja=1 and datamov='2026-01-03'"), "0");
+    EXPECT_EQ(conta("chamada_es", "igreja=1 and datamov='2026-01-10'"), "0");
     EXPECT_EQ(linhas("2"), "1/1/1");
-    // The list is not built again: the item keeps its mark.
-    EXPECT_EQ(j.CheckListBox1->item(0)->checkState(), Qt::Checked);
+    // The list, its flags and the banner read again: Sabbath 02 is next to open.
+    EXPECT_EQ(j.CheckListBox1->item(1)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(j.abertos().front(), true);
+    EXPECT_EQ(j.abertos().at(1), false);
+    EXPECT_EQ(j.CheckListBox1->currentRow(), 1);
+    EXPECT_EQ(j.Panel1->text(), "Sábado Aberto = 01 03/01/2026");
+}
+
+TEST_F(Abertura, TheSameSabbathOrQuarterOpenedTwiceIsRefused)
+{
+    // Two workstations show the same next Sabbath; the first opens it.
+    Tfrmabresabado primeira;
+    Tfrmabresabado segunda;
+    for (Tfrmabresabado* j : { &primeira, &segunda }) {
+        j->show();
+        tela::processa();
+    }
+    primeira.BitBtn1->click();
+    ASSERT_EQ(conta("chamada_es"), "3");
+    roteiro().limpa();
+    segunda.BitBtn1->click();
+    EXPECT_EQ(roteiro().textos(), (std::vector<QString> { "Sábado já Aberto\rNada foi gravado." }));
+    EXPECT_EQ(conta("chamada_es") + "/" + conta("chamada_aponta") + "/" + conta("lista_es"), "3/3/3");
+    // Its list now shows the Sabbath open and offers the next one.
+    EXPECT_EQ(segunda.CheckListBox1->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(segunda.CheckListBox1->currentRow(), 1);
+    EXPECT_TRUE(segunda.BitBtn1->isEnabled());
+    // The key holds whatever the window believes.
+    EXPECT_THROW(banco::executa("INSERT INTO chamada_es (datamov, classe, igreja) VALUES ('2026-01-03', 3, 1)"),
+        std::runtime_error);
+
+    // Two workstations open the next quarter: the second finds it changed.
+    Tfrmabretrimestre a;
+    Tfrmabretrimestre b;
+    for (Tfrmabretrimestre* j : { &a, &b }) {
+        j->show();
+        tela::processa();
+    }
+    a.BitBtn1->click();
+    roteiro().limpa();
+    b.BitBtn1->click();
+    EXPECT_EQ(roteiro().textos(),
+        (std::vector<QString> {
+            "Deseja Abrir Novo Trimestre?", "Trimestre alterado em outra estação\rNada foi gravado." }));
+    EXPECT_TRUE(b.BitBtn1->isEnabled());
+    EXPECT_EQ(banco::linhas("select codigo, ativo from trimestre where igreja=1 order by codigo"),
+        (QStringList { "1|N", "2|N", "4|S" }));
+    EXPECT_EQ(conta("trimestre_objetivo"), "2");
+
+    // A church without a quarter whose first one another workstation opened meanwhile.
+    banco::executa("DELETE FROM trimestre WHERE igreja=1");
+    Tfrmabretrimestre c;
+    c.show();
+    tela::processa();
+    banco::executa("INSERT INTO trimestre (ativo, datai, dataf, igreja) VALUES ('S', '2013-04-01', '2013-06-28', 1)");
+    roteiro().limpa();
+    c.BitBtn1->click();
+    EXPECT_EQ(roteiro().textos().back(), "Trimestre alterado em outra estação\rNada foi gravado.");
+    EXPECT_EQ(conta("trimestre", "igreja=1"), "1");
 }
 
 TEST_F(Abertura, WithoutActiveQuarterTheSabbathWindowClosesAtOnce)

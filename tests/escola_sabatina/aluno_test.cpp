@@ -1,5 +1,5 @@
 // The students register: its own statements over the member's fields, the
-// "Outros" rule, the address of the family, the positions tab and the list.
+// "Outros" rule, the address of the family (read by column), the positions tab and the list.
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -28,7 +28,8 @@ protected:
     {
         TesteBanco::SetUp();
         banco::insere("familia",
-            { { "codigo", "1" }, { "igreja", "1" }, { "descricao", "FAMÍLIA SOUZA" }, { "endereco", "RUA A, 10" },
+            // A "|" in the family's name must not shift its address lines.
+            { { "codigo", "1" }, { "igreja", "1" }, { "descricao", "SOUZA | LIMA" }, { "endereco", "RUA A, 10" },
                 { "bairro", "CENTRO" }, { "cep", "87000-000" }, { "cidade", "MARINGÁ" }, { "estado", "PR" } });
         banco::insere("classe", { { "codigo", "3" }, { "igreja", "1" }, { "descricao", "CLASSE 02" } });
         data10->mysqldata.registro().clear();
@@ -48,6 +49,8 @@ TEST_F(Alunos, InsertAndUpdateAreTheRegistersOwnAndOutrosCountsByItsText)
         a->Edit5->setText("1");
         apoio::sai(a->Edit5, a->Edit8);
         EXPECT_EQ(a->endereco[0]->text(), "Endereço: RUA A, 10");
+        EXPECT_EQ(a->endereco[1]->text(), "Bairro: CENTRO");
+        EXPECT_EQ(a->endereco[2]->text(), "CEP: 87000-000");
         EXPECT_EQ(a->endereco[4]->text(), "Estado: PR");
         a->Edit10->setText("3");
         a->g[0]->setChecked(true);
@@ -77,7 +80,8 @@ TEST_F(Alunos, InsertAndUpdateAreTheRegistersOwnAndOutrosCountsByItsText)
         EXPECT_EQ(a->windowTitle(), "Alteração de Aluno");
         EXPECT_TRUE(a->g[0]->isChecked());
         EXPECT_FALSE(a->g[10]->isChecked());
-        EXPECT_EQ(a->Edit6->text(), "FAMÍLIA SOUZA");
+        EXPECT_EQ(a->Edit6->text(), "SOUZA | LIMA");
+        EXPECT_EQ(a->endereco[0]->text(), "Endereço: RUA A, 10");
         EXPECT_EQ(a->endereco[3]->text(), "Cidade: MARINGÁ");
         EXPECT_EQ(a->Edit11->text(), "CLASSE 02");
         a->g[10]->setChecked(true);

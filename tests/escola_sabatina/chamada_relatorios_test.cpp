@@ -242,6 +242,9 @@ TEST_F(RelatoriosChamada, SummarySumsTheAdultClassesOfTheQuarter)
     relatorio->mostraProgresso = false;
     ASSERT_TRUE(relatorio->prepara());
     EXPECT_EQ(impressos(*relatorio, "grupoCodigo"), (QStringList { "3", "5" }));
+    // The first count is the students present.
+    EXPECT_EQ(impressos(*relatorio, "titulo01"), (QStringList { "Presentes", "Presentes" }));
+    EXPECT_EQ(impressos(*relatorio, "titulo02"), (QStringList { "Perg.02", "Perg.02" }));
     EXPECT_EQ(impressos(*relatorio, "datamov"), (QStringList { "03/01/2026", "10/01/2026", "03/01/2026" }));
     EXPECT_EQ(impressos(*relatorio, "soma01"), (QStringList { "9", "3" }));
     EXPECT_EQ(impressos(*relatorio, "soma02"), (QStringList { "2", "0" }));

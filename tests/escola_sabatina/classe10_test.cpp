@@ -40,19 +40,26 @@ protected:
         banco::executa("INSERT INTO classe (codigo, ativo, igreja, numero, descricao, departamento, celular) VALUES "
                        "(3, 'S', 1, 2, 'MARIA SOUZA', 'ADULTO', '(44)9923-4504'), "
                        "(4, 'S', 1, 1, 'JOSÉ PEREIRA', 'ADULTO', ''), (5, 'S', 1, 3, 'JOVENS', 'JOVEM', ''), "
-                       "(6, 'N', 1, 4, 'ANTIGA', 'ADULTO', '')");
+                       "(6, 'N', 1, 4, 'ANTIGA', 'ADULTO', ''), (8, 'S', 2, 1, 'DE OUTRA IGREJA', 'ADULTO', "
+                       "'(44)9000-0000')");
         banco::executa("INSERT INTO familia (codigo, igreja, descricao, telefone) VALUES (1, 1, 'F', '(44)3222-2020')");
         banco::executa("INSERT INTO membro (codigo, nome, igreja, classe, familia, celular) VALUES "
                        "(10, 'PAULO SOUZA', 1, 3, 1, '(44)9923-4505'), (11, 'ANA LIMA', 1, 3, 0, ''), "
-                       "(12, 'CARLOS', 1, 3, 0, '(44)9900-0001'), (13, 'DORA', 1, 4, 0, '')");
+                       "(12, 'CARLOS', 1, 3, 0, '(44)9900-0001'), (13, 'DORA', 1, 4, 0, ''), "
+                       "(20, 'ESTRANHO', 2, 8, 0, '(44)9111-1111')");
         banco::executa("INSERT INTO trimestre (codigo, ativo, datai, dataf, descricao, igreja) VALUES "
                        "(2, 'S', '2026-01-03', '2026-04-03', '1 TRIMESTRE DE 2026', 1)");
         banco::executa("INSERT INTO lista_es (dtchama, aluno, presenca, contato, classe, trimestre, igreja) VALUES "
                        "('2026-01-03', 10, 'F', 'N', 3, 2, 1), ('2026-01-03', 11, 'F', 'S', 3, 2, 1), "
                        "('2026-01-03', 12, 'P', 'N', 3, 2, 1), ('2026-01-03', 13, 'P', 'N', 4, 2, 1), "
-                       "('2026-01-10', 10, 'P', 'N', 3, 2, 1)");
+                       "('2026-01-10', 10, 'P', 'N', 3, 2, 1), ('2026-01-03', 20, 'F', 'N', 8, 9, 2)");
         banco::executa("INSERT INTO chamada_aponta (chamada, datamov, classe, trimestre, igreja) VALUES "
-                       "(1, '2026-01-03', 3, 2, 1), (2, '2026-01-03', 4, 2, 1), (3, '2026-01-10', 3, 2, 1)");
+                       "(1, '2026-01-03', 3, 2, 1), (2, '2026-01-03', 4, 2, 1), (3, '2026-01-10', 3, 2, 1), "
+                       "(4, '2026-01-03', 8, 9, 2)");
+        // Church 1 opened its first two Sabbaths.
+        banco::executa("INSERT INTO chamada_es (codigo, datamov, sabado, classe, trimestre, igreja) VALUES "
+                       "(1, '2026-01-03', '01', 3, 2, 1), (2, '2026-01-03', '01', 4, 2, 1), "
+                       "(3, '2026-01-10', '02', 3, 2, 1), (4, '2026-01-03', '01', 8, 9, 2)");
         data10->mysqldata.registro().clear();
     }
     void TearDown() override
@@ -62,16 +69,19 @@ protected:
     }
 };
 
-TEST_F(Classe10, ComposesTheMessagesOfEveryAdultClass)
+TEST_F(Classe10, ComposesTheMessagesOfEveryAdultClassOfTheChurch)
 {
     Tfrmskype companheira;
     Tfrmclasse10 j(companheira.cliente.get());
     j.show();
     tela::processa();
     EXPECT_EQ(j.windowTitle(), "Classe 10");
+    // Another church's adult class, its teacher and phone never show.
     EXPECT_EQ(apoio::colunaGrade(j.DBGrid1, 2), "JOSÉ PEREIRA|MARIA SOUZA");
     ASSERT_EQ(j.ComboBox1->count(), 13);
-    EXPECT_EQ(j.ComboBox1->currentText(), "01 03/01/2026");
+    // The list starts on the latest opened Sabbath.
+    EXPECT_EQ(j.ComboBox1->currentText(), "02 10/01/2026");
+    j.ComboBox1->setCurrentIndex(0);
     // The client was not running: started and attached without waiting.
     MensageiroTeste* cliente = MensageiroTeste::ultimo();
     ASSERT_NE(cliente, nullptr);
@@ -81,6 +91,8 @@ TEST_F(Classe10, ComposesTheMessagesOfEveryAdultClass)
 
     j.amensagem->setPlainText("velho");
     j.BitBtn1->click();
+    // A second run replaces the text.
+    j.BitBtn1->click();
     EXPECT_EQ(j.Memo1->toPlainText(),
         "Professor José Pereira, Sáb. 03/01 Faltaram 0 Alunos: \n  \n  \n"
         "Professor Maria Souza, Sáb. 03/01 Faltaram 2 Alunos: ANA, PAULO (9923-4505 - 3222-2020), \n  \n  ");
@@ -89,10 +101,15 @@ TEST_F(Classe10, ComposesTheMessagesOfEveryAdultClass)
     EXPECT_EQ(enviados("myalunos").last(),
         "select a.presenca,b.nome,b.celular,c.telefone from lista_es a left join membro b on a.aluno=b.codigo left "
         "join familia c on b.familia=c.codigo where ( (a.dtchama='2026-01-03') and (a.classe='3') and "
-        "(a.presenca='F')) order by b.nome");
+        "(a.igreja='1') and (a.presenca='F')) order by b.nome");
     EXPECT_EQ(enviados("myclasse").last(),
         "select a.codigo,a.numero,a.descricao,a.celular from classe a where (a.ativo='S' and "
-        "a.departamento='ADULTO') order by a.numero");
+        "a.departamento='ADULTO' and a.igreja='1') order by a.numero");
+
+    // A Sabbath not opened says so instead of naming nobody in every class.
+    j.ComboBox1->setCurrentIndex(2);
+    j.BitBtn1->click();
+    EXPECT_EQ(j.Memo1->toPlainText(), "Sábado não aberto");
 
     // "&Processar" does nothing.
     data10->mysqldata.registro().clear();
@@ -100,22 +117,30 @@ TEST_F(Classe10, ComposesTheMessagesOfEveryAdultClass)
     EXPECT_TRUE(data10->mysqldata.registro().empty());
 }
 
-TEST_F(Classe10, CorrectsTheCountsOfTheChosenSabbath)
+TEST_F(Classe10, CorrectsTheCountsOfTheChosenSabbathOfTheChurchOnly)
 {
     Tfrmclasse10 j;
     j.show();
     tela::processa();
+    j.ComboBox1->setCurrentIndex(0);
     j.BitBtn2->click();
     EXPECT_TRUE(roteiro().textos().empty());
     EXPECT_EQ(banco::linhas("select classe, datamov, p01, numalunos from chamada_aponta order by codigo"),
-        (QStringList { "3|2026-01-03|1|3", "4|2026-01-03|1|1", "3|2026-01-10|NULL|NULL" }));
-    EXPECT_TRUE(
-        enviados("exemysql")
-            .contains("UPDATE chamada_aponta SET p01='1',numalunos='3' where classe='3' and datamov='2026-01-03'"));
+        (QStringList { "3|2026-01-03|1|3", "4|2026-01-03|1|1", "3|2026-01-10|NULL|NULL", "8|2026-01-03|NULL|NULL" }));
+    EXPECT_TRUE(enviados("exemysql")
+                    .contains("UPDATE chamada_aponta SET p01='1',numalunos='3' where classe='3' and "
+                              "datamov='2026-01-03' and igreja='1'"));
     EXPECT_TRUE(enviados("myapresente")
                     .contains("select count(a.presenca) as nalunos from lista_es a where ( (a.dtchama='2026-01-03') "
-                              "and (a.classe='3') "
+                              "and (a.classe='3') and (a.igreja='1') "
                               "and (a.presenca='P'))"));
+
+    // On a Sabbath not opened nothing is counted or written.
+    data10->mysqldata.registro().clear();
+    j.ComboBox1->setCurrentIndex(5);
+    j.BitBtn2->click();
+    EXPECT_EQ(j.Memo1->toPlainText(), "Sábado não aberto");
+    EXPECT_TRUE(enviados("exemysql").isEmpty());
 }
 
 TEST_F(Classe10, DeliveredMessagesEnableTheButtonAndMoveToTheNextClass)

@@ -118,8 +118,16 @@ TEST_F(Classes, NewClassIsStoredActiveWhateverTheListAndTheWindowStaysOpen)
         tela::digita(c->Edit4, "primários");
         tela::digita(c->Edit3, "abc");
         c->ComboBox1->setCurrentIndex(1);
+        // The department makes it an adult class (Class 10, the quarter's objectives).
+        EXPECT_EQ(c->ComboBox2->currentIndex(), -1);
+        QStringList itens;
+        for (int i = 0; i < c->ComboBox2->count(); ++i)
+            itens << c->ComboBox2->itemText(i);
+        EXPECT_EQ(itens, QStringList({ "ADULTO", "JOVENS", "ADOLESCENTES", "JUNIORES", "CRIANÇAS" }));
+        c->ComboBox2->setCurrentIndex(0);
         c->BitBtn1->click();
         EXPECT_TRUE(c->isVisible()) << "mode 1 stays open for the next class";
+        EXPECT_EQ(c->ComboBox2->currentIndex(), -1);
         EXPECT_EQ(c->Edit4->text(), "");
         EXPECT_EQ(c->Edit2->text(), "");
         EXPECT_EQ(c->ComboBox1->currentText(), "SIM");
@@ -130,10 +138,11 @@ TEST_F(Classes, NewClassIsStoredActiveWhateverTheListAndTheWindowStaysOpen)
     t.lista.incluir->click();
     EXPECT_EQ(enviados("exemysql"),
         QStringList({ "INSERT INTO classe (codigo, ativo, igreja, datacad, numero, descricao,senhaacesso, dataid, "
-                      "horaid, id) VALUES (NULL,'S','1','2013-04-01','12','PRIMÁRIOS','ABC','2013-04-01',"
-                      "'14:05:09','3')" }));
-    EXPECT_EQ(banco::linhas("select ativo, igreja, numero, descricao from classe where descricao='PRIMÁRIOS'"),
-        QStringList({ "S|1|12|PRIMÁRIOS" }));
+                      "horaid, id, departamento) VALUES (NULL,'S','1','2013-04-01','12','PRIMÁRIOS','ABC','2013-04-01',"
+                      "'14:05:09','3','ADULTO')" }));
+    EXPECT_EQ(
+        banco::linhas("select ativo, igreja, numero, descricao, departamento from classe where descricao='PRIMÁRIOS'"),
+        QStringList({ "S|1|12|PRIMÁRIOS|ADULTO" }));
     EXPECT_EQ(t.lista.windowTitle(), "Classes da Escola Sabatina = 3");
 }
 
@@ -156,8 +165,10 @@ TEST_F(Classes, ModeThreeReturnsTheCodeOfTheClassItInserted)
     EXPECT_EQ(cad.codcad->text(), nova);
 }
 
-TEST_F(Classes, ChangeWritesTheChosenFlagAndDeleteLeavesTheMembersCode)
+TEST_F(Classes, ChangeWritesTheChosenFlagAndDepartmentAndDeleteLeavesTheMembersCode)
 {
+    // A department of its own, kept as it was when the class is saved.
+    banco::executa("UPDATE classe SET departamento='MISTA' WHERE codigo=4");
     Lista t;
     t.seleciona("ADULTOS");
     tela::quandoAbrir<Tfrmcadclasse>("frmcadclasse", [](Tfrmcadclasse* c) {
@@ -167,6 +178,8 @@ TEST_F(Classes, ChangeWritesTheChosenFlagAndDeleteLeavesTheMembersCode)
         EXPECT_EQ(c->Edit2->text(), "2");
         EXPECT_EQ(c->Edit3->text(), "CL2");
         EXPECT_EQ(c->ComboBox1->currentText(), "SIM");
+        EXPECT_EQ(c->ComboBox2->currentText(), "MISTA");
+        EXPECT_EQ(c->ComboBox2->count(), 6);
         c->ComboBox1->setCurrentIndex(1);
         c->BitBtn1->click();
         EXPECT_FALSE(c->isVisible());
@@ -174,17 +187,45 @@ TEST_F(Classes, ChangeWritesTheChosenFlagAndDeleteLeavesTheMembersCode)
     t.lista.editar->click();
     EXPECT_EQ(ultimo("mymostra"), "select * from classe where codigo='4'");
     EXPECT_EQ(ultimo("exemysql"),
-        "UPDATE classe SET descricao='ADULTOS',senhaacesso='CL2',datacad='2012-02-03',numero='2',ativo='N' where "
-        "codigo='4'");
+        "UPDATE classe SET descricao='ADULTOS',senhaacesso='CL2',datacad='2012-02-03',numero='2',ativo='N',"
+        "departamento='MISTA' where codigo='4'");
     EXPECT_EQ(t.lista.windowTitle(), "Classes da Escola Sabatina = 1");
 
     roteiro().limpa();
     t.seleciona("JOVENS");
     t.lista.excluir->click();
     EXPECT_EQ(roteiro().textos(), std::vector<QString>({ "Deseja excluir a Classe?" }));
+    EXPECT_TRUE(roteiro().caixas.front().padraoNao) << "a delete answers No to Enter";
     EXPECT_EQ(ultimo("exemysql"), "delete from classe where codigo='3'");
     EXPECT_EQ(t.lista.windowTitle(), "Classes da Escola Sabatina = 0");
     EXPECT_EQ(banco::valor("select classe from membro where codigo=1"), "3");
+}
+
+// Leaving asks only when something changed, and Enter keeps the window.
+TEST_F(Classes, LeavingAChangedClassAsksWithNoAsTheDefault)
+{
+    Lista t;
+    t.seleciona("ADULTOS");
+    tela::quandoAbrir<Tfrmcadclasse>("frmcadclasse", [](Tfrmcadclasse* c) {
+        c->BitBtn2->click();
+        EXPECT_FALSE(c->isVisible());
+        EXPECT_TRUE(roteiro().caixas.empty());
+    });
+    t.lista.editar->click();
+
+    tela::quandoAbrir<Tfrmcadclasse>("frmcadclasse", [](Tfrmcadclasse* c) {
+        c->ComboBox2->setCurrentIndex(1);
+        roteiro().responde(false);
+        c->BitBtn2->click();
+        ASSERT_EQ(roteiro().caixas.size(), 1u);
+        EXPECT_EQ(roteiro().caixas.front().texto, "Deseja SAIR sem Gravar?");
+        EXPECT_TRUE(roteiro().caixas.front().padraoNao);
+        EXPECT_TRUE(c->isVisible());
+        c->BitBtn2->click();
+        EXPECT_FALSE(c->isVisible());
+    });
+    t.lista.editar->click();
+    EXPECT_EQ(banco::valor("select departamento from classe where codigo=4"), "");
 }
 
 // A member moved between classes leaves the first class's list.

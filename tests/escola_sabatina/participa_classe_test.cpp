@@ -87,6 +87,7 @@ TEST_F(ParticipaClasse, ListsTheClassAddsFromTheChurchAndRemovesToNoClass)
         j->DBGrid1->selectRow(0);
         j->excluir->click();
         EXPECT_EQ(roteiro().textos(), std::vector<QString> { "Deseja Excluir o Membro da Classe da ES?\rANA" });
+        EXPECT_TRUE(roteiro().caixas.front().padraoNao) << "taking a student out answers No to Enter";
         EXPECT_EQ(ultimo("exemysql"), "UPDATE membro SET classe='1' where codigo='1'");
         EXPECT_EQ(colunaGrade(j->DBGrid1, 1), "BRUNO|CARLA");
         EXPECT_TRUE(j->excluir->isEnabled());

@@ -18,8 +18,8 @@ const QString kClasses
       "a.classe=c.codigo where ( (a.igreja='1') and (a.ativo='S')) order by a.classe,a.nome";
 const QString kNaoMatriculados
     = "select a.codigo,a.ativo,a.nome,a.nascimento,a.estadocivil,a.batizado,b.descricao as nfamilia from membro a "
-      "left join familia b on a.familia=b.codigo where ( (a.ativo='S') and (a.igreja='1') and (a.classe<=1)) order "
-      "by a.nome";
+      "left join familia b on a.familia=b.codigo where ( (a.ativo='S') and (a.igreja='1') and (a.classe in "
+      "('0','1'))) order by a.nome";
 
 /// The texts printed by the elements named nome, on every page, in order.
 QStringList impressos(const rel::Relatorio& relatorio, const QString& nome)
@@ -122,7 +122,7 @@ TEST_F(RelatoriosClasses, ClassesAndStudentsGroupsTheChurchsActiveMembersByClass
         EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
 }
 
-TEST_F(RelatoriosClasses, MembersNotEnrolledListsEveryCodeUpToOneAndCountsThem)
+TEST_F(RelatoriosClasses, MembersNotEnrolledListsClassCodesZeroAndOneAndCountsThem)
 {
     membros();
     EXPECT_EQ(sqlRelatorioNaoMatriculados("1").toStdString(), kNaoMatriculados.toStdString());

@@ -231,17 +231,24 @@ TEST_F(Fotos, FormatsFollowTheCameraWithTheResolutionAsTheirShortForm)
 TEST_F(Fotos, NoCameraAFailingOneOrOneLostWhileRunningSaysSoAndLeavesTheListsUsable)
 {
     CapturaTeste::ajustes().semCameras = true;
+    padrao("0|0\n");
     {
         Tfrmeditaimg edita;
         Tfrmcaptura01 j(&edita);
+        j.show();
+        tela::processa();
         EXPECT_EQ(j.cameras->count(), 0);
         EXPECT_EQ(j.resolucao_resumo->count(), 0);
-        j.btiniciar->click();
-        EXPECT_EQ(roteiro().textos(), std::vector<QString>({ kErroCamera }));
-        parada(j);
-        j.BitBtn1->click();
-        EXPECT_TRUE(j.foto().isNull()) << "no frame to take";
+        // Said in the window, nothing to start, take or edit, and no error box.
+        EXPECT_TRUE(j.SemCamera->isVisible());
+        EXPECT_EQ(j.SemCamera->text(), "Nenhuma câmera encontrada");
+        for (QPushButton* b : { j.btiniciar, j.btparar, j.BitBtn1, j.BitBtn2 })
+            EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+        EXPECT_TRUE(j.BitBtn3->isEnabled());
+        EXPECT_TRUE(roteiro().textos().empty());
+        EXPECT_EQ(camera(j)->partidas(), 0);
     }
+    QFile::remove(arquivoPadraoCamera());
 
     CapturaTeste::ajustes() = { .cameraQueFalha = 1 };
     roteiro().limpa();
@@ -300,7 +307,11 @@ TEST_F(Fotos, ClosingTheCaptureWindowAlwaysStopsTheCamera)
     const std::vector<std::pair<const char*, std::function<void(Tfrmcaptura01&)>>> maneiras {
         { "closed", [](Tfrmcaptura01& j) { j.close(); } },
         { "Esc", [](Tfrmcaptura01& j) { QTest::keyClick(&j, Qt::Key_Escape); } },
-        { "after the edit window", [](Tfrmcaptura01& j) { j.BitBtn2->click(); } },
+        { "after the edit window",
+            [](Tfrmcaptura01& j) {
+                j.BitBtn1->click();
+                j.BitBtn2->click();
+            } },
     };
     padrao("0|1\n");
     for (const auto& [nome, fecha] : maneiras) {
@@ -438,27 +449,70 @@ TEST_F(Fotos, CapturarPutsTheFinalPortraitIntoTheMemberAsJpegAndItIsStoredOnSave
     });
 }
 
-TEST_F(Fotos, EditarWithoutCapturarGivesABlankPortraitThatBecomesThePhotoOnSave)
+// "&Capturar" waits for a frame and "&Editar" for a photo: a blank picture
+// can no longer replace the member's.
+TEST_F(Fotos, CapturarWaitsForAFrameAndEditarForAPhoto)
 {
-    membroComFoto(jpeg({ 30, 40 }, Qt::red));
-    altera([](QDialog* d) {
-        auto* m = static_cast<Tfrmcadmembro*>(d);
-        tela::quandoAbrir("frmcaptura01", [](QDialog* c) { static_cast<Tfrmcaptura01*>(c)->BitBtn2->click(); });
-        tela::quandoAbrir("frmeditaimg", [](QDialog* e) {
-            auto* edita = static_cast<Tfrmeditaimg*>(e);
-            EXPECT_TRUE(edita->foto().isNull());
-            QImage branca(449, 385, QImage::Format_RGB32);
-            branca.fill(Qt::white);
-            EXPECT_EQ(edita->previa(), branca);
-            edita->BitBtn1->click();
-        });
-        m->BitBtn3->click();
-        m->BitBtn1->click();
-    });
-    const QImage gravada = decodifica(hexFoto("codigo=4"));
-    ASSERT_EQ(gravada.size(), QSize(246, 276));
-    EXPECT_TRUE(parecida(gravada.pixelColor(120, 130), Qt::white));
-    EXPECT_EQ(banco::valor("select count(*) from fotos"), "1");
+    Tfrmeditaimg edita;
+    Tfrmcaptura01 j(&edita);
+    j.show();
+    tela::processa();
+    EXPECT_FALSE(j.SemCamera->isVisible());
+    EXPECT_FALSE(j.BitBtn1->isEnabled());
+    EXPECT_FALSE(j.BitBtn2->isEnabled());
+    j.BitBtn2->click();
+    EXPECT_TRUE(j.isVisible()) << "nothing to edit yet";
+    j.btiniciar->click();
+    EXPECT_TRUE(j.BitBtn1->isEnabled());
+    EXPECT_FALSE(j.BitBtn2->isEnabled());
+    j.BitBtn1->click();
+    EXPECT_TRUE(j.BitBtn2->isEnabled());
+    j.btparar->click();
+    EXPECT_FALSE(j.BitBtn1->isEnabled()) << "no live frame once stopped";
+    EXPECT_TRUE(j.BitBtn2->isEnabled()) << "the photo taken stays";
+}
+
+// "Abrir Arquivo" takes a JPEG or PNG picture to the editor, with or without a camera.
+TEST_F(Fotos, AbrirArquivoLoadsAJpegOrPngIntoTheEditor)
+{
+    CapturaTeste::ajustes().semCameras = true;
+    QTemporaryDir pasta;
+    QImage grande(1000, 800, QImage::Format_RGB32);
+    grande.fill(Qt::blue);
+    const QString png = pasta.filePath("retrato.png");
+    ASSERT_TRUE(grande.save(png, "PNG"));
+    const QString jpg = pasta.filePath("retrato.jpg");
+    ASSERT_TRUE(QImage(300, 200, QImage::Format_RGB32).save(jpg, "JPEG"));
+    const QString texto = pasta.filePath("nota.png");
+    QFile f(texto);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("não é imagem");
+    f.close();
+
+    struct Caso {
+        QString arquivo;
+        QSize tamanho; // empty: refused
+    };
+    for (const Caso& c :
+        { Caso { png, { 500, 400 } }, Caso { jpg, { 300, 200 } }, Caso { texto, {} }, Caso { "", {} } }) {
+        SCOPED_TRACE(c.arquivo.toStdString());
+        roteiro().limpa();
+        Tfrmeditaimg edita;
+        Tfrmcaptura01 j(&edita);
+        j.show();
+        tela::processa();
+        if (!c.arquivo.isEmpty())
+            roteiro().escolheArquivo(c.arquivo);
+        QSize aberta;
+        tela::quandoAbrir(
+            "frmeditaimg", [&aberta](QDialog* e) { aberta = static_cast<Tfrmeditaimg*>(e)->foto().size(); });
+        j.BitBtn3->click();
+        EXPECT_EQ(aberta, c.tamanho);
+        EXPECT_EQ(j.isVisible(), c.tamanho.isEmpty()) << "the window goes with the picture to the editor";
+        if (c.arquivo == texto)
+            EXPECT_EQ(roteiro().textos().back(), "O arquivo não é uma imagem JPEG ou PNG.");
+        tela::limpaJanelas();
+    }
 }
 
 TEST_F(Fotos, WithoutAFinalPortraitThePhotoIsLeftAsItWas)
@@ -467,7 +521,12 @@ TEST_F(Fotos, WithoutAFinalPortraitThePhotoIsLeftAsItWas)
     membroComFoto(vermelha);
     const std::vector<std::pair<const char*, std::function<void(QDialog*)>>> maneiras {
         { "capture window closed", [](QDialog* c) { static_cast<Tfrmcaptura01*>(c)->BitBtn1->click(); } },
-        { "edit window closed", [](QDialog* c) { static_cast<Tfrmcaptura01*>(c)->BitBtn2->click(); } },
+        { "edit window closed",
+            [](QDialog* c) {
+                auto* captura = static_cast<Tfrmcaptura01*>(c);
+                captura->BitBtn1->click();
+                captura->BitBtn2->click();
+            } },
     };
     padrao("0|0\n");
     for (const auto& [nome, roteiroCaptura] : maneiras) {

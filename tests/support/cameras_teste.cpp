@@ -93,6 +93,7 @@ bool CapturaTeste::inicia(int dispositivo, int formato, QWidget* tela)
         m_previa->setAlignment(Qt::AlignCenter);
         m_previa->show();
     }
+    avisaQuadro();
     return true;
 }
 

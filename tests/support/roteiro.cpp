@@ -7,9 +7,9 @@ void Roteiro::informa(const QString& titulo, const QString& texto)
         aoMostrar(caixas.back());
 }
 
-bool Roteiro::perguntaSimNao(const QString& titulo, const QString& texto)
+bool Roteiro::perguntaSimNao(const QString& titulo, const QString& texto, Padrao padrao)
 {
-    caixas.push_back({ Tipo::SimNao, titulo, texto });
+    caixas.push_back({ Tipo::SimNao, titulo, texto, padrao == Padrao::Nao });
     if (m_respostas.empty())
         return true;
     const bool r = m_respostas.front();
@@ -46,6 +46,16 @@ QString Roteiro::salvarArquivo(const QString& titulo, const QString&, const QStr
     m_arquivos.pop_front();
     if (filtroEscolhido)
         *filtroEscolhido = filtro;
+    return caminho;
+}
+
+QString Roteiro::abrirArquivo(const QString& titulo, const QString&)
+{
+    caixas.push_back({ Tipo::Abrir, titulo, {} });
+    if (m_arquivos.empty())
+        return {};
+    const QString caminho = m_arquivos.front().first;
+    m_arquivos.pop_front();
     return caminho;
 }
 

@@ -12,26 +12,30 @@
 /// questions from a queue (Yes by default).
 class Roteiro final : public Interacao {
 public:
-    enum class Tipo { Informa, SimNao, OkCancela, Entrada, Salvar, Erro };
+    enum class Tipo { Informa, SimNao, OkCancela, Entrada, Salvar, Abrir, Erro };
     struct Caixa {
         Tipo tipo;
         QString titulo;
         QString texto;
+        /// A Yes/No question whose default button is No.
+        bool padraoNao = false;
     };
 
     void informa(const QString& titulo, const QString& texto) override;
-    bool perguntaSimNao(const QString& titulo, const QString& texto) override;
+    bool perguntaSimNao(const QString& titulo, const QString& texto, Padrao padrao) override;
     bool perguntaOkCancela(const QString& titulo, const QString& texto) override;
     bool entrada(const QString& titulo, const QString& rotulo, QString& valor) override;
     QString salvarArquivo(
         const QString& titulo, const QString& nomeSugerido, const QString& filtros, QString* filtroEscolhido) override;
+    /// The next file queued with escolheArquivo (its filter ignored).
+    QString abrirArquivo(const QString& titulo, const QString& filtros) override;
     void erro(const QString& texto) override;
 
     /// Queues the next answers to questions (true = Sim/OK).
     void responde(bool resposta) { m_respostas.push_back(resposta); }
     /// Queues the next input-box answer (nullopt-like: cancelled when empty queue).
     void digitaEntrada(const QString& texto) { m_entradas.push_back(texto); }
-    /// Queues the next file chosen in a save dialog, with its filter.
+    /// Queues the next file chosen in a save or open dialog, with its filter.
     void escolheArquivo(const QString& caminho, const QString& filtro = {})
     {
         m_arquivos.push_back({ caminho, filtro });
