@@ -76,6 +76,8 @@ int main(int argc, char** argv)
     g_pasta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/telas");
     QDir().mkpath(g_pasta);
     relogio::define(QDateTime(QDate(2013, 4, 1), QTime(14, 5, 9)));
+    // The built-in servers, whatever this machine has installed.
+    defineArquivoConfiguracao(g_pasta + QStringLiteral("/sem-configuracao.conf"));
 
     banco::recriaEsquema();
     banco::esvazia();
