@@ -25,7 +25,6 @@ Tfrmsenha* frmsenha = nullptr;
 
 namespace {
 constexpr int kTamanhoSenha = 20;
-const char* const kVersao = "v32a";
 
 QFont arialNegrito()
 {
@@ -52,7 +51,8 @@ Tfrmsplash::Tfrmsplash(QWidget* parent)
 
 QString Tfrmsenha::versaoPrograma()
 {
-    return QString::fromLatin1(kVersao);
+    // "3.2a" -> "v32a": the label the database's "configura" row holds.
+    return QStringLiteral("v") + QStringLiteral(REDILON_VERSAO).remove(QLatin1Char('.'));
 }
 
 QStringList Tfrmsenha::servidores() const

@@ -53,7 +53,7 @@ LeituraConfiguracao interpretaConfiguracao(const QString& texto, const QString& 
         const int n = (fim >= QLatin1Char('1') && fim <= QLatin1Char('3')) ? fim.digitValue() - 1 : -1;
         const QString base = n >= 0 ? nome.chopped(1) : nome;
         if (n >= 0 && base == QLatin1String("servidor")) {
-            if (valor.isEmpty() || valor.contains(QLatin1Char('|')) || valor.contains(QLatin1Char(' ')))
+            if (valor.contains(QLatin1Char('|')) || valor.contains(QLatin1Char(' ')))
                 return falha(i, QStringLiteral("nome de servidor inválido"));
             r.valores.entradas[static_cast<size_t>(n)].host = valor;
         } else if (n >= 0 && base == QLatin1String("senha")) {
@@ -74,6 +74,10 @@ LeituraConfiguracao interpretaConfiguracao(const QString& texto, const QString& 
             return falha(i, QStringLiteral("nome desconhecido \"%1\"").arg(linha.left(igual).trimmed()));
         }
     }
+    if (r.valores.entradas[static_cast<size_t>(r.valores.usada)].host.isEmpty())
+        r.erro = QStringLiteral("Configuração do servidor inválida\r%1, servidor %2, o usado, sem nome")
+                     .arg(arquivo)
+                     .arg(r.valores.usada + 1);
     return r;
 }
 

@@ -15,7 +15,7 @@
 // with '#' are skipped. Names: servidor1..3 (host), senha1..3, porta1..3
 // (TCP port, empty for the default), usado (1, 2 or 3) and ca (a PEM file;
 // empty for the system's authorities). Values are trimmed; a password may hold
-// any other character.
+// any other character. An entry may be left without a host, not the one used.
 
 struct EntradaServidor {
     QString host;

@@ -34,6 +34,14 @@ int posicao(const QString& texto)
 
 QString arquivoPadraoCamera()
 {
+    return QDir(pastaUsuario()).filePath(QStringLiteral("conf_camera.ini"));
+}
+
+QString arquivoCameraLido()
+{
+    const QString doUsuario = arquivoPadraoCamera();
+    if (QFile::exists(doUsuario))
+        return doUsuario;
     return QDir(pastaPrograma()).filePath(QStringLiteral("conf_camera.ini"));
 }
 
@@ -110,7 +118,7 @@ Tfrmcaptura01::Tfrmcaptura01(Tfrmeditaimg* editaimg, QWidget* parent)
     carregaFormatos();
     mostraRodando(false);
     int camera = -1, formato = -1;
-    if (lePadraoCamera(arquivoPadraoCamera(), camera, formato)) {
+    if (lePadraoCamera(arquivoCameraLido(), camera, formato)) {
         cameras->setCurrentIndex(camera >= 0 && camera < cameras->count() ? camera : -1);
         carregaFormatos();
         resolucao_resumo->setCurrentIndex(formato >= 0 && formato < resolucao_resumo->count() ? formato : -1);
@@ -177,6 +185,8 @@ void Tfrmcaptura01::btpadraoClick()
 {
     if (btiniciar->isEnabled())
         return;
+    // The program's folder is read-only once installed: the choice is the user's own.
+    QDir().mkpath(pastaUsuario());
     QSaveFile arquivo(arquivoPadraoCamera());
     const QByteArray linha
         = QStringLiteral("%1|%2\n").arg(cameras->currentIndex()).arg(resolucao_resumo->currentIndex()).toUtf8();

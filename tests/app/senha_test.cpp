@@ -19,6 +19,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "data/ambiente.h"
@@ -421,6 +424,47 @@ TEST_F(Configuracao, TheFileChoosesTheServerOrTheBuiltInValuesServe)
     EXPECT_FALSE(log().contains(QStringLiteral("Segredo-Da-Igreja")));
 }
 
+// The installer's script writes what the program reads: answers typed in,
+// the file readable by the group only, no password echoed.
+TEST_F(Configuracao, TheInstallersScriptWritesAFileTheProgramUses)
+{
+    QProcess id;
+    id.start(QStringLiteral("id"), { QStringLiteral("-gn") });
+    ASSERT_TRUE(id.waitForFinished());
+    const QString grupo = QString::fromLocal8Bit(id.readAllStandardOutput()).trimmed();
+    const QString caminho = m_pasta.filePath(QStringLiteral("etc/redilon.conf"));
+    auto configura = [&](const QByteArray& respostas) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("bash"),
+            { QStringLiteral(REDILON_FONTE "/tools/configura-servidor.sh"), QStringLiteral("--arquivo"), caminho,
+                QStringLiteral("--grupo"), grupo });
+        p.write(respostas);
+        p.closeWriteChannel();
+        EXPECT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0);
+        return QString::fromUtf8(p.readAll());
+    };
+    // Server 1 this machine, its password; server 2 and 3 elsewhere; server 1 used.
+    const QString saida = configura("localhost\nredilon-demo\nescritorio\nSenha|Dois\n\n\nSenhaTres\n3307\n1\n\n");
+    EXPECT_FALSE(saida.contains(QStringLiteral("redilon-demo"))) << saida.toStdString();
+    EXPECT_FALSE(saida.contains(QStringLiteral("SenhaTres")));
+    struct stat estado {};
+    ASSERT_EQ(::stat(QFile::encodeName(caminho).constData(), &estado), 0);
+    EXPECT_EQ(estado.st_mode & 07777, 0640u);
+    EXPECT_EQ(QFileInfo(caminho).group(), grupo);
+    defineArquivoConfiguracao(caminho);
+    QStringList servidores;
+    EXPECT_TRUE(inicia(&servidores).empty());
+    EXPECT_EQ(servidores, (QStringList { "localhost|redilon-demo", "escritorio|Senha|Dois", "|SenhaTres" }));
+    EXPECT_TRUE(data10->mysqldata.isOpen());
+
+    // Run again, Enter keeps every value; the password too.
+    configura("\n\n\n\n\n\n\n\n\n\n");
+    EXPECT_TRUE(inicia(&servidores).empty());
+    EXPECT_EQ(servidores, (QStringList { "localhost|redilon-demo", "escritorio|Senha|Dois", "|SenhaTres" }));
+}
+
 TEST_F(Configuracao, UnreadableOrMalformedFileEndsTheProgramSayingWhy)
 {
     struct Caso {
@@ -433,7 +477,7 @@ TEST_F(Configuracao, UnreadableOrMalformedFileEndsTheProgramSayingWhy)
         { "porta3 = 99999\n", "linha 1: porta inválida" },
         { "porta3 = 33o6\n", "linha 1: porta inválida" },
         { "#\nservidor3 = local|host\n", "linha 2: nome de servidor inválido" },
-        { "servidor3 =\n", "linha 1: nome de servidor inválido" },
+        { "servidor2 =\nservidor3 =\n", "servidor 3, o usado, sem nome" },
     };
     for (const Caso& c : casos) {
         const QString caminho = arquivo(c.texto);
