@@ -17,11 +17,17 @@ install(PROGRAMS ${CMAKE_SOURCE_DIR}/tools/configura-servidor.sh DESTINATION ${C
 install(FILES ${CMAKE_SOURCE_DIR}/pacote/redilon.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/assets/botao_membros.png
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps RENAME redilon.png)
-install(FILES ${CMAKE_SOURCE_DIR}/pacote/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/pacote/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/redilon)
 # Debian wants the changelog compressed without a time stamp.
 execute_process(COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/pacote/changelog
   OUTPUT_FILE ${CMAKE_BINARY_DIR}/pacote/changelog.gz)
-install(FILES ${CMAKE_BINARY_DIR}/pacote/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_BINARY_DIR}/pacote/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/redilon)
+foreach(pagina redilon.1 redilon-configura-servidor.8)
+  string(REGEX REPLACE ".*\\." "" secao ${pagina})
+  execute_process(COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/pacote/${pagina}
+    OUTPUT_FILE ${CMAKE_BINARY_DIR}/pacote/${pagina}.gz)
+  install(FILES ${CMAKE_BINARY_DIR}/pacote/${pagina}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${secao})
+endforeach()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME redilon)

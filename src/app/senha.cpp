@@ -155,6 +155,8 @@ void Tfrmsenha::conectaEVerifica()
     const QString versaoBanco = lido.value(0).trimmed();
     const QString versaoEscrita = lido.value(1);
     if (versaoBanco != versao->text().trimmed()) {
+        registraLog(QStringLiteral("O banco pede a versão %1 (%2); esta é a %3")
+                        .arg(versaoEscrita, versaoBanco, versao->text().trimmed()));
         aviso(QStringLiteral("Atenção"),
             QStringLiteral("Existe uma NOVA versão do Sistema\rBaixe a nova versão ") + versaoEscrita
                 + QStringLiteral(" em:\r") + QStringLiteral(REDILON_ENDERECO_DOWNLOAD));
