@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include <QBuffer>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -413,18 +415,93 @@ bool exportaPdf(const Paginas& paginas, const QString& arquivo, QString* erro)
     return true;
 }
 
-// ---------------------------------------------------------------- XLSX
+// ---------------------------------------------------------------- spreadsheets
+
+/// A number as a report prints it in pt_BR ("1.234,56", "R$ 12,50", "-3").
+std::optional<double> numeroDoTexto(QString texto, bool inteiro)
+{
+    texto.remove(QStringLiteral("R$"));
+    texto = texto.trimmed();
+    if (texto.contains(QLatin1Char(','))) {
+        texto.remove(QLatin1Char('.'));
+        texto.replace(QLatin1Char(','), QLatin1Char('.'));
+    } else if (inteiro) {
+        texto.remove(QLatin1Char('.'));
+    }
+    bool ok = false;
+    const double v = texto.toDouble(&ok);
+    if (!ok || texto.isEmpty() || (inteiro && v != std::floor(v)))
+        return std::nullopt;
+    return v;
+}
+
+/// A value of a cell: the text, and what it stands for when it is one value
+/// printed from a number or a date column that reads as one.
+struct Celula {
+    QString texto;
+    const Item* item = nullptr;
+    int itens = 0;
+    TipoValor tipo = TipoValor::Texto;
+    double numero = 0;
+    QDate data;
+
+    /// Decides the value once every text of the cell is in.
+    void conclui()
+    {
+        const TipoValor declarado = itens == 1 ? item->tipoValor : TipoValor::Texto;
+        if (declarado == TipoValor::Data) {
+            data = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+            if (data.isValid())
+                tipo = declarado;
+        } else if (declarado != TipoValor::Texto) {
+            if (const auto v = numeroDoTexto(texto, declarado == TipoValor::Inteiro)) {
+                numero = *v;
+                tipo = declarado;
+            }
+        }
+    }
+};
+using LinhaPlanilha = std::map<size_t, Celula>;
 
 class Planilha {
 public:
     explicit Planilha(const Paginas& paginas)
         : m_paginas(paginas)
     {
+        colunas();
     }
+
+    /// The rows of reading, each text in the column of its left edge; the
+    /// page headers once, page footers left out.
+    std::vector<LinhaPlanilha> linhas() const
+    {
+        std::vector<LinhaPlanilha> r;
+        for (size_t p = 0; p < m_paginas.paginas.size(); ++p) {
+            const auto leitura = linhasDeLeitura(m_paginas.paginas[p],
+                [p](const Item& item) { return item.tipo == Item::Tipo::Texto && itemDoFluxo(item, p); });
+            for (const LinhaLeitura& linha : leitura) {
+                LinhaPlanilha celulas;
+                for (const Item* item : linha.itens) {
+                    Celula& celula = celulas[coluna(item->area.left())];
+                    if (!celula.texto.isEmpty())
+                        celula.texto += QLatin1Char(' ');
+                    celula.texto += item->texto;
+                    if (!celula.item)
+                        celula.item = item;
+                    ++celula.itens;
+                }
+                for (auto& [c, celula] : celulas)
+                    celula.conclui();
+                r.push_back(std::move(celulas));
+            }
+        }
+        return r;
+    }
+
+    size_t quantasColunas() const { return m_colunas.size(); }
 
     bool grava(const QString& arquivo, QString* erro)
     {
-        colunas();
         // The workbook is written beside the target and takes its place only
         // when complete, so a failure never destroys an earlier file.
         const QString parcial = arquivo + QStringLiteral(".parcial");
@@ -442,24 +519,28 @@ public:
                 std::max(2.0, m_larguras[c] / pixelsPorCaractereExcel), nullptr);
 
         lxw_row_t linhaPlanilha = 0;
-        for (size_t p = 0; p < m_paginas.paginas.size(); ++p) {
-            const auto linhas = linhasDeLeitura(m_paginas.paginas[p],
-                [p](const Item& item) { return item.tipo == Item::Tipo::Texto && itemDoFluxo(item, p); });
-            for (const LinhaLeitura& linha : linhas) {
-                std::map<size_t, std::pair<QString, const Item*>> celulas;
-                for (const Item* item : linha.itens) {
-                    auto& celula = celulas[coluna(item->area.left())];
-                    if (!celula.first.isEmpty())
-                        celula.first += QLatin1Char(' ');
-                    celula.first += item->texto;
-                    if (!celula.second)
-                        celula.second = item;
+        for (const LinhaPlanilha& linha : linhas()) {
+            for (const auto& [c, celula] : linha) {
+                const auto col = static_cast<lxw_col_t>(c);
+                lxw_format* f = formato(*celula.item, celula.tipo);
+                switch (celula.tipo) {
+                case TipoValor::Texto:
+                    worksheet_write_string(folha, linhaPlanilha, col, celula.texto.toUtf8().constData(), f);
+                    break;
+                case TipoValor::Data: {
+                    lxw_datetime d {};
+                    d.year = celula.data.year();
+                    d.month = celula.data.month();
+                    d.day = celula.data.day();
+                    worksheet_write_datetime(folha, linhaPlanilha, col, &d, f);
+                    break;
                 }
-                for (const auto& [c, celula] : celulas)
-                    worksheet_write_string(folha, linhaPlanilha, static_cast<lxw_col_t>(c),
-                        celula.first.toUtf8().constData(), formato(*celula.second));
-                ++linhaPlanilha;
+                default:
+                    worksheet_write_number(folha, linhaPlanilha, col, celula.numero, f);
+                    break;
+                }
             }
+            ++linhaPlanilha;
         }
         const lxw_error resultado = workbook_close(livro);
         m_livro = nullptr;
@@ -486,6 +567,8 @@ private:
     /// laid out in its header) takes its columns from the header.
     void colunas()
     {
+        m_colunas.clear();
+        m_larguras.clear();
         std::vector<std::pair<double, double>> bordas; // left edge, width
         for (const bool soCorpo : { true, false }) {
             for (size_t p = 0; p < m_paginas.paginas.size(); ++p)
@@ -516,15 +599,23 @@ private:
         return achada == m_colunas.begin() ? 0 : static_cast<size_t>(achada - m_colunas.begin()) - 1;
     }
 
-    lxw_format* formato(const Item& item)
+    lxw_format* formato(const Item& item, TipoValor tipo)
     {
         const int alinhamento = (item.alinhamento & Qt::AlignHCenter) ? 1 : (item.alinhamento & Qt::AlignRight) ? 2 : 0;
         const bool quebra = item.texto.contains(QLatin1Char('\n'));
         const bool girado = item.rotacao == 90;
-        const int chave = (item.fonte.bold() ? 1 : 0) | (alinhamento << 1) | (quebra ? 8 : 0) | (girado ? 16 : 0);
+        const int chave = (item.fonte.bold() ? 1 : 0) | (alinhamento << 1) | (quebra ? 8 : 0) | (girado ? 16 : 0)
+            | (static_cast<int>(tipo) << 5);
         lxw_format*& f = m_formatos[chave];
         if (!f) {
             f = workbook_add_format(m_livro);
+            // The display formats spreadsheets show in pt_BR as 1.234,56 and 01/04/2013.
+            if (tipo == TipoValor::Dinheiro)
+                format_set_num_format(f, "#,##0.00");
+            else if (tipo == TipoValor::Inteiro)
+                format_set_num_format(f, "0");
+            else if (tipo == TipoValor::Data)
+                format_set_num_format(f, "dd/mm/yyyy");
             if (item.fonte.bold())
                 format_set_bold(f);
             if (alinhamento == 1)
@@ -549,6 +640,45 @@ private:
 
 } // namespace
 
+// ---------------------------------------------------------------- CSV
+
+QByteArray paginasEmCsv(const Paginas& paginas)
+{
+    const Planilha planilha(paginas);
+    auto campo = [](const Celula& c) -> QString {
+        switch (c.tipo) {
+        case TipoValor::Inteiro:
+            return QString::number(static_cast<qlonglong>(c.numero));
+        case TipoValor::Dinheiro:
+            return QString::number(c.numero, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+        case TipoValor::Decimal:
+            return QString::number(c.numero, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+        case TipoValor::Data:
+            return c.data.toString(QStringLiteral("dd/MM/yyyy"));
+        case TipoValor::Texto:
+            break;
+        }
+        QString t = c.texto;
+        if (t.contains(QLatin1Char(';')) || t.contains(QLatin1Char('"')) || t.contains(QLatin1Char('\n'))
+            || t.contains(QLatin1Char('\r')) || t != t.trimmed()) {
+            t.replace(QLatin1String("\""), QLatin1String("\"\""));
+            t = QLatin1Char('"') + t + QLatin1Char('"');
+        }
+        return t;
+    };
+    // UTF-8 with its mark, so spreadsheets do not read the accents as Latin-1.
+    QByteArray saida("\xEF\xBB\xBF");
+    for (const LinhaPlanilha& linha : planilha.linhas()) {
+        QStringList campos;
+        for (size_t c = 0; c < planilha.quantasColunas(); ++c) {
+            const auto achada = linha.find(c);
+            campos << (achada == linha.end() ? QString() : campo(achada->second));
+        }
+        saida += campos.join(QLatin1Char(';')).toUtf8() + "\r\n";
+    }
+    return saida;
+}
+
 // ---------------------------------------------------------------- common
 
 const std::vector<FormatoArquivo>& formatosArquivo()
@@ -558,6 +688,7 @@ const std::vector<FormatoArquivo>& formatosArquivo()
         { Formato::Html, QStringLiteral("Página da Web"), QStringLiteral("html") },
         { Formato::Pdf, QStringLiteral("Documento PDF"), QStringLiteral("pdf") },
         { Formato::Xlsx, QStringLiteral("Planilha Excel"), QStringLiteral("xlsx") },
+        { Formato::Csv, QStringLiteral("Planilha CSV"), QStringLiteral("csv") },
         { Formato::Texto, QStringLiteral("Impressão em Modo Texto"), QStringLiteral("txt") },
     };
     return formatos;
@@ -596,6 +727,8 @@ bool exporta(const Paginas& paginas, Formato formato, const QString& arquivo, QS
         return exportaPdf(paginas, arquivo, erro);
     case Formato::Xlsx:
         return Planilha(paginas).grava(arquivo, erro);
+    case Formato::Csv:
+        return gravaArquivo(arquivo, paginasEmCsv(paginas), erro);
     case Formato::Texto:
         return gravaArquivo(arquivo, paginasEmTexto(paginas).toUtf8(), erro);
     }

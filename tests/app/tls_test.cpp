@@ -6,7 +6,10 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
+
+#include <cstdlib>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -166,8 +169,16 @@ protected:
         roteiro().limpa();
         QString conexao;
         Tfrmsenha janela;
-        tela::quandoAbrir(QStringLiteral("frmprincipal"),
-            [&](QDialog* d) { conexao = static_cast<Tfrmprincipal*>(d)->painelConexao->text(); });
+        tela::quandoAbrir(QStringLiteral("frmprincipal"), [&](QDialog* d) {
+            auto* principal = static_cast<Tfrmprincipal*>(d);
+            conexao = principal->painelConexao->text();
+            // The picture of the status bar in the docs: REDILON_FOTO_BARRA=arquivo.png.
+            if (const char* foto = std::getenv("REDILON_FOTO_BARRA")) {
+                principal->resize(1024, 700);
+                tela::processa();
+                principal->StatusBar1->grab().save(QString::fromLocal8Bit(foto));
+            }
+        });
         janela.show();
         tela::processa();
         if (!programaEncerrado()) {

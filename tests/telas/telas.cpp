@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 
 #include "app/principal.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv)
     tela::quandoAbrir(QStringLiteral("frmprincipal"), [](QDialog* d) {
         d->resize(1024, 700);
         grava(d, QStringLiteral("frmprincipal"));
+        grava(static_cast<Tfrmprincipal*>(d)->StatusBar1, QStringLiteral("barra_status"));
         fotografaRegistradas();
     });
     login.BitBtn1->click();
