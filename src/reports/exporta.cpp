@@ -317,9 +317,77 @@ QByteArray paginasEmRtf(const Paginas& paginas)
 
 // ---------------------------------------------------------------- text mode
 
+namespace {
+
+/// A column of the text export: where its texts start on paper, the first
+/// character it takes and how many.
+struct ColunaTexto {
+    double esquerda;
+    int inicio;
+    int largura;
+};
+
+/// Texts of the bands that repeat per row and their column heads line up in
+/// columns; page headers, titles and page footers keep their own places.
+bool textoEmColunas(const Item& item)
+{
+    return item.tipo == Item::Tipo::Texto && item.banda != TipoBanda::CabecalhoPagina && item.banda != TipoBanda::Titulo
+        && item.banda != TipoBanda::RodapePagina;
+}
+
+int caracteres(double largura)
+{
+    return std::max(1, static_cast<int>(std::lround(largura / larguraCaractere)));
+}
+
+/// The columns of the rows and their heads. A column is as wide as its box
+/// on paper or its longest text, and starts where its box starts unless the
+/// column before it needs the room: a head wider than its column on paper
+/// (a short paper column with a long caption) pushes the next columns right
+/// instead of being overwritten by them.
+std::vector<ColunaTexto> colunasTexto(const Paginas& paginas)
+{
+    std::vector<std::pair<double, int>> bordas;
+    for (const Pagina& pagina : paginas.paginas)
+        for (const Item& item : pagina.itens) {
+            if (item.tipo != Item::Tipo::Texto
+                || (item.banda != TipoBanda::CabecalhoColunas && item.banda != TipoBanda::Detalhe))
+                continue;
+            int n = caracteres(item.area.width());
+            if (item.rotacao == 0)
+                for (const QString& parte : item.texto.split(QLatin1Char('\n')))
+                    n = std::max(n, static_cast<int>(parte.size()));
+            bordas.emplace_back(item.area.left(), n);
+        }
+    std::sort(bordas.begin(), bordas.end());
+    std::vector<ColunaTexto> colunas;
+    for (const auto& [esquerda, largura] : bordas) {
+        if (!colunas.empty() && esquerda - colunas.back().esquerda <= toleranciaColuna) {
+            colunas.back().largura = std::max(colunas.back().largura, largura);
+            continue;
+        }
+        int inicio = std::max(0, static_cast<int>(std::lround((esquerda - margemPagina) / larguraCaractere)));
+        if (!colunas.empty())
+            inicio = std::max(inicio, colunas.back().inicio + colunas.back().largura + 1);
+        colunas.push_back({ esquerda, inicio, largura });
+    }
+    return colunas;
+}
+
+} // namespace
+
 QString paginasEmTexto(const Paginas& paginas)
 {
     const int colunas = static_cast<int>((paginas.tamanho.width() - 2 * margemPagina) / larguraCaractere);
+    const std::vector<ColunaTexto> colunasLinhas = colunasTexto(paginas);
+    auto colunaDe = [&](const Item& item) -> const ColunaTexto* {
+        if (!textoEmColunas(item))
+            return nullptr;
+        for (const ColunaTexto& c : colunasLinhas)
+            if (std::abs(item.area.left() - c.esquerda) <= toleranciaColuna)
+                return &c;
+        return nullptr;
+    };
     QStringList saida;
     for (const Pagina& pagina : paginas.paginas) {
         std::vector<QString> linhasPagina;
@@ -339,9 +407,11 @@ QString paginasEmTexto(const Paginas& paginas)
                     for (const QChar c : item->texto)
                         partes << QString(c);
                 altura = std::max(altura, static_cast<int>(partes.size()));
-                const int inicio
-                    = std::max(0, static_cast<int>(std::lround((item->area.left() - margemPagina) / larguraCaractere)));
-                const int largura = std::max(1, static_cast<int>(std::lround(item->area.width() / larguraCaractere)));
+                const ColunaTexto* propria = colunaDe(*item);
+                const int inicio = propria
+                    ? propria->inicio
+                    : std::max(0, static_cast<int>(std::lround((item->area.left() - margemPagina) / larguraCaractere)));
+                const int largura = propria ? propria->largura : caracteres(item->area.width());
                 for (qsizetype i = 0; i < partes.size(); ++i) {
                     const QString& parte = partes[i];
                     int coluna = inicio;
@@ -351,7 +421,8 @@ QString paginasEmTexto(const Paginas& paginas)
                         else if (item->alinhamento & Qt::AlignRight)
                             coluna += largura - static_cast<int>(parte.size());
                     }
-                    coluna = std::clamp(coluna, 0, colunas);
+                    // A text of the columns may reach past the paper's width; the others stay on it.
+                    coluna = std::clamp(coluna, 0, propria ? std::max(colunas, coluna) : colunas);
                     const size_t n = static_cast<size_t>(primeira + i);
                     if (linhasPagina.size() <= n)
                         linhasPagina.resize(n + 1);

@@ -65,7 +65,7 @@ void FonteMemoria::defineTipo(const QString& coluna, TipoValor tipo)
 TipoValor FonteMemoria::tipoColuna(int coluna) const
 {
     return coluna >= 0 && static_cast<size_t>(coluna) < m_tipos.size() ? m_tipos[static_cast<size_t>(coluna)]
-                                                                        : TipoValor::Texto;
+                                                                       : TipoValor::Texto;
 }
 
 TipoValor FonteConsulta::tipoColuna(int coluna) const

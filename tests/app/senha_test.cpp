@@ -20,9 +20,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <sys/stat.h>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 #include "data/ambiente.h"
 #include "data/configuracao.h"
@@ -449,7 +449,7 @@ TEST_F(Configuracao, TheInstallersScriptWritesAFileTheProgramUses)
     const QString saida = configura("localhost\nredilon-demo\nescritorio\nSenha|Dois\n\n\nSenhaTres\n3307\n1\n\n");
     EXPECT_FALSE(saida.contains(QStringLiteral("redilon-demo"))) << saida.toStdString();
     EXPECT_FALSE(saida.contains(QStringLiteral("SenhaTres")));
-    struct stat estado {};
+    struct stat estado { };
     ASSERT_EQ(::stat(QFile::encodeName(caminho).constData(), &estado), 0);
     EXPECT_EQ(estado.st_mode & 07777, 0640u);
     EXPECT_EQ(QFileInfo(caminho).group(), grupo);

@@ -19,8 +19,8 @@
 #include "app/principal.h"
 #include "app/senha.h"
 #include "data/ambiente.h"
-#include "data/configuracao.h"
 #include "data/conexao.h"
+#include "data/configuracao.h"
 #include "data/consulta.h"
 #include "data/erro.h"
 #include "support/fixture.h"
@@ -61,8 +61,8 @@ bool openssl(const QString& pasta, const QStringList& args)
 bool autoridade(const QString& pasta, const QString& nome)
 {
     return openssl(pasta,
-        { "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days", "2",
-            "-subj", "/CN=Autoridade " + nome, "-keyout", nome + ".key", "-out", nome + ".pem" });
+        { "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days", "2", "-subj",
+            "/CN=Autoridade " + nome, "-keyout", nome + ".key", "-out", nome + ".pem" });
 }
 
 class Tls : public TesteBanco {
@@ -103,11 +103,12 @@ protected:
         // The account as the server sees it over TCP (no name resolution).
         banco::executa(QStringLiteral("CREATE USER IF NOT EXISTS 'pradoweb_igreja'@'127.0.0.1' IDENTIFIED BY '%1';"
                                       "GRANT SELECT, INSERT, UPDATE, DELETE ON %2.* TO 'pradoweb_igreja'@'127.0.0.1'")
-                .arg(kSenha, banco::nome()));
-        banco::executa(QStringLiteral(
-            "INSERT INTO configura (codigo, versao, versaoescrita) VALUES (1, 'v32a', '3.2a');"
-            "INSERT INTO igreja (codigo, descricao) VALUES (1, 'IGREJA CENTRAL');"
-            "INSERT INTO nupass (codigo, igreja, ativo, nome, senha, nivel) VALUES (1, 1, 'S', 'SUPERVISOR', 'ABC', '1')"));
+                           .arg(kSenha, banco::nome()));
+        banco::executa(
+            QStringLiteral("INSERT INTO configura (codigo, versao, versaoescrita) VALUES (1, 'v32a', '3.2a');"
+                           "INSERT INTO igreja (codigo, descricao) VALUES (1, 'IGREJA CENTRAL');"
+                           "INSERT INTO nupass (codigo, igreja, ativo, nome, senha, nivel) VALUES (1, 1, 'S', "
+                           "'SUPERVISOR', 'ABC', '1')"));
         QFile::remove(arquivoLog());
     }
     void TearDown() override
@@ -126,7 +127,8 @@ protected:
         const QString d = s_pasta->path();
         QStringList opcoes { QStringLiteral("--port=%1").arg(s_porta) };
         if (comTls)
-            opcoes << "--ssl-ca=" + d + "/ca.pem" << "--ssl-cert=" + d + "/servidor.pem"
+            opcoes << "--ssl-ca=" + d + "/ca.pem"
+                   << "--ssl-cert=" + d + "/servidor.pem"
                    << "--ssl-key=" + d + "/servidor.key";
         else
             opcoes << QStringLiteral("--skip-ssl");
@@ -228,7 +230,8 @@ TEST_F(Tls, EncryptedWithTheRightAuthorityRefusedWithAnother)
     reiniciaEncerramento();
     arquivoConfiguracaoCom(ca("outra"));
     EXPECT_TRUE(entra().isEmpty());
-    EXPECT_EQ(roteiro().textos(), std::vector<QString> { QStringLiteral("Erro ao Conectar o Sistema\rTente mais tarde!") });
+    EXPECT_EQ(
+        roteiro().textos(), std::vector<QString> { QStringLiteral("Erro ao Conectar o Sistema\rTente mais tarde!") });
     EXPECT_TRUE(programaEncerrado());
     const QString registro = log();
     EXPECT_TRUE(registro.contains(QStringLiteral("Sem conexão com o servidor 127.0.0.1"))) << registro.toStdString();
@@ -246,7 +249,8 @@ TEST_F(Tls, ServerWithoutTlsRefused)
     }
     arquivoConfiguracaoCom(ca("ca"));
     EXPECT_TRUE(entra().isEmpty());
-    EXPECT_EQ(roteiro().textos(), std::vector<QString> { QStringLiteral("Erro ao Conectar o Sistema\rTente mais tarde!") });
+    EXPECT_EQ(
+        roteiro().textos(), std::vector<QString> { QStringLiteral("Erro ao Conectar o Sistema\rTente mais tarde!") });
     EXPECT_TRUE(programaEncerrado());
     EXPECT_FALSE(log().contains(kSenha));
     EXPECT_TRUE(log().contains(QStringLiteral("Sem conexão com o servidor 127.0.0.1")));

@@ -60,18 +60,16 @@ protected:
     const rel::Paginas& prepara()
     {
         Consulta& q = data10->myrel;
-        q.abre(QStringLiteral(
-            "SELECT 'Ana; \"Bia\"' AS nome, CAST(1234.5 AS DECIMAL(12,2)) AS valor, 7 AS quantidade,"
-            " DATE '2013-04-01' AS data, 'texto' AS obs"
-            " UNION ALL SELECT 'José', CAST(-0.25 AS DECIMAL(12,2)), 1200, DATE '1999-12-31', '12'"
-            " UNION ALL SELECT 'Sem data', CAST(0 AS DECIMAL(12,2)), 0, NULL, ''"));
+        q.abre(QStringLiteral("SELECT 'Ana; \"Bia\"' AS nome, CAST(1234.5 AS DECIMAL(12,2)) AS valor, 7 AS quantidade,"
+                              " DATE '2013-04-01' AS data, 'texto' AS obs"
+                              " UNION ALL SELECT 'José', CAST(-0.25 AS DECIMAL(12,2)), 1200, DATE '1999-12-31', '12'"
+                              " UNION ALL SELECT 'Sem data', CAST(0 AS DECIMAL(12,2)), 0, NULL, ''"));
         m_fonte = std::make_unique<rel::FonteConsulta>(q);
         rel::Banda& cabecalho = m_rel.bandaCabecalhoColunas(20);
         const QFont negrito = rel::fonteTexto(12, true);
         cabecalho.rotulo(0, 2, 200, QStringLiteral("Nome"), negrito);
         cabecalho.rotulo(210, 2, 100, QStringLiteral("Valor"), negrito).alinhamento = Qt::AlignRight | Qt::AlignTop;
-        cabecalho.rotulo(320, 2, 80, QStringLiteral("Quantidade"), negrito).alinhamento
-            = Qt::AlignRight | Qt::AlignTop;
+        cabecalho.rotulo(320, 2, 80, QStringLiteral("Quantidade"), negrito).alinhamento = Qt::AlignRight | Qt::AlignTop;
         cabecalho.rotulo(410, 2, 90, QStringLiteral("Data"), negrito).alinhamento = Qt::AlignHCenter | Qt::AlignTop;
         cabecalho.rotulo(510, 2, 100, QStringLiteral("Obs"), negrito);
         rel::Banda& detalhe = m_rel.bandaDetalhe(18);
@@ -192,6 +190,61 @@ TEST_F(Tipos, TextoAlinhaAsColunasComOsCabecalhos)
     const qsizetype meioCab = c.indexOf(QStringLiteral("Data")) + 2;
     const qsizetype meioData = j.indexOf(QStringLiteral("31/12/1999")) + 5;
     EXPECT_LE(std::abs(meioCab - meioData), 1) << c.toStdString() << "\n" << j.toStdString();
+}
+
+// Heads wider than their narrow columns (as in the members' list): nothing
+// overwrites a neighbour, every value sits under its head.
+TEST(ModoTextoColunas, CabecalhosMaisLargosQueAColunaNaoSeSobrepoem)
+{
+    rel::Relatorio r;
+    rel::Banda& cabecalho = r.bandaCabecalhoColunas(20);
+    rel::Banda& detalhe = r.bandaDetalhe(18);
+    struct Coluna {
+        const char *titulo, *campo;
+        double largura;
+        Qt::Alignment alinhamento;
+    } colunas[] = {
+        { "Código", "codigo", 45, Qt::AlignHCenter },
+        { "Ativo", "ativo", 34, Qt::AlignHCenter },
+        { "Nome", "nome", 150, Qt::AlignLeft },
+        { "Data Nasc.", "nascimento", 76, Qt::AlignHCenter },
+        { "Idade", "idade", 40, Qt::AlignRight },
+    };
+    double x = 0;
+    for (const Coluna& c : colunas) {
+        cabecalho.rotulo(x, 2, c.largura, QString::fromUtf8(c.titulo), rel::fonteTexto(12, true)).alinhamento
+            = c.alinhamento | Qt::AlignTop;
+        detalhe.campo(x, 2, c.largura, QString::fromLatin1(c.campo)).alinhamento = c.alinhamento | Qt::AlignTop;
+        x += c.largura;
+    }
+    rel::FonteMemoria fonte({ "codigo", "ativo", "nome", "nascimento", "idade" });
+    fonte.adiciona({ "1234", "S", "MARIA DAS DORES", "01/04/1950", "76" });
+    fonte.adiciona({ "7", "N", "JO", "31/12/2001", "5" });
+    r.defineFonte(&fonte);
+    r.mostraProgresso = false;
+    ASSERT_TRUE(r.prepara());
+    QStringList linhas = rel::paginasEmTexto(r.paginas()).split(QLatin1Char('\n'));
+    linhas.removeAll(QString());
+    const qsizetype cab = linhas.indexOf(QRegularExpression(QStringLiteral(".*Nome.*")));
+    ASSERT_GE(cab, 0) << linhas.join('\n').toStdString();
+    ASSERT_GE(linhas.size(), cab + 3);
+    const QString& c = linhas[cab];
+    SCOPED_TRACE(linhas.join('\n').toStdString());
+    const QStringList cabecas = { "Código", "Ativo", "Nome", "Data Nasc.", "Idade" };
+    for (const QString& t : cabecas)
+        EXPECT_TRUE(c.contains(t)) << t.toStdString();
+    auto meio = [](const QString& l, const QString& t) { return 2 * l.indexOf(t) + t.size(); };
+    auto fim = [](const QString& l, const QString& t) { return l.indexOf(t) + t.size(); };
+    const QStringList valores[]
+        = { { "1234", "S", "MARIA DAS DORES", "01/04/1950", "76" }, { "7", "N", "JO", "31/12/2001", "5" } };
+    for (int i = 0; i < 2; ++i) {
+        const QString& l = linhas[cab + 1 + i];
+        EXPECT_LE(std::abs(meio(l, valores[i][0]) - meio(c, cabecas[0])), 2);
+        EXPECT_LE(std::abs(meio(l, " " + valores[i][1] + " ") - meio(c, cabecas[1])), 2);
+        EXPECT_EQ(l.indexOf(valores[i][2]), c.indexOf(cabecas[2]));
+        EXPECT_LE(std::abs(meio(l, valores[i][3]) - meio(c, cabecas[3])), 2);
+        EXPECT_EQ(fim(l, " " + valores[i][4]), fim(c, cabecas[4]));
+    }
 }
 
 } // namespace
