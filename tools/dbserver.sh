@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A private MariaDB server in a folder of its own: own data directory, own unix
-# socket, no networking. Never touches a system server.
+# socket, no networking (unless given a --port, see below). Never touches a system server.
 #
 #   tools/dbserver.sh start DIR [demo|-] [server options...]
 #                                         create if needed, start, create the database

@@ -103,6 +103,8 @@ Tfrmprincipal::Tfrmprincipal(QWidget* parent)
     const char* nomes[] = { "painelUsuario", "painelIgreja", "painelServidor", "painelConexao", "painelVersao" };
     for (size_t i = 0; i < std::size(nomes); ++i) {
         *sessaoPaineis[i] = cria<QLabel>(StatusBar1, QString::fromLatin1(nomes[i]));
+        (*sessaoPaineis[i])
+            ->setStyleSheet(QStringLiteral("QLabel { border-left: 1px solid #a0a0a0; padding: 0 6px; }"));
         StatusBar1->addPermanentWidget(*sessaoPaineis[i]);
     }
 
@@ -220,7 +222,8 @@ void Tfrmprincipal::mostraSessao(const QString& servidor, const QString& versao)
     painelServidor->setText(servidor);
     const bool segura = data10 && data10->mysqldata.segura();
     painelConexao->setText(segura ? QStringLiteral("Conexão segura") : QStringLiteral("Conexão sem criptografia"));
-    painelConexao->setStyleSheet(segura ? QStringLiteral("color: #006400;") : QString());
+    painelConexao->setStyleSheet(QStringLiteral("QLabel { border-left: 1px solid #a0a0a0; padding: 0 6px; %1 }")
+                                     .arg(segura ? QStringLiteral("color: #006400; font-weight: bold;") : QString()));
     painelVersao->setText(QStringLiteral("Versão ") + versao);
 }
 
