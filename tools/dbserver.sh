@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
 # A private MariaDB server in a folder of its own: own data directory, own unix
-# socket, no networking. Never touches a system server.
+# socket, no networking (unless given a --port, see below). Never touches a system server.
 #
-#   tools/dbserver.sh start DIR [demo]   create if needed, start, create the database
+#   tools/dbserver.sh start DIR [demo|-] [server options...]
+#                                         create if needed, start, create the database
 #   tools/dbserver.sh stop DIR
 #   tools/dbserver.sh status DIR
 #
 # With "demo", an empty database is loaded with db/schema.sql and db/demo.sql.
+# Options after the mode go to the server as they are (the TLS test gives its
+# certificates); with --port=N the server also listens on TCP, on 127.0.0.1 only.
 set -euo pipefail
 
 cmd=${1:?uso: dbserver.sh start|stop|status DIR [demo]}
 dir=${2:?falta a pasta do servidor}
 mode=${3:-}
+extra=("${@:4}")
+rede=--skip-networking
+for o in "${extra[@]}"; do
+  case $o in --port=*) rede=--bind-address=127.0.0.1 ;; esac
+done
 top=$(cd "$(dirname "$0")/.." && pwd)
 mkdir -p "$dir"
 dir=$(cd "$dir" && pwd)
@@ -51,11 +59,11 @@ start)
     rm -f "$sock" "$pidf"
     # Durability is traded for speed: this server holds demo and test data only.
     "$MYSQLD" --no-defaults --datadir="$datadir" --socket="$sock" --pid-file="$pidf" \
-      --skip-networking --user="$user" --log-error="$dir/error.log" \
+      "$rede" --user="$user" --log-error="$dir/error.log" \
       --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
       --innodb-flush-log-at-trx-commit=0 --innodb-doublewrite=0 --sync-binlog=0 \
       --innodb-buffer-pool-size=128M --innodb-log-file-size=32M \
-      --max-connections=200 --skip-name-resolve >/dev/null 2>&1 &
+      --max-connections=200 --skip-name-resolve "${extra[@]}" >/dev/null 2>&1 &
     for _ in $(seq 1 600); do running && break; sleep 0.1; done
     running || { echo "servidor não iniciou; veja $dir/error.log" >&2; tail -20 "$dir/error.log" >&2; exit 1; }
   fi

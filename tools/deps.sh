@@ -13,6 +13,7 @@ PACKAGES=(
   fonts-liberation fontconfig
   xvfb xauth poppler-utils
   clang libclang-rt-14-dev clang-format
+  dpkg-dev fakeroot lintian openssl python3-openpyxl
 )
 
 missing=()

@@ -11,7 +11,7 @@ mkdir -p "$out"
 CXX=${CXX_FUZZ:-clang++}
 flags="-std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -I src $(pkg-config --cflags Qt6Core Qt6Gui libmariadb)"
 libs="$(pkg-config --libs Qt6Core Qt6Gui libmariadb)"
-data_src="src/data/texto.cpp src/data/sql.cpp src/data/erro.cpp src/data/ambiente.cpp src/data/conexao.cpp"
+data_src="src/data/texto.cpp src/data/sql.cpp src/data/erro.cpp src/data/ambiente.cpp src/data/configuracao.cpp src/data/conexao.cpp"
 
 build() {
   local name=$1; shift

@@ -1,5 +1,7 @@
 #include "app/principal.h"
 
+#include <iterator>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -15,6 +17,7 @@
 #include "data/ambiente.h"
 #include "data/data10.h"
 #include "data/interacao.h"
+#include "data/sessao.h"
 #include "secretaria/foto.h"
 #include "widgets/campos.h"
 #include "widgets/guarda.h"
@@ -90,12 +93,20 @@ Tfrmprincipal::Tfrmprincipal(QWidget* parent)
     StatusBar1 = cria<QStatusBar>(this, QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     painel[0] = cria<QLabel>(StatusBar1, QStringLiteral("painel0"));
-    painel[0]->setFixedWidth(734);
+    painel[0]->setMinimumWidth(200);
     painel[1] = cria<QLabel>(StatusBar1, QStringLiteral("painel1"));
     painel[1]->setFixedWidth(50);
     painel[1]->setAlignment(Qt::AlignCenter);
-    StatusBar1->addWidget(painel[0]);
+    StatusBar1->addWidget(painel[0], 1);
     StatusBar1->addWidget(painel[1]);
+    QLabel** sessaoPaineis[] = { &painelUsuario, &painelIgreja, &painelServidor, &painelConexao, &painelVersao };
+    const char* nomes[] = { "painelUsuario", "painelIgreja", "painelServidor", "painelConexao", "painelVersao" };
+    for (size_t i = 0; i < std::size(nomes); ++i) {
+        *sessaoPaineis[i] = cria<QLabel>(StatusBar1, QString::fromLatin1(nomes[i]));
+        (*sessaoPaineis[i])
+            ->setStyleSheet(QStringLiteral("QLabel { border-left: 1px solid #a0a0a0; padding: 0 6px; }"));
+        StatusBar1->addPermanentWidget(*sessaoPaineis[i]);
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -201,6 +212,19 @@ void Tfrmprincipal::tempoc_agoraTimer()
     data10->verificaAgora();
     if (data10)
         m_idasNoTique = data10->mysqldata.idas();
+}
+
+void Tfrmprincipal::mostraSessao(const QString& servidor, const QString& versao)
+{
+    const Sessao& s = sessao();
+    painelUsuario->setText(QStringLiteral("Usuário: ") + s.nomeusuario);
+    painelIgreja->setText(QStringLiteral("Igreja: ") + s.nomeigreja);
+    painelServidor->setText(servidor);
+    const bool segura = data10 && data10->mysqldata.segura();
+    painelConexao->setText(segura ? QStringLiteral("Conexão segura") : QStringLiteral("Conexão sem criptografia"));
+    painelConexao->setStyleSheet(QStringLiteral("QLabel { border-left: 1px solid #a0a0a0; padding: 0 6px; %1 }")
+                                     .arg(segura ? QStringLiteral("color: #006400; font-weight: bold;") : QString()));
+    painelVersao->setText(QStringLiteral("Versão ") + versao);
 }
 
 void Tfrmprincipal::FormActivate()

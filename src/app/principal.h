@@ -30,6 +30,13 @@ public:
     QLabel* faixa;
     QStatusBar* StatusBar1;
     QLabel* painel[2];
+    /// Who is signed in and where: user, church, server entry, whether the
+    /// connection is encrypted, the program's version.
+    QLabel* painelUsuario;
+    QLabel* painelIgreja;
+    QLabel* painelServidor;
+    QLabel* painelConexao;
+    QLabel* painelVersao;
     QTimer* tempoc_agora;
     /// The timer's tag: the checks run once it is 1 (set by activation).
     int tagTempo = 0;
@@ -40,6 +47,9 @@ public:
     void executaSeLiberado(const QString& caminho);
     /// Writes a status-bar panel and repaints it at once.
     void escrevePainel(int indice, const QString& texto);
+    /// Fills the sign-in panels from the session and the open connection.
+    /// servidor: the entry in use ("Servidor 3 (hospedagem)"); versao: the label shown.
+    void mostraSessao(const QString& servidor, const QString& versao);
 
     /// The photo routines other windows reach through the main window.
     void ExibeFoto(const Consulta& consulta, const QString& coluna, QuadroFoto* imagem);

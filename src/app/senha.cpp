@@ -12,6 +12,7 @@
 #include "app/principal.h"
 #include "data/ambiente.h"
 #include "data/data10.h"
+#include "data/erro.h"
 #include "data/interacao.h"
 #include "data/sessao.h"
 #include "data/sql.h"
@@ -24,7 +25,6 @@ Tfrmsenha* frmsenha = nullptr;
 
 namespace {
 constexpr int kTamanhoSenha = 20;
-const char* const kVersao = "v32a";
 
 QFont arialNegrito()
 {
@@ -51,17 +51,21 @@ Tfrmsplash::Tfrmsplash(QWidget* parent)
 
 QString Tfrmsenha::versaoPrograma()
 {
-    return QString::fromLatin1(kVersao);
+    // "3.2a" -> "v32a": the label the database's "configura" row holds.
+    return QStringLiteral("v") + QStringLiteral(REDILON_VERSAO).remove(QLatin1Char('.'));
 }
 
-QStringList Tfrmsenha::servidores()
+QStringList Tfrmsenha::servidores() const
 {
-    return { QStringLiteral(REDILON_SERVIDOR_LOCAL), QStringLiteral(REDILON_SERVIDOR_REDE),
-        QStringLiteral(REDILON_SERVIDOR_REMOTO) };
+    QStringList r;
+    for (const EntradaServidor& e : m_configuracao.valores.entradas)
+        r << e.host + QLatin1Char('|') + e.senha;
+    return r;
 }
 
 Tfrmsenha::Tfrmsenha(QWidget* parent)
     : Janela(parent)
+    , m_configuracao(leConfiguracao(arquivoConfiguracao()))
 {
     setObjectName(QStringLiteral("frmsenha"));
     setWindowTitle(QStringLiteral("Acesso ao Sistema"));
@@ -88,7 +92,7 @@ Tfrmsenha::Tfrmsenha(QWidget* parent)
 
     oservidor = cria<QComboBox>(this, QStringLiteral("oservidor"));
     oservidor->addItems(servidores());
-    oservidor->setCurrentIndex(2);
+    oservidor->setCurrentIndex(m_configuracao.valores.usada);
     oservidor->hide();
     versao = edit(QStringLiteral("versao"), 0, 0, 10);
     versao->setText(versaoPrograma());
@@ -114,12 +118,31 @@ void Tfrmsenha::FormShow()
 
 void Tfrmsenha::conectaEVerifica()
 {
+    if (!m_configuracao.erro.isEmpty()) {
+        registraLog(QString(m_configuracao.erro).replace(QLatin1Char('\r'), QLatin1Char(' ')));
+        aviso(QStringLiteral("Atenção"), m_configuracao.erro);
+        encerraPrograma();
+        return;
+    }
     QStringList lido;
     try {
+        // host|password; the password is everything after the first bar (it may hold one).
         const QString entrada = oservidor->currentText();
-        data10->mysqldata.host = pedaco(entrada, QStringLiteral("|"), 0);
-        data10->mysqldata.senha = pedaco(entrada, QStringLiteral("|"), 1);
-        data10->mysqldata.open();
+        const qsizetype barra = entrada.indexOf(QLatin1Char('|'));
+        Conexao& c = data10->mysqldata;
+        c.host = barra < 0 ? entrada : entrada.left(barra);
+        c.senha = barra < 0 ? QString() : entrada.mid(barra + 1);
+        const auto& entradas = m_configuracao.valores.entradas;
+        const int indice = oservidor->currentIndex();
+        c.porta = indice >= 0 && indice < int(entradas.size()) ? entradas[size_t(indice)].porta : 0;
+        c.ca = m_configuracao.valores.ca;
+        try {
+            c.open();
+        } catch (const ErroBanco& e) {
+            // The server's and the client library's words: never the password.
+            registraLog(QStringLiteral("Sem conexão com o servidor %1: %2").arg(c.host, e.mensagem()));
+            throw;
+        }
         lido = data10
                    ->pegadados(QStringLiteral("configura"), QStringLiteral("versao|versaoescrita"),
                        QStringLiteral("codigo='1'"), QStringLiteral("0"), QStringLiteral("T|T"))
@@ -132,6 +155,8 @@ void Tfrmsenha::conectaEVerifica()
     const QString versaoBanco = lido.value(0).trimmed();
     const QString versaoEscrita = lido.value(1);
     if (versaoBanco != versao->text().trimmed()) {
+        registraLog(QStringLiteral("O banco pede a versão %1 (%2); esta é a %3")
+                        .arg(versaoEscrita, versaoBanco, versao->text().trimmed()));
         aviso(QStringLiteral("Atenção"),
             QStringLiteral("Existe uma NOVA versão do Sistema\rBaixe a nova versão ") + versaoEscrita
                 + QStringLiteral(" em:\r") + QStringLiteral(REDILON_ENDERECO_DOWNLOAD));
@@ -140,6 +165,14 @@ void Tfrmsenha::conectaEVerifica()
         return;
     }
     versao->setText(versaoEscrita);
+}
+
+QString Tfrmsenha::descricaoServidor() const
+{
+    static const char* const nomes[] = { "máquina local", "rede do escritório", "hospedagem" };
+    const int i = oservidor->currentIndex();
+    const QString nome = i >= 0 && i < 3 ? QString::fromUtf8(nomes[i]) : QString();
+    return QStringLiteral("Servidor %1 (%2): %3").arg(i + 1).arg(nome, data10->mysqldata.host);
 }
 
 void Tfrmsenha::FormActivate()
@@ -224,6 +257,7 @@ void Tfrmsenha::executaSistema(const QHash<QString, QString>& lido)
             mostranivel(nivel);
         }
         principal.setWindowTitle(QStringLiteral("Sistema de Controle OVIL - ") + versao->text());
+        principal.mostraSessao(descricaoServidor(), versao->text());
         executaModal(&principal);
     } catch (...) {
         mostraFalhaAtual();

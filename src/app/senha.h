@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "data/configuracao.h"
 #include "widgets/janela.h"
 
 class QComboBox;
@@ -40,8 +41,12 @@ public:
 
     /// The built-in version label.
     static QString versaoPrograma();
-    /// The three server entries, as built.
-    static QStringList servidores();
+    /// The three server entries (host|password) of the installation's settings.
+    QStringList servidores() const;
+    /// The settings the window was created with (read from the installation's file).
+    const LeituraConfiguracao& configuracao() const noexcept { return m_configuracao; }
+    /// The entry in use as the status bar shows it: "Servidor 3 (hospedagem): host".
+    QString descricaoServidor() const;
 
 protected:
     void FormShow() override;
@@ -56,6 +61,7 @@ private:
     void executaSistema(const QHash<QString, QString>& usuarioLido);
     void senhaIncorreta();
     bool m_mostrada = false;
+    LeituraConfiguracao m_configuracao;
 };
 
 extern Tfrmsenha* frmsenha;

@@ -1,12 +1,18 @@
 #include "data/ambiente.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 
 namespace {
 QDateTime g_momento;
 QString g_pasta;
+QString g_pastaUsuario;
+QString g_configuracao;
 std::function<void()> g_encerra;
 bool g_encerrado = false;
 } // namespace
@@ -48,6 +54,46 @@ QString pastaPrograma()
 void definePastaPrograma(const QString& pasta)
 {
     g_pasta = pasta;
+}
+
+QString pastaUsuario()
+{
+    if (!g_pastaUsuario.isEmpty())
+        return g_pastaUsuario;
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir(base.isEmpty() ? QDir::homePath() + QStringLiteral("/.config") : base)
+        .filePath(QStringLiteral("redilon"));
+}
+
+void definePastaUsuario(const QString& pasta)
+{
+    g_pastaUsuario = pasta;
+}
+
+QString arquivoConfiguracao()
+{
+    return g_configuracao.isEmpty() ? QStringLiteral("/etc/redilon/redilon.conf") : g_configuracao;
+}
+
+void defineArquivoConfiguracao(const QString& arquivo)
+{
+    g_configuracao = arquivo;
+}
+
+QString arquivoLog()
+{
+    return QDir(pastaUsuario()).filePath(QStringLiteral("redilon.log"));
+}
+
+void registraLog(const QString& linha)
+{
+    const QByteArray texto
+        = (relogio::agora().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss ")) + linha + QLatin1Char('\n')).toUtf8();
+    std::fputs(texto.constData(), stderr);
+    QDir().mkpath(pastaUsuario());
+    QFile arquivo(arquivoLog());
+    if (arquivo.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        arquivo.write(texto);
 }
 
 void encerraPrograma()

@@ -7,8 +7,8 @@
 #include <QString>
 #include <QTime>
 
-// The program's view of the host: the clock, its own folder and how it ends.
-// All three can be replaced by tests.
+// The program's view of the host: the clock, its folders, its settings file,
+// its log and how it ends. Each can be replaced by tests.
 
 namespace relogio {
 QDateTime agora();
@@ -24,6 +24,23 @@ QString horaLonga();
 /// The folder of the program's own executable (settable by tests).
 QString pastaPrograma();
 void definePastaPrograma(const QString& pasta);
+
+/// The user's own configuration folder, where the program writes what it keeps
+/// between runs (the installed program's folder is read-only). Settable by tests.
+QString pastaUsuario();
+void definePastaUsuario(const QString& pasta);
+
+/// The installation's server settings file, "/etc/redilon/redilon.conf"
+/// (settable by tests).
+QString arquivoConfiguracao();
+void defineArquivoConfiguracao(const QString& arquivo);
+
+/// Appends a dated line to the program's log ("redilon.log" in the user's
+/// folder) and to the standard error: what an installer reads to learn why
+/// something failed. Never give it a password.
+void registraLog(const QString& linha);
+/// The log file's path.
+QString arquivoLog();
 
 /// Ends the program. The default closes the event loop and exits the process;
 /// tests install a hook that records the call instead.

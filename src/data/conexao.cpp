@@ -8,6 +8,7 @@
 
 #include <QRandomGenerator>
 
+#include "data/configuracao.h"
 #include "data/erro.h"
 #include "data/sql.h"
 
@@ -177,6 +178,16 @@ void Conexao::open()
     mysql_options(m, MYSQL_OPT_CONNECT_TIMEOUT, &kTempoConexao);
     mysql_options(m, MYSQL_OPT_READ_TIMEOUT, &kTempoLeitura);
     mysql_options(m, MYSQL_OPT_WRITE_TIMEOUT, &kTempoLeitura);
+    const QByteArray autoridade = ca.toUtf8();
+    if (exigeCriptografia || !hostLocal(host)) {
+        const my_bool sim = 1;
+        mysql_options(m, MYSQL_OPT_SSL_ENFORCE, &sim);
+        mysql_options(m, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &sim);
+        if (autoridade.isEmpty())
+            mysql_options(m, MYSQL_OPT_SSL_CAPATH, "/etc/ssl/certs");
+        else
+            mysql_options(m, MYSQL_OPT_SSL_CA, autoridade.constData());
+    }
     const QByteArray h = host.toUtf8(), u = usuario.toUtf8(), s = senha.toUtf8(), b = banco.toUtf8();
     // Several statements in one text: what batches are made of (enviaLote).
     if (!mysql_real_connect(m, h.constData(), u.constData(), s.constData(), b.isEmpty() ? nullptr : b.constData(),
@@ -188,6 +199,11 @@ void Conexao::open()
     }
     ++m_idas;
     m_mysql = m;
+}
+
+bool Conexao::segura() const noexcept
+{
+    return m_mysql && mysql_get_ssl_cipher(m_mysql) != nullptr;
 }
 
 void Conexao::close()

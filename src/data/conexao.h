@@ -34,12 +34,21 @@ public:
     /// TCP port; 0 leaves it to the client library. The program never sets it
     /// (the benchmarks reach the server through a relay with it).
     unsigned porta = 0;
+    /// A connection to another machine always travels encrypted (TLS), the
+    /// server's certificate checked against ca (a PEM file; empty: the
+    /// system's authorities) and the host name; a server without TLS or with
+    /// a certificate that does not verify is refused. This asks the same of a
+    /// connection to this machine (tests).
+    bool exigeCriptografia = false;
+    QString ca;
 
     /// Opens the connection; throws ErroBanco with the server's message on failure.
     void open();
     /// Closes it; queries keep nothing that needs it afterwards.
     void close();
     bool isOpen() const noexcept { return m_mysql != nullptr; }
+    /// The open connection travels encrypted.
+    bool segura() const noexcept;
 
     /// Sends one statement (with the probe and the begin of a transaction in
     /// front when they are due). Returns the stored result of a SELECT (the

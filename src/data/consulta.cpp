@@ -103,6 +103,7 @@ void Consulta::liberta()
     m_tamanhos.clear();
     m_nomes.clear();
     m_tipos.clear();
+    m_decimais.clear();
     m_binarios.clear();
 }
 
@@ -134,6 +135,7 @@ void Consulta::guardaLinhas(st_mysql_res* res)
     for (unsigned c = 0; c < ncol; ++c) {
         m_nomes.push_back(QString::fromUtf8(campos[c].name, campos[c].name_length));
         m_tipos.push_back(campos[c].type);
+        m_decimais.push_back(campos[c].decimals);
         m_binarios.push_back(
             campos[c].charsetnr == 63 && campos[c].type >= MYSQL_TYPE_TINY_BLOB && campos[c].type <= MYSQL_TYPE_BLOB);
     }
@@ -301,6 +303,25 @@ bool Consulta::colunaNumerica(int coluna) const
         return false;
     const int t = m_tipos[static_cast<size_t>(coluna)];
     return tipoInteiro(t) || tipoNumeroDecimal(t);
+}
+
+Consulta::Genero Consulta::generoColuna(int coluna) const
+{
+    if (coluna < 0 || coluna >= fieldCount())
+        return Genero::Texto;
+    const int t = m_tipos[static_cast<size_t>(coluna)];
+    if (tipoInteiro(t))
+        return Genero::Inteiro;
+    if (tipoNumeroDecimal(t))
+        return Genero::Decimal;
+    if (t == MYSQL_TYPE_DATE || t == MYSQL_TYPE_NEWDATE)
+        return Genero::Data;
+    return Genero::Texto;
+}
+
+unsigned Consulta::decimaisColuna(int coluna) const
+{
+    return coluna >= 0 && coluna < fieldCount() ? m_decimais[static_cast<size_t>(coluna)] : 0;
 }
 
 QString Consulta::textoEm(int linha, int col) const

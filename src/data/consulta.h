@@ -73,6 +73,11 @@ public:
     bool nuloEm(int linha, int coluna) const;
     QByteArray bytesEm(int linha, int coluna) const;
     bool colunaNumerica(int coluna) const;
+    /// What a column holds, from the server's description of the result.
+    enum class Genero { Texto, Inteiro, Decimal, Data };
+    Genero generoColuna(int coluna) const;
+    /// Digits after the point of a decimal column (2 for money).
+    unsigned decimaisColuna(int coluna) const;
 
     /// Moves to the first row whose column equals (or begins with) valor.
     bool locate(const QString& campo, const QString& valor, bool prefixo, bool semCaixa);
@@ -118,5 +123,6 @@ private:
     std::vector<unsigned long> m_tamanhos;
     std::vector<QString> m_nomes;
     std::vector<int> m_tipos;
+    std::vector<unsigned> m_decimais;
     std::vector<bool> m_binarios;
 };

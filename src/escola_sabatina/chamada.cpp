@@ -221,7 +221,7 @@ Tfrmchamadacompleta::Tfrmchamadacompleta(QWidget* parent)
     ComboBox2->setMinimumWidth(130);
     Label3 = cria<QLabel>(this, QStringLiteral("Label3"), kPeriodoVazio);
     Label3->setMinimumWidth(170);
-    BitBtn1 = cria<QPushButton>(this, QStringLiteral("BitBtn1"), QStringLiteral("Localizar"));
+    BitBtn1 = cria<QPushButton>(this, QStringLiteral("BitBtn1"), QStringLiteral("&Localizar"));
     campos->addWidget(new QLabel(QStringLiteral("Classe"), this), 0, 0);
     campos->addWidget(new QLabel(QStringLiteral("Trimestre"), this), 0, 1);
     campos->addWidget(ComboBox1, 1, 0);
@@ -239,7 +239,7 @@ Tfrmchamadacompleta::Tfrmchamadacompleta(QWidget* parent)
 
     BitBtn2 = cria<QPushButton>(this, QStringLiteral("BitBtn2"), QStringLiteral("&Gravar"));
     BitBtn3 = cria<QPushButton>(this, QStringLiteral("BitBtn3"), QStringLiteral("&Alunos"));
-    BitBtn4 = cria<QPushButton>(this, QStringLiteral("BitBtn4"), QStringLiteral("Resumo Geral"));
+    BitBtn4 = cria<QPushButton>(this, QStringLiteral("BitBtn4"), QStringLiteral("&Resumo Geral"));
     BitBtn5 = cria<QPushButton>(this, QStringLiteral("BitBtn5"), QStringLiteral("&Sair"));
     auto* botoes = new QHBoxLayout;
     for (QPushButton* b : { BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5 })

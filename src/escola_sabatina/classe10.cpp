@@ -176,8 +176,8 @@ Tfrmclasse10::Tfrmclasse10(ClienteMensagens* cliente, QWidget* parent)
     ComboBox1 = cria<QComboBox>(this, QStringLiteral("ComboBox1"));
     ComboBox1->setGeometry(544, 110, 224, 24);
 
-    BitBtn1 = botao(QStringLiteral("BitBtn1"), QStringLiteral("Alunos Faltosos"), 544, 146, 224);
-    BitBtn2 = botao(QStringLiteral("BitBtn2"), QStringLiteral("Corrigir Quantidade"), 544, 184, 224);
+    BitBtn1 = botao(QStringLiteral("BitBtn1"), QStringLiteral("Alunos &Faltosos"), 544, 146, 224);
+    BitBtn2 = botao(QStringLiteral("BitBtn2"), QStringLiteral("&Corrigir Quantidade"), 544, 184, 224);
     BitBtn3 = botao(QStringLiteral("BitBtn3"), QStringLiteral("&Processar"), 544, 222, 224);
 
     rotulo(QStringLiteral("Mensagens"), 12, 240);

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "data/ambiente.h"
@@ -26,6 +27,8 @@
 namespace {
 
 enum Modo { Inclusao = 1, Alteracao = 2, InclusaoRetorno = 3 };
+/// How long "Gravado" stays in the status line.
+constexpr int kTempoStatus = 5000;
 
 QLineEdit* oculto(QWidget* pai, const QString& nome)
 {
@@ -50,6 +53,8 @@ JanelaEdicao::JanelaEdicao(const Cadastro& cadastro, QWidget* parent)
     raiz->addStretch();
     auto* botoes = new QHBoxLayout;
     raiz->addLayout(botoes);
+    linhaStatus = cria<QLabel>(this, QStringLiteral("linhaStatus"));
+    botoes->addWidget(linhaStatus);
     botoes->addStretch();
     BitBtn1 = cria<QPushButton>(this, QStringLiteral("BitBtn1"), QStringLiteral("&Gravar"));
     BitBtn2 = cria<QPushButton>(this, QStringLiteral("BitBtn2"), QStringLiteral("&Sair"));
@@ -107,6 +112,7 @@ void JanelaEdicao::FormActivate()
     m_chave.clear();
     m_ficaAberta = false;
     m_listaRelida = false;
+    linhaStatus->clear();
     if (m_tag == Alteracao) {
         setWindowTitle(m_cadastro.alteracao);
         limpar();
@@ -223,17 +229,30 @@ void JanelaEdicao::BitBtn1Click()
     if (m_ficaAberta)
         return;
     if (m_tag == Inclusao && !m_cadastro.fechaAposIncluir) {
-        // Mode 1 stays open for the next record, with a time of its own.
+        // Mode 1 stays open for the next record, with a time of its own; the
+        // status line tells the record went in, and under which code.
+        const QString codigo = m_chave;
         limpar();
         m_chave.clear();
         if (QWidget* w = campoInicial())
             w->setFocus();
         marcaGravado();
+        mostraGravado(codigo);
         return;
     }
     if (m_tag == InclusaoRetorno)
         codcad->setText(m_chave);
     accept();
+}
+
+void JanelaEdicao::mostraGravado(const QString& codigo)
+{
+    const QString texto = QStringLiteral("Gravado: código ") + codigo;
+    linhaStatus->setText(texto);
+    QTimer::singleShot(kTempoStatus, linhaStatus, [this, texto] {
+        if (linhaStatus->text() == texto)
+            linhaStatus->clear();
+    });
 }
 
 QString JanelaEdicao::gravaInclusao()

@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -76,6 +77,9 @@ public:
     QLineEdit* ahoraID = nullptr; ///< insert time hh:mm:ss (hidden)
     QPushButton* BitBtn1 = nullptr; ///< "&Gravar"
     QPushButton* BitBtn2 = nullptr; ///< "&Sair"
+    /// Left of the buttons: "Gravado" and the new code for a few seconds after
+    /// a save that cleared the window for the next record.
+    QLabel* linhaStatus = nullptr;
 
 protected:
     virtual void limpaCampos() = 0;
@@ -104,6 +108,8 @@ protected:
     /// (own one when none is open) and, in a change, the browse list read again.
     void enviaGravacao(std::vector<Tdata10::PassoLote> passos);
 
+    /// "Gravado" and the new code in the status line, for a few seconds.
+    void mostraGravado(const QString& codigo);
     /// The row just inserted: its code comes from the connection.
     void defineChave(const QString& codigo) { m_chave = codigo; }
     /// What the fields hold, for the unsaved-changes question; a window with

@@ -35,6 +35,9 @@ JanelaLista::JanelaLista(const Cadastro& cadastro, JanelaEdicao* cad, QWidget* p
     liga(incluir, &QPushButton::clicked, this, [this] { incluirClick(); });
     liga(editar, &QPushButton::clicked, this, [this] { editarClick(); });
     liga(DBGrid1, &GradeConsulta::duploClique, this, [this] { editarClick(); });
+    // Enter on a row does what "&Editar" does; Esc in the grid closes the window.
+    liga(DBGrid1, &GradeConsulta::teclaConfirma, this, [this] { editarClick(); });
+    liga(DBGrid1, &GradeConsulta::teclaEsc, this, [this] { close(); });
     liga(excluir, &QPushButton::clicked, this, [this] { excluirClick(); });
     liga(sair, &QPushButton::clicked, this, [this] { close(); });
 }

@@ -12,8 +12,9 @@ class QAction;
 class QMenu;
 
 /// The browse window of a register: lists the church's records on mytudo and
-/// offers "&Incluir", "&Editar" (also a double click) and "E&xcluir" through
-/// its edit window, which the caller creates and destroys with it.
+/// offers "&Incluir", "&Editar" (also a double click and Enter on a row) and
+/// "E&xcluir" through its edit window, which the caller creates and destroys
+/// with it. Esc in the grid closes it.
 class JanelaLista : public JanelaFiltro {
     Q_OBJECT
 public:

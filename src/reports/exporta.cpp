@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include <QBuffer>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -315,9 +317,77 @@ QByteArray paginasEmRtf(const Paginas& paginas)
 
 // ---------------------------------------------------------------- text mode
 
+namespace {
+
+/// A column of the text export: where its texts start on paper, the first
+/// character it takes and how many.
+struct ColunaTexto {
+    double esquerda;
+    int inicio;
+    int largura;
+};
+
+/// Texts of the bands that repeat per row and their column heads line up in
+/// columns; page headers, titles and page footers keep their own places.
+bool textoEmColunas(const Item& item)
+{
+    return item.tipo == Item::Tipo::Texto && item.banda != TipoBanda::CabecalhoPagina && item.banda != TipoBanda::Titulo
+        && item.banda != TipoBanda::RodapePagina;
+}
+
+int caracteres(double largura)
+{
+    return std::max(1, static_cast<int>(std::lround(largura / larguraCaractere)));
+}
+
+/// The columns of the rows and their heads. A column is as wide as its box
+/// on paper or its longest text, and starts where its box starts unless the
+/// column before it needs the room: a head wider than its column on paper
+/// (a short paper column with a long caption) pushes the next columns right
+/// instead of being overwritten by them.
+std::vector<ColunaTexto> colunasTexto(const Paginas& paginas)
+{
+    std::vector<std::pair<double, int>> bordas;
+    for (const Pagina& pagina : paginas.paginas)
+        for (const Item& item : pagina.itens) {
+            if (item.tipo != Item::Tipo::Texto
+                || (item.banda != TipoBanda::CabecalhoColunas && item.banda != TipoBanda::Detalhe))
+                continue;
+            int n = caracteres(item.area.width());
+            if (item.rotacao == 0)
+                for (const QString& parte : item.texto.split(QLatin1Char('\n')))
+                    n = std::max(n, static_cast<int>(parte.size()));
+            bordas.emplace_back(item.area.left(), n);
+        }
+    std::sort(bordas.begin(), bordas.end());
+    std::vector<ColunaTexto> colunas;
+    for (const auto& [esquerda, largura] : bordas) {
+        if (!colunas.empty() && esquerda - colunas.back().esquerda <= toleranciaColuna) {
+            colunas.back().largura = std::max(colunas.back().largura, largura);
+            continue;
+        }
+        int inicio = std::max(0, static_cast<int>(std::lround((esquerda - margemPagina) / larguraCaractere)));
+        if (!colunas.empty())
+            inicio = std::max(inicio, colunas.back().inicio + colunas.back().largura + 1);
+        colunas.push_back({ esquerda, inicio, largura });
+    }
+    return colunas;
+}
+
+} // namespace
+
 QString paginasEmTexto(const Paginas& paginas)
 {
     const int colunas = static_cast<int>((paginas.tamanho.width() - 2 * margemPagina) / larguraCaractere);
+    const std::vector<ColunaTexto> colunasLinhas = colunasTexto(paginas);
+    auto colunaDe = [&](const Item& item) -> const ColunaTexto* {
+        if (!textoEmColunas(item))
+            return nullptr;
+        for (const ColunaTexto& c : colunasLinhas)
+            if (std::abs(item.area.left() - c.esquerda) <= toleranciaColuna)
+                return &c;
+        return nullptr;
+    };
     QStringList saida;
     for (const Pagina& pagina : paginas.paginas) {
         std::vector<QString> linhasPagina;
@@ -337,9 +407,11 @@ QString paginasEmTexto(const Paginas& paginas)
                     for (const QChar c : item->texto)
                         partes << QString(c);
                 altura = std::max(altura, static_cast<int>(partes.size()));
-                const int inicio
-                    = std::max(0, static_cast<int>(std::lround((item->area.left() - margemPagina) / larguraCaractere)));
-                const int largura = std::max(1, static_cast<int>(std::lround(item->area.width() / larguraCaractere)));
+                const ColunaTexto* propria = colunaDe(*item);
+                const int inicio = propria
+                    ? propria->inicio
+                    : std::max(0, static_cast<int>(std::lround((item->area.left() - margemPagina) / larguraCaractere)));
+                const int largura = propria ? propria->largura : caracteres(item->area.width());
                 for (qsizetype i = 0; i < partes.size(); ++i) {
                     const QString& parte = partes[i];
                     int coluna = inicio;
@@ -349,7 +421,8 @@ QString paginasEmTexto(const Paginas& paginas)
                         else if (item->alinhamento & Qt::AlignRight)
                             coluna += largura - static_cast<int>(parte.size());
                     }
-                    coluna = std::clamp(coluna, 0, colunas);
+                    // A text of the columns may reach past the paper's width; the others stay on it.
+                    coluna = std::clamp(coluna, 0, propria ? std::max(colunas, coluna) : colunas);
                     const size_t n = static_cast<size_t>(primeira + i);
                     if (linhasPagina.size() <= n)
                         linhasPagina.resize(n + 1);
@@ -413,18 +486,93 @@ bool exportaPdf(const Paginas& paginas, const QString& arquivo, QString* erro)
     return true;
 }
 
-// ---------------------------------------------------------------- XLSX
+// ---------------------------------------------------------------- spreadsheets
+
+/// A number as a report prints it in pt_BR ("1.234,56", "R$ 12,50", "-3").
+std::optional<double> numeroDoTexto(QString texto, bool inteiro)
+{
+    texto.remove(QStringLiteral("R$"));
+    texto = texto.trimmed();
+    if (texto.contains(QLatin1Char(','))) {
+        texto.remove(QLatin1Char('.'));
+        texto.replace(QLatin1Char(','), QLatin1Char('.'));
+    } else if (inteiro) {
+        texto.remove(QLatin1Char('.'));
+    }
+    bool ok = false;
+    const double v = texto.toDouble(&ok);
+    if (!ok || texto.isEmpty() || (inteiro && v != std::floor(v)))
+        return std::nullopt;
+    return v;
+}
+
+/// A value of a cell: the text, and what it stands for when it is one value
+/// printed from a number or a date column that reads as one.
+struct Celula {
+    QString texto;
+    const Item* item = nullptr;
+    int itens = 0;
+    TipoValor tipo = TipoValor::Texto;
+    double numero = 0;
+    QDate data;
+
+    /// Decides the value once every text of the cell is in.
+    void conclui()
+    {
+        const TipoValor declarado = itens == 1 ? item->tipoValor : TipoValor::Texto;
+        if (declarado == TipoValor::Data) {
+            data = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+            if (data.isValid())
+                tipo = declarado;
+        } else if (declarado != TipoValor::Texto) {
+            if (const auto v = numeroDoTexto(texto, declarado == TipoValor::Inteiro)) {
+                numero = *v;
+                tipo = declarado;
+            }
+        }
+    }
+};
+using LinhaPlanilha = std::map<size_t, Celula>;
 
 class Planilha {
 public:
     explicit Planilha(const Paginas& paginas)
         : m_paginas(paginas)
     {
+        colunas();
     }
+
+    /// The rows of reading, each text in the column of its left edge; the
+    /// page headers once, page footers left out.
+    std::vector<LinhaPlanilha> linhas() const
+    {
+        std::vector<LinhaPlanilha> r;
+        for (size_t p = 0; p < m_paginas.paginas.size(); ++p) {
+            const auto leitura = linhasDeLeitura(m_paginas.paginas[p],
+                [p](const Item& item) { return item.tipo == Item::Tipo::Texto && itemDoFluxo(item, p); });
+            for (const LinhaLeitura& linha : leitura) {
+                LinhaPlanilha celulas;
+                for (const Item* item : linha.itens) {
+                    Celula& celula = celulas[coluna(item->area.left())];
+                    if (!celula.texto.isEmpty())
+                        celula.texto += QLatin1Char(' ');
+                    celula.texto += item->texto;
+                    if (!celula.item)
+                        celula.item = item;
+                    ++celula.itens;
+                }
+                for (auto& [c, celula] : celulas)
+                    celula.conclui();
+                r.push_back(std::move(celulas));
+            }
+        }
+        return r;
+    }
+
+    size_t quantasColunas() const { return m_colunas.size(); }
 
     bool grava(const QString& arquivo, QString* erro)
     {
-        colunas();
         // The workbook is written beside the target and takes its place only
         // when complete, so a failure never destroys an earlier file.
         const QString parcial = arquivo + QStringLiteral(".parcial");
@@ -442,24 +590,28 @@ public:
                 std::max(2.0, m_larguras[c] / pixelsPorCaractereExcel), nullptr);
 
         lxw_row_t linhaPlanilha = 0;
-        for (size_t p = 0; p < m_paginas.paginas.size(); ++p) {
-            const auto linhas = linhasDeLeitura(m_paginas.paginas[p],
-                [p](const Item& item) { return item.tipo == Item::Tipo::Texto && itemDoFluxo(item, p); });
-            for (const LinhaLeitura& linha : linhas) {
-                std::map<size_t, std::pair<QString, const Item*>> celulas;
-                for (const Item* item : linha.itens) {
-                    auto& celula = celulas[coluna(item->area.left())];
-                    if (!celula.first.isEmpty())
-                        celula.first += QLatin1Char(' ');
-                    celula.first += item->texto;
-                    if (!celula.second)
-                        celula.second = item;
+        for (const LinhaPlanilha& linha : linhas()) {
+            for (const auto& [c, celula] : linha) {
+                const auto col = static_cast<lxw_col_t>(c);
+                lxw_format* f = formato(*celula.item, celula.tipo);
+                switch (celula.tipo) {
+                case TipoValor::Texto:
+                    worksheet_write_string(folha, linhaPlanilha, col, celula.texto.toUtf8().constData(), f);
+                    break;
+                case TipoValor::Data: {
+                    lxw_datetime d {};
+                    d.year = celula.data.year();
+                    d.month = celula.data.month();
+                    d.day = celula.data.day();
+                    worksheet_write_datetime(folha, linhaPlanilha, col, &d, f);
+                    break;
                 }
-                for (const auto& [c, celula] : celulas)
-                    worksheet_write_string(folha, linhaPlanilha, static_cast<lxw_col_t>(c),
-                        celula.first.toUtf8().constData(), formato(*celula.second));
-                ++linhaPlanilha;
+                default:
+                    worksheet_write_number(folha, linhaPlanilha, col, celula.numero, f);
+                    break;
+                }
             }
+            ++linhaPlanilha;
         }
         const lxw_error resultado = workbook_close(livro);
         m_livro = nullptr;
@@ -486,6 +638,8 @@ private:
     /// laid out in its header) takes its columns from the header.
     void colunas()
     {
+        m_colunas.clear();
+        m_larguras.clear();
         std::vector<std::pair<double, double>> bordas; // left edge, width
         for (const bool soCorpo : { true, false }) {
             for (size_t p = 0; p < m_paginas.paginas.size(); ++p)
@@ -516,15 +670,23 @@ private:
         return achada == m_colunas.begin() ? 0 : static_cast<size_t>(achada - m_colunas.begin()) - 1;
     }
 
-    lxw_format* formato(const Item& item)
+    lxw_format* formato(const Item& item, TipoValor tipo)
     {
         const int alinhamento = (item.alinhamento & Qt::AlignHCenter) ? 1 : (item.alinhamento & Qt::AlignRight) ? 2 : 0;
         const bool quebra = item.texto.contains(QLatin1Char('\n'));
         const bool girado = item.rotacao == 90;
-        const int chave = (item.fonte.bold() ? 1 : 0) | (alinhamento << 1) | (quebra ? 8 : 0) | (girado ? 16 : 0);
+        const int chave = (item.fonte.bold() ? 1 : 0) | (alinhamento << 1) | (quebra ? 8 : 0) | (girado ? 16 : 0)
+            | (static_cast<int>(tipo) << 5);
         lxw_format*& f = m_formatos[chave];
         if (!f) {
             f = workbook_add_format(m_livro);
+            // The display formats spreadsheets show in pt_BR as 1.234,56 and 01/04/2013.
+            if (tipo == TipoValor::Dinheiro)
+                format_set_num_format(f, "#,##0.00");
+            else if (tipo == TipoValor::Inteiro)
+                format_set_num_format(f, "0");
+            else if (tipo == TipoValor::Data)
+                format_set_num_format(f, "dd/mm/yyyy");
             if (item.fonte.bold())
                 format_set_bold(f);
             if (alinhamento == 1)
@@ -549,6 +711,45 @@ private:
 
 } // namespace
 
+// ---------------------------------------------------------------- CSV
+
+QByteArray paginasEmCsv(const Paginas& paginas)
+{
+    const Planilha planilha(paginas);
+    auto campo = [](const Celula& c) -> QString {
+        switch (c.tipo) {
+        case TipoValor::Inteiro:
+            return QString::number(static_cast<qlonglong>(c.numero));
+        case TipoValor::Dinheiro:
+            return QString::number(c.numero, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+        case TipoValor::Decimal:
+            return QString::number(c.numero, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+        case TipoValor::Data:
+            return c.data.toString(QStringLiteral("dd/MM/yyyy"));
+        case TipoValor::Texto:
+            break;
+        }
+        QString t = c.texto;
+        if (t.contains(QLatin1Char(';')) || t.contains(QLatin1Char('"')) || t.contains(QLatin1Char('\n'))
+            || t.contains(QLatin1Char('\r')) || t != t.trimmed()) {
+            t.replace(QLatin1String("\""), QLatin1String("\"\""));
+            t = QLatin1Char('"') + t + QLatin1Char('"');
+        }
+        return t;
+    };
+    // UTF-8 with its mark, so spreadsheets do not read the accents as Latin-1.
+    QByteArray saida("\xEF\xBB\xBF");
+    for (const LinhaPlanilha& linha : planilha.linhas()) {
+        QStringList campos;
+        for (size_t c = 0; c < planilha.quantasColunas(); ++c) {
+            const auto achada = linha.find(c);
+            campos << (achada == linha.end() ? QString() : campo(achada->second));
+        }
+        saida += campos.join(QLatin1Char(';')).toUtf8() + "\r\n";
+    }
+    return saida;
+}
+
 // ---------------------------------------------------------------- common
 
 const std::vector<FormatoArquivo>& formatosArquivo()
@@ -558,6 +759,7 @@ const std::vector<FormatoArquivo>& formatosArquivo()
         { Formato::Html, QStringLiteral("Página da Web"), QStringLiteral("html") },
         { Formato::Pdf, QStringLiteral("Documento PDF"), QStringLiteral("pdf") },
         { Formato::Xlsx, QStringLiteral("Planilha Excel"), QStringLiteral("xlsx") },
+        { Formato::Csv, QStringLiteral("Planilha CSV"), QStringLiteral("csv") },
         { Formato::Texto, QStringLiteral("Impressão em Modo Texto"), QStringLiteral("txt") },
     };
     return formatos;
@@ -596,6 +798,8 @@ bool exporta(const Paginas& paginas, Formato formato, const QString& arquivo, QS
         return exportaPdf(paginas, arquivo, erro);
     case Formato::Xlsx:
         return Planilha(paginas).grava(arquivo, erro);
+    case Formato::Csv:
+        return gravaArquivo(arquivo, paginasEmCsv(paginas), erro);
     case Formato::Texto:
         return gravaArquivo(arquivo, paginasEmTexto(paginas).toUtf8(), erro);
     }

@@ -11,7 +11,7 @@
 
 namespace rel {
 
-enum class Formato { Rtf, Html, Pdf, Xlsx, Texto };
+enum class Formato { Rtf, Html, Pdf, Xlsx, Csv, Texto };
 
 struct FormatoArquivo {
     Formato formato;
@@ -35,6 +35,9 @@ bool exporta(const Paginas& paginas, Formato formato, const QString& arquivo, QS
 /// The text of each format, for exports that go somewhere else than a file.
 QByteArray paginasEmHtml(const Paginas& paginas);
 QByteArray paginasEmRtf(const Paginas& paginas);
+/// The rows and columns of the spreadsheet as CSV for pt_BR spreadsheets:
+/// UTF-8, ";" between fields, decimal comma, dates dd/mm/yyyy.
+QByteArray paginasEmCsv(const Paginas& paginas);
 /// Plain text pages separated by form feeds, texts placed on a grid of
 /// characters as a text-mode printer prints them.
 QString paginasEmTexto(const Paginas& paginas);

@@ -47,6 +47,42 @@ QString FonteMemoria::texto(int linha, int coluna) const
     return m_linhas[static_cast<size_t>(linha)].value(coluna);
 }
 
+TipoValor FonteDados::tipoColuna(int) const
+{
+    return TipoValor::Texto;
+}
+
+void FonteMemoria::defineTipo(const QString& coluna, TipoValor tipo)
+{
+    const int c = indiceColuna(coluna);
+    if (c < 0)
+        return;
+    if (m_tipos.size() <= static_cast<size_t>(c))
+        m_tipos.resize(static_cast<size_t>(c) + 1, TipoValor::Texto);
+    m_tipos[static_cast<size_t>(c)] = tipo;
+}
+
+TipoValor FonteMemoria::tipoColuna(int coluna) const
+{
+    return coluna >= 0 && static_cast<size_t>(coluna) < m_tipos.size() ? m_tipos[static_cast<size_t>(coluna)]
+                                                                       : TipoValor::Texto;
+}
+
+TipoValor FonteConsulta::tipoColuna(int coluna) const
+{
+    switch (m_consulta.generoColuna(coluna)) {
+    case Consulta::Genero::Inteiro:
+        return TipoValor::Inteiro;
+    case Consulta::Genero::Decimal:
+        return m_consulta.decimaisColuna(coluna) == 2 ? TipoValor::Dinheiro : TipoValor::Decimal;
+    case Consulta::Genero::Data:
+        return TipoValor::Data;
+    case Consulta::Genero::Texto:
+        break;
+    }
+    return TipoValor::Texto;
+}
+
 int FonteConsulta::linhas() const
 {
     return m_consulta.isOpen() ? m_consulta.recordCount() : 0;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "reports/paginas.h"
+
 class Consulta;
 
 namespace rel {
@@ -22,6 +24,8 @@ public:
     virtual QByteArray bytes(int linha, int coluna) const;
     /// Column index by name, ignoring case; -1 when there is no such column.
     virtual int indiceColuna(const QString& nome) const;
+    /// What a column holds (spreadsheets write numbers and dates as such).
+    virtual TipoValor tipoColuna(int coluna) const;
 
     /// The value of a column given by name; empty for an unknown column.
     QString valor(int linha, const QString& coluna) const;
@@ -32,6 +36,9 @@ class FonteMemoria final : public FonteDados {
 public:
     explicit FonteMemoria(QStringList nomes = {});
     void adiciona(const QStringList& linha);
+    /// Declares what a column holds (every column is text until declared).
+    void defineTipo(const QString& coluna, TipoValor tipo);
+    TipoValor tipoColuna(int coluna) const override;
 
     int linhas() const override { return static_cast<int>(m_linhas.size()); }
     int colunas() const override { return static_cast<int>(m_nomes.size()); }
@@ -41,6 +48,7 @@ public:
 private:
     QStringList m_nomes;
     std::vector<QStringList> m_linhas;
+    std::vector<TipoValor> m_tipos;
 };
 
 /// A query of the data module, read as it stands when the report is prepared.
@@ -57,6 +65,9 @@ public:
     QString texto(int linha, int coluna) const override;
     QByteArray bytes(int linha, int coluna) const override;
     int indiceColuna(const QString& nome) const override;
+    /// From the server's description of the result: whole numbers, decimals
+    /// (money when they have two places), dates.
+    TipoValor tipoColuna(int coluna) const override;
 
 private:
     const Consulta& m_consulta;

@@ -32,6 +32,20 @@ enum class TipoBanda {
     RodapePagina,
 };
 
+/// What a printed text stands for, so that spreadsheets get numbers and dates
+/// and not their pictures. Known from the report's fields, never guessed.
+enum class TipoValor {
+    Texto,
+    /// A count or a code: a whole number.
+    Inteiro,
+    /// A number with its decimals (not money).
+    Decimal,
+    /// Money: two decimals.
+    Dinheiro,
+    /// A date, printed dd/mm/yyyy.
+    Data,
+};
+
 struct Item {
     enum class Tipo { Texto, Linha, Imagem };
 
@@ -50,6 +64,8 @@ struct Item {
     TipoBanda banda = TipoBanda::Detalhe;
     /// The name of the element that printed it, when the element has one.
     QString nome;
+    /// What the text stands for (a text printed from a number or a date).
+    TipoValor tipoValor = TipoValor::Texto;
 };
 
 struct Pagina {

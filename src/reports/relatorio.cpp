@@ -652,6 +652,9 @@ void Relatorio::emiteBanda(const Banda& banda, const std::vector<Pronto>& pronto
                 item.cor = t.cor;
                 item.banda = tipo;
                 item.nome = e.nome;
+                item.tipoValor = t.tipoValor;
+                if (item.tipoValor == TipoValor::Texto && m_fonte && !t.coluna.isEmpty() && e.m_indiceColuna >= 0)
+                    item.tipoValor = m_fonte->tipoColuna(e.m_indiceColuna);
                 itens.push_back(std::move(item));
             }
             break;

@@ -92,6 +92,9 @@ public:
     /// 0, or 90 for a text that reads upwards.
     int rotacao = 0;
     QColor cor = Qt::black;
+    /// What the printed value is, for the spreadsheets. Left as Texto, an
+    /// element that reads a column takes the column's own type.
+    TipoValor tipoValor = TipoValor::Texto;
     /// Runs just before the element prints, with the text about to be printed
     /// (the design text or the column's value). What it leaves there is printed.
     std::function<void(QString& texto)> antesImprimir;

@@ -37,6 +37,14 @@ int posicao(const QString& texto)
 
 QString arquivoPadraoCamera()
 {
+    return QDir(pastaUsuario()).filePath(QStringLiteral("conf_camera.ini"));
+}
+
+QString arquivoCameraLido()
+{
+    const QString doUsuario = arquivoPadraoCamera();
+    if (QFile::exists(doUsuario))
+        return doUsuario;
     return QDir(pastaPrograma()).filePath(QStringLiteral("conf_camera.ini"));
 }
 
@@ -126,7 +134,7 @@ Tfrmcaptura01::Tfrmcaptura01(Tfrmeditaimg* editaimg, QWidget* parent)
     SemCamera->setVisible(cameras->count() == 0);
     mostraRodando(false);
     int camera = -1, formato = -1;
-    if (cameras->count() > 0 && lePadraoCamera(arquivoPadraoCamera(), camera, formato)) {
+    if (cameras->count() > 0 && lePadraoCamera(arquivoCameraLido(), camera, formato)) {
         cameras->setCurrentIndex(camera >= 0 && camera < cameras->count() ? camera : -1);
         carregaFormatos();
         resolucao_resumo->setCurrentIndex(formato >= 0 && formato < resolucao_resumo->count() ? formato : -1);
@@ -202,6 +210,8 @@ void Tfrmcaptura01::btpadraoClick()
 {
     if (btiniciar->isEnabled())
         return;
+    // The program's folder is read-only once installed: the choice is the user's own.
+    QDir().mkpath(pastaUsuario());
     QSaveFile arquivo(arquivoPadraoCamera());
     const QByteArray linha
         = QStringLiteral("%1|%2\n").arg(cameras->currentIndex()).arg(resolucao_resumo->currentIndex()).toUtf8();

@@ -74,8 +74,12 @@ private:
     bool m_temQuadro = false;
 };
 
-/// The default camera file: "conf_camera.ini" in the program's folder.
+/// The default camera file the user saves: "conf_camera.ini" in the user's
+/// own configuration folder.
 QString arquivoPadraoCamera();
+/// The file the default camera is read from: the user's own when there is
+/// one, else the one installed in the program's folder.
+QString arquivoCameraLido();
 /// The camera and format positions of the file's last non-blank line, joined
 /// by "|" (-1 for a missing or unreadable part); false when the file is
 /// missing or holds only blank lines.

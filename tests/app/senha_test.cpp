@@ -17,6 +17,16 @@
 #include "support/fixture.h"
 #include "widgets/dialogos.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+
+#include "data/ambiente.h"
+#include "data/configuracao.h"
+
 namespace {
 
 class Login : public TesteBanco {
@@ -109,6 +119,12 @@ TEST_F(Login, SuccessFillsTheLoginFieldsShowsTheWholeMenuAndEndsTheRun)
         for (const ItemMenu& i : itensMenu())
             EXPECT_TRUE(itemLiberado(p->MainMenu1, QString::fromLatin1(i.caminho))) << i.caminho;
         EXPECT_EQ(p->tagTempo, 1);
+        // Who is signed in, where, how, with which version.
+        EXPECT_EQ(p->painelUsuario->text(), QStringLiteral("Usuário: SUPERVISOR"));
+        EXPECT_EQ(p->painelIgreja->text(), QStringLiteral("Igreja: IGREJA CENTRAL"));
+        EXPECT_EQ(p->painelServidor->text(), QStringLiteral("Servidor 3 (hospedagem): localhost"));
+        EXPECT_EQ(p->painelConexao->text(), QStringLiteral("Conexão sem criptografia"));
+        EXPECT_EQ(p->painelVersao->text(), QStringLiteral("Versão 3.2a"));
     });
     EXPECT_TRUE(aberta);
     EXPECT_TRUE(programaEncerrado());
@@ -336,6 +352,159 @@ TEST_F(Login, EnterWalksTheFieldsAndAltF4DoesNotCloseTheWindow)
     tela::tecla(&janela, Qt::Key_Escape);
     EXPECT_TRUE(janela.isVisible());
     EXPECT_FALSE(programaEncerrado());
+}
+
+} // namespace
+
+namespace {
+
+// The installation's settings file: present, absent, unreadable, malformed.
+class Configuracao : public Login {
+protected:
+    void TearDown() override
+    {
+        defineArquivoConfiguracao(m_pasta.filePath(QStringLiteral("nenhum.conf")));
+        Login::TearDown();
+    }
+
+    /// Writes the settings file and points the program at it.
+    QString arquivo(const QByteArray& texto)
+    {
+        const QString caminho = m_pasta.filePath(QStringLiteral("redilon.conf"));
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(texto);
+        f.close();
+        defineArquivoConfiguracao(caminho);
+        return caminho;
+    }
+
+    /// Shows the login window as the program does; the messages it gave.
+    std::vector<QString> inicia(QStringList* servidores = nullptr)
+    {
+        data10->mysqldata.close();
+        roteiro().limpa();
+        reiniciaEncerramento();
+        QFile::remove(arquivoLog());
+        Tfrmsenha janela;
+        if (servidores)
+            *servidores = janela.servidores();
+        janela.show();
+        tela::processa();
+        return roteiro().textos();
+    }
+
+    static QString log()
+    {
+        QFile f(arquivoLog());
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    QTemporaryDir m_pasta;
+};
+
+TEST_F(Configuracao, TheFileChoosesTheServerOrTheBuiltInValuesServe)
+{
+    // Absent: the values the program was built with.
+    QStringList servidores;
+    EXPECT_TRUE(inicia(&servidores).empty());
+    EXPECT_EQ(servidores, (QStringList { REDILON_SERVIDOR_LOCAL, REDILON_SERVIDOR_REDE, REDILON_SERVIDOR_REMOTO }));
+    EXPECT_TRUE(data10->mysqldata.isOpen());
+
+    // Present: its entries, the one it names used; a bar or "=" in a password is the password's.
+    arquivo("# Redilon\n\nservidor1 = localhost\nsenha1 = redilon-demo\nservidor2=escritorio\n"
+            "senha2 = a|b=c\nporta2 = 3307\nusado = 1\n");
+    EXPECT_TRUE(inicia(&servidores).empty());
+    EXPECT_EQ(servidores, (QStringList { "localhost|redilon-demo", "escritorio|a|b=c", REDILON_SERVIDOR_REMOTO }));
+    EXPECT_TRUE(data10->mysqldata.isOpen());
+    EXPECT_FALSE(programaEncerrado());
+
+    // The entry used holds a wrong password: the connection error; the log
+    // says why without the password.
+    arquivo("servidor1 = localhost\nsenha1 = Segredo-Da-Igreja\nusado = 1\n");
+    EXPECT_EQ(inicia(), std::vector<QString> { QStringLiteral("Erro ao Conectar o Sistema\rTente mais tarde!") });
+    EXPECT_TRUE(programaEncerrado());
+    EXPECT_TRUE(log().contains(QStringLiteral("Sem conexão com o servidor localhost: Access denied")))
+        << log().toStdString();
+    EXPECT_FALSE(log().contains(QStringLiteral("Segredo-Da-Igreja")));
+}
+
+// The installer's script writes what the program reads: answers typed in,
+// the file readable by the group only, no password echoed.
+TEST_F(Configuracao, TheInstallersScriptWritesAFileTheProgramUses)
+{
+    QProcess id;
+    id.start(QStringLiteral("id"), { QStringLiteral("-gn") });
+    ASSERT_TRUE(id.waitForFinished());
+    const QString grupo = QString::fromLocal8Bit(id.readAllStandardOutput()).trimmed();
+    const QString caminho = m_pasta.filePath(QStringLiteral("etc/redilon.conf"));
+    auto configura = [&](const QByteArray& respostas) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("bash"),
+            { QStringLiteral(REDILON_FONTE "/tools/configura-servidor.sh"), QStringLiteral("--arquivo"), caminho,
+                QStringLiteral("--grupo"), grupo });
+        p.write(respostas);
+        p.closeWriteChannel();
+        EXPECT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0);
+        return QString::fromUtf8(p.readAll());
+    };
+    // Server 1 this machine, its password; server 2 and 3 elsewhere; server 1 used.
+    const QString saida = configura("localhost\nredilon-demo\nescritorio\nSenha|Dois\n\n\nSenhaTres\n3307\n1\n\n");
+    EXPECT_FALSE(saida.contains(QStringLiteral("redilon-demo"))) << saida.toStdString();
+    EXPECT_FALSE(saida.contains(QStringLiteral("SenhaTres")));
+    struct stat estado { };
+    ASSERT_EQ(::stat(QFile::encodeName(caminho).constData(), &estado), 0);
+    EXPECT_EQ(estado.st_mode & 07777, 0640u);
+    EXPECT_EQ(QFileInfo(caminho).group(), grupo);
+    defineArquivoConfiguracao(caminho);
+    QStringList servidores;
+    EXPECT_TRUE(inicia(&servidores).empty());
+    EXPECT_EQ(servidores, (QStringList { "localhost|redilon-demo", "escritorio|Senha|Dois", "|SenhaTres" }));
+    EXPECT_TRUE(data10->mysqldata.isOpen());
+
+    // Run again, Enter keeps every value; the password too.
+    configura("\n\n\n\n\n\n\n\n\n\n");
+    EXPECT_TRUE(inicia(&servidores).empty());
+    EXPECT_EQ(servidores, (QStringList { "localhost|redilon-demo", "escritorio|Senha|Dois", "|SenhaTres" }));
+}
+
+TEST_F(Configuracao, UnreadableOrMalformedFileEndsTheProgramSayingWhy)
+{
+    struct Caso {
+        const char* texto;
+        const char* motivo;
+    } casos[] = {
+        { "servidor3 = localhost\nsenha3 redilon-demo\n", "linha 2: falta o sinal \"=\"" },
+        { "servidor4 = localhost\n", "linha 1: nome desconhecido \"servidor4\"" },
+        { "usado = 4\n", "linha 1: \"usado\" deve ser 1, 2 ou 3" },
+        { "porta3 = 99999\n", "linha 1: porta inválida" },
+        { "porta3 = 33o6\n", "linha 1: porta inválida" },
+        { "#\nservidor3 = local|host\n", "linha 2: nome de servidor inválido" },
+        { "servidor2 =\nservidor3 =\n", "servidor 3, o usado, sem nome" },
+    };
+    for (const Caso& c : casos) {
+        const QString caminho = arquivo(c.texto);
+        const QString esperado
+            = QStringLiteral("Configuração do servidor inválida\r") + caminho + ", " + QString::fromUtf8(c.motivo);
+        EXPECT_EQ(inicia(), std::vector<QString> { esperado }) << c.texto;
+        EXPECT_TRUE(programaEncerrado()) << c.texto;
+        EXPECT_FALSE(data10->mysqldata.isOpen()) << c.texto;
+        EXPECT_TRUE(log().contains(QString(esperado).replace('\r', ' '))) << c.texto;
+    }
+
+    // Unreadable (a folder stands for a file without the group's permission:
+    // the tests may run as root, who reads any file).
+    const QString pasta = m_pasta.filePath(QStringLiteral("pasta.conf"));
+    QDir().mkpath(pasta);
+    defineArquivoConfiguracao(pasta);
+    const std::vector<QString> mensagens = inicia();
+    ASSERT_EQ(mensagens.size(), 1u);
+    EXPECT_TRUE(
+        mensagens.front().startsWith(QStringLiteral("Sem permissão para ler a configuração do servidor\r") + pasta));
+    EXPECT_TRUE(programaEncerrado());
+    EXPECT_FALSE(data10->mysqldata.isOpen());
 }
 
 } // namespace

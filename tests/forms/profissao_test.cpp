@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDragEnterEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -309,10 +310,13 @@ TEST_F(Profissoes, IncludeInModeOneSavesAndStaysOpenForTheNext)
         EXPECT_TRUE(enviados("exemysql").isEmpty());
 
         cad->ComboBox1->setCurrentIndex(1); // ignored: a new profession is active
+        EXPECT_EQ(cad->linhaStatus->text(), "");
         tela::digita(cad->Edit4, "pedreiro");
         cad->BitBtn1->click();
         EXPECT_TRUE(cad->isVisible());
         EXPECT_EQ(cad->Edit4->text(), "");
+        // Cleared for the next record, the window says the last one went in, and its code.
+        EXPECT_EQ(cad->linhaStatus->text(), "Gravado: código " + banco::valor("select max(codigo) from profissao"));
         EXPECT_EQ(cad->ComboBox1->currentText(), "SIM");
         tela::digita(cad->Edit4, "PINTOR DE PAREDE");
         cad->BitBtn1->click();
@@ -364,6 +368,21 @@ TEST_F(Profissoes, EditChangesTheRecordAndRepositionsOnIt)
     EXPECT_EQ(ultimo("exemysql"), "UPDATE profissao SET descricao='ZELADOR',ativo='N' where codigo='20'");
     EXPECT_EQ(listadas(t.lista), "ALFAIATE|ENFERMEIRO");
     EXPECT_EQ(t.lista.windowTitle(), "Profissões = 2");
+
+    // Enter on a row edits it; Esc in the grid closes the list.
+    data10->mytudo.setRecNo(0);
+    bool aberta = false;
+    tela::quandoAbrir<Tfrmcadprofissao>("frmcadprofissao", [&](Tfrmcadprofissao* cad) {
+        aberta = true;
+        EXPECT_EQ(cad->Edit4->text(), "ALFAIATE");
+        cad->BitBtn2->click();
+    });
+    t.lista.show();
+    QTest::keyClick(t.lista.DBGrid1, Qt::Key_Return);
+    EXPECT_TRUE(aberta);
+    EXPECT_TRUE(t.lista.isVisible());
+    QTest::keyClick(t.lista.DBGrid1, Qt::Key_Escape);
+    EXPECT_FALSE(t.lista.isVisible());
 
     // "&Sair" writes nothing.
     tela::quandoAbrir<Tfrmcadprofissao>("frmcadprofissao", [](Tfrmcadprofissao* cad) {

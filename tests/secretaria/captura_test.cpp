@@ -86,6 +86,7 @@ protected:
         TesteBanco::SetUp();
         ASSERT_TRUE(m_pasta.isValid());
         definePastaPrograma(m_pasta.path());
+        definePastaUsuario(m_pasta.filePath("usuario"));
         QFile::remove(arquivoPadraoCamera());
         CapturaTeste::ajustes() = {};
     }
@@ -94,11 +95,13 @@ protected:
     {
         CapturaTeste::ajustes() = {};
         definePastaPrograma({});
+        definePastaUsuario({});
         TesteBanco::TearDown();
     }
 
     static void padrao(const QByteArray& conteudo)
     {
+        QDir().mkpath(QFileInfo(arquivoPadraoCamera()).path());
         QFile f(arquivoPadraoCamera());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(conteudo);
@@ -296,10 +299,44 @@ TEST_F(Fotos, PadraoWritesTheRunningCameraOnlyAndSaysWhetherItWasWritten)
         Tfrmcaptura01 j(&edita);
         EXPECT_EQ(camera(j)->resolucaoAtiva(), QSize(352, 288));
         roteiro().limpa();
-        definePastaPrograma(m_pasta.filePath("sumiu/de/vez"));
+        QFile arquivo(m_pasta.filePath("arquivo"));
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        definePastaUsuario(m_pasta.filePath("arquivo/de/vez"));
         j.btpadrao->click();
         EXPECT_EQ(roteiro().textos(), std::vector<QString>({ "Erro ao gravar o Padrão!" }));
     }
+}
+
+// Installed, the program's folder is read-only: a default placed there by the
+// installer is read, the user's own choice is written to (and then read from)
+// the user's folder.
+TEST_F(Fotos, DefaultCameraReadFromTheProgramFolderWrittenToTheUsers)
+{
+    QFile instalado(m_pasta.filePath("conf_camera.ini"));
+    ASSERT_TRUE(instalado.open(QIODevice::WriteOnly));
+    instalado.write("1|2\n");
+    instalado.close();
+    {
+        Tfrmeditaimg edita;
+        Tfrmcaptura01 j(&edita);
+        EXPECT_EQ(camera(j)->cameraAtiva(), 1);
+        EXPECT_EQ(camera(j)->resolucaoAtiva(), QSize(352, 288));
+        j.cameras->setCurrentIndex(0);
+        j.resolucao_resumo->setCurrentIndex(1);
+        j.btiniciar->click();
+        j.btpadrao->click();
+        EXPECT_EQ(roteiro().textos(), std::vector<QString>({ "Padrão Definido" }));
+        j.btparar->click();
+        parada(j);
+    }
+    ASSERT_TRUE(instalado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(instalado.readAll(), "1|2\n") << "the program's folder is left as installed";
+    EXPECT_TRUE(arquivoPadraoCamera().startsWith(m_pasta.filePath("usuario")));
+    EXPECT_EQ(arquivoCameraLido(), arquivoPadraoCamera());
+    Tfrmeditaimg edita;
+    Tfrmcaptura01 j(&edita);
+    EXPECT_EQ(camera(j)->cameraAtiva(), 0);
+    EXPECT_EQ(j.resolucao_resumo->currentIndex(), 1);
 }
 
 TEST_F(Fotos, ClosingTheCaptureWindowAlwaysStopsTheCamera)

@@ -2,6 +2,8 @@
 // message boxes, scripted modal windows and an end routine that only records.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "data/ambiente.h"
 #include "support/roteiro.h"
 #include "support/tela.h"
@@ -11,6 +13,11 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     Aplicacao app(argc, argv);
+    // Nothing of this machine's installation: no settings file (the built-in
+    // servers), a user folder of the run's own.
+    QTemporaryDir usuario;
+    definePastaUsuario(usuario.path());
+    defineArquivoConfiguracao(usuario.filePath(QStringLiteral("sem-configuracao.conf")));
     tela::preparaRoteiro(app);
     return RUN_ALL_TESTS();
 }

@@ -17,10 +17,12 @@ QString socket()
     return pasta() + QStringLiteral("/mysqld.sock");
 }
 
-bool comando(const char* acao)
+bool comando(const char* acao, const QStringList& opcoes)
 {
-    return QProcess::execute(QStringLiteral(REDILON_FONTE "/tools/dbserver.sh"), { QString::fromLatin1(acao), pasta() })
-        == 0;
+    QStringList args { QString::fromLatin1(acao), pasta() };
+    if (!opcoes.isEmpty())
+        args << QStringLiteral("-") << opcoes;
+    return QProcess::execute(QStringLiteral(REDILON_FONTE "/tools/dbserver.sh"), args) == 0;
 }
 
 } // namespace servidorProprio

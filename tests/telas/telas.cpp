@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 
 #include "app/principal.h"
@@ -76,6 +77,8 @@ int main(int argc, char** argv)
     g_pasta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/telas");
     QDir().mkpath(g_pasta);
     relogio::define(QDateTime(QDate(2013, 4, 1), QTime(14, 5, 9)));
+    // The built-in servers, whatever this machine has installed.
+    defineArquivoConfiguracao(g_pasta + QStringLiteral("/sem-configuracao.conf"));
 
     banco::recriaEsquema();
     banco::esvazia();
@@ -93,6 +96,7 @@ int main(int argc, char** argv)
     tela::quandoAbrir(QStringLiteral("frmprincipal"), [](QDialog* d) {
         d->resize(1024, 700);
         grava(d, QStringLiteral("frmprincipal"));
+        grava(static_cast<Tfrmprincipal*>(d)->StatusBar1, QStringLiteral("barra_status"));
         fotografaRegistradas();
     });
     login.BitBtn1->click();
