@@ -19,7 +19,7 @@ SET NAMES utf8mb4 COLLATE utf8mb4_general_ci;
 -- Versão esperada do cliente
 -- ---------------------------------------------------------------------------
 INSERT INTO configura (codigo, versao, versaoescrita) VALUES
-  (1, 'v32a', '3.2a');
+  (1, 'v33a', '3.3a');
 
 -- ---------------------------------------------------------------------------
 -- Igrejas

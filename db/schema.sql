@@ -915,4 +915,5 @@ CREATE TABLE atualizacao_banco (
 INSERT INTO atualizacao_banco (passo, aplicado) VALUES
   ('001_login_unico', NOW()),
   ('002_marca_gravacao', NOW()),
-  ('015_sabado_unico', NOW());
+  ('015_sabado_unico', NOW()),
+  ('020_versao_3_3a', NOW());

@@ -51,7 +51,7 @@ Tfrmsplash::Tfrmsplash(QWidget* parent)
 
 QString Tfrmsenha::versaoPrograma()
 {
-    // "3.2a" -> "v32a": the label the database's "configura" row holds.
+    // "3.3a" -> "v33a": the label the database's "configura" row holds.
     return QStringLiteral("v") + QStringLiteral(REDILON_VERSAO).remove(QLatin1Char('.'));
 }
 

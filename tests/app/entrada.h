@@ -20,7 +20,7 @@ namespace entrada {
 inline void preparaLogin()
 {
     banco::executa(
-        QStringLiteral("INSERT INTO configura (codigo, versao, versaoescrita) VALUES (1, 'v32a', '3.2a');"
+        QStringLiteral("INSERT INTO configura (codigo, versao, versaoescrita) VALUES (1, 'v33a', '3.3a');"
                        "INSERT INTO igreja (codigo, descricao) VALUES (1, 'IGREJA CENTRAL'), (2, 'OUTRA IGREJA')"));
 }
 

@@ -36,7 +36,7 @@ protected:
         TesteBanco::SetUp();
         sessao() = Sessao {};
         banco::executa(QStringLiteral(
-            "INSERT INTO configura (codigo, versao, versaoescrita) VALUES (1, 'v32a', '3.2a');"
+            "INSERT INTO configura (codigo, versao, versaoescrita) VALUES (1, 'v33a', '3.3a');"
             "INSERT INTO igreja (codigo, descricao, cidade, estado, bairro, endereco, codigo_estudo) VALUES"
             " (1, ' IGREJA CENTRAL ', 'MARINGÁ', 'PR', 'ZONA 01', 'AV. BRASIL, 1500', 4);"
             "INSERT INTO nupass (codigo, igreja, ativo, nome, senha, nivel) VALUES"
@@ -115,7 +115,7 @@ TEST_F(Login, SuccessFillsTheLoginFieldsShowsTheWholeMenuAndEndsTheRun)
         EXPECT_EQ(s.cidadeigreja, QStringLiteral("MARINGÁ"));
         EXPECT_EQ(s.bairroigreja, QStringLiteral("ZONA 01"));
         EXPECT_EQ(s.codigoestudo, QStringLiteral("4"));
-        EXPECT_EQ(p->windowTitle(), QStringLiteral("Sistema de Controle OVIL - 3.2a"));
+        EXPECT_EQ(p->windowTitle(), QStringLiteral("Sistema de Controle OVIL - 3.3a"));
         for (const ItemMenu& i : itensMenu())
             EXPECT_TRUE(itemLiberado(p->MainMenu1, QString::fromLatin1(i.caminho))) << i.caminho;
         EXPECT_EQ(p->tagTempo, 1);
@@ -124,7 +124,7 @@ TEST_F(Login, SuccessFillsTheLoginFieldsShowsTheWholeMenuAndEndsTheRun)
         EXPECT_EQ(p->painelIgreja->text(), QStringLiteral("Igreja: IGREJA CENTRAL"));
         EXPECT_EQ(p->painelServidor->text(), QStringLiteral("Servidor 3 (hospedagem): localhost"));
         EXPECT_EQ(p->painelConexao->text(), QStringLiteral("Conexão sem criptografia"));
-        EXPECT_EQ(p->painelVersao->text(), QStringLiteral("Versão 3.2a"));
+        EXPECT_EQ(p->painelVersao->text(), QStringLiteral("Versão 3.3a"));
     });
     EXPECT_TRUE(aberta);
     EXPECT_TRUE(programaEncerrado());
@@ -190,7 +190,7 @@ TEST_F(Login, StartRefusedForAnotherVersionOrNoConnection)
         { "UPDATE configura SET versao='v33', versaoescrita='3.3'", nullptr,
             "Existe uma NOVA versão do Sistema\rBaixe a nova versão 3.3 em:\r" REDILON_ENDERECO_DOWNLOAD },
         { "UPDATE configura SET versao=''", nullptr,
-            "Existe uma NOVA versão do Sistema\rBaixe a nova versão 3.2a em:\r" REDILON_ENDERECO_DOWNLOAD },
+            "Existe uma NOVA versão do Sistema\rBaixe a nova versão 3.3a em:\r" REDILON_ENDERECO_DOWNLOAD },
         { "DELETE FROM configura", nullptr,
             "Existe uma NOVA versão do Sistema\rBaixe a nova versão  em:\r" REDILON_ENDERECO_DOWNLOAD },
         { "DROP TABLE configura", nullptr, "Erro ao Conectar o Sistema\rTente mais tarde!" },
@@ -223,7 +223,7 @@ TEST_F(Login, ShowingTwiceChecksOnlyOnce)
     janela.show();
     tela::processa();
     EXPECT_TRUE(roteiro().textos().empty());
-    EXPECT_EQ(janela.versao->text(), QStringLiteral("3.2a"));
+    EXPECT_EQ(janela.versao->text(), QStringLiteral("3.3a"));
 }
 
 // Level strings: the paths each shows, and the items that stay hidden.

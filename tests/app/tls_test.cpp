@@ -105,7 +105,7 @@ protected:
                                       "GRANT SELECT, INSERT, UPDATE, DELETE ON %2.* TO 'pradoweb_igreja'@'127.0.0.1'")
                            .arg(kSenha, banco::nome()));
         banco::executa(
-            QStringLiteral("INSERT INTO configura (codigo, versao, versaoescrita) VALUES (1, 'v32a', '3.2a');"
+            QStringLiteral("INSERT INTO configura (codigo, versao, versaoescrita) VALUES (1, 'v33a', '3.3a');"
                            "INSERT INTO igreja (codigo, descricao) VALUES (1, 'IGREJA CENTRAL');"
                            "INSERT INTO nupass (codigo, igreja, ativo, nome, senha, nivel) VALUES (1, 1, 'S', "
                            "'SUPERVISOR', 'ABC', '1')"));

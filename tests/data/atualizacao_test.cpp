@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include "app/senha.h"
 #include "support/banco.h"
 
 namespace {
@@ -77,7 +78,9 @@ TEST_F(Atualizacao, OldDatabaseUpgradedEqualsANewOneAndKeepsItsRows)
         + ".nupass (codigo, igreja, nome, senha, nivel) VALUES"
           " (3, 1, 'ANA', 'X', 1), (5, 2, 'ana', 'Y', 1), (7, 1, 'ANA ', 'Z', 1), (9, 1, 'JOSE', 'W', 1);"
           "INSERT INTO "
-        + velho + ".membro (codigo, igreja, nome) VALUES (4, 1, 'MARIA')");
+        + velho + ".membro (codigo, igreja, nome) VALUES (4, 1, 'MARIA');"
+                  "INSERT INTO "
+        + velho + ".configura (codigo, versao, versaoescrita) VALUES (1, 'v32a', '3.2a')");
 
     const Saida s = atualiza(velho);
     ASSERT_EQ(s.codigo, 0) << s.texto.toStdString();
@@ -89,6 +92,8 @@ TEST_F(Atualizacao, OldDatabaseUpgradedEqualsANewOneAndKeepsItsRows)
     EXPECT_EQ(banco::linhas("SELECT codigo, nome, senha FROM " + velho + ".nupass ORDER BY codigo"),
         QStringList({ "3|ANA|X", "5|ana#5|Y", "7|ANA#7|Z", "9|JOSE|W" }));
     EXPECT_EQ(banco::valor("SELECT nome FROM " + velho + ".membro WHERE codigo=4"), "MARIA");
+    // The last step asks for this program: older workstations are told to upgrade.
+    EXPECT_EQ(banco::valor("SELECT versao FROM " + velho + ".configura WHERE codigo=1"), Tfrmsenha::versaoPrograma());
 
     // Once applied, nothing is applied again; a new database needs nothing either.
     for (const QString& bd : { velho, novo }) {
