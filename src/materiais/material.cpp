@@ -4,6 +4,7 @@
 #include "widgets/campos.h"
 
 namespace {
+constexpr Qt::Alignment kEsquerda = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kCentro = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;
 } // namespace
@@ -20,9 +21,9 @@ const Cadastro& cadastroMaterial()
         .colunaIgreja = "a.igreja",
         .colunaAtivo = "a.ativo",
         .buscas = { { "por DESCRIÇÃO", "(a.descricao", "a.descricao" }, { "por CÓDIGO", "(a.codigo", "a.codigo" } },
-        .colunas = { { "Codigo", "Código" }, { "descricao", "Descrição" }, { "ncategoria", "Categoria" },
-            { "quantidade", "Quantidade", kCentro, 0, kFormatoInteiro },
-            { "vlrvenda", "Valor R$", kDireita, 0, kFormatoDinheiro } },
+        .colunas = { { "Codigo", "Código", kEsquerda, 55 }, { "descricao", "Descrição", kEsquerda, 300 },
+            { "ncategoria", "Categoria", kEsquerda, 150 }, { "quantidade", "Quantidade", kCentro, 90, kFormatoInteiro },
+            { "vlrvenda", "Valor R$", kDireita, 110, kFormatoDinheiro } },
         .perguntaExcluir = "Deseja excluir o Material?",
         .inclusao = "Inclusão de Material",
         .alteracao = "Alteração de Material",

@@ -41,8 +41,8 @@ protected:
         banco::insere("material_tipo", { { "codigo", "2" }, { "igreja", "1" }, { "descricao", "LIVROS" } });
         banco::insere("material_tipo", { { "codigo", "3" }, { "igreja", "2" }, { "descricao", "OUTRA IGREJA" } });
     }
-    void material(const QString& codigo, const QString& descricao, const QString& categoria,
-        const QString& quantidade, const QString& vlrvenda, const QString& igreja = "1", const QString& ativo = "S")
+    void material(const QString& codigo, const QString& descricao, const QString& categoria, const QString& quantidade,
+        const QString& vlrvenda, const QString& igreja = "1", const QString& ativo = "S")
     {
         banco::insere("material",
             { { "codigo", codigo }, { "igreja", igreja }, { "ativo", ativo }, { "descricao", descricao },
@@ -74,7 +74,8 @@ TEST_F(Materiais, ListsReadTheChurchsRowsAndShowNumbersInDisplayFormAfterEveryQu
             apoio::colunaGrade(t.lista.DBGrid1, 3), apoio::colunaGrade(t.lista.DBGrid1, 4) };
     };
     EXPECT_EQ(colunas(),
-        QStringList({ "BÍBLIA|CURSO ESPERANÇA|LIVRO SEM CATEGORIA", "LIVROS|CURSOS|", "-1.234|30|3", "1.234,50|0,00|-0,75" }));
+        QStringList(
+            { "BÍBLIA|CURSO ESPERANÇA|LIVRO SEM CATEGORIA", "LIVROS|CURSOS|", "-1.234|30|3", "1.234,50|0,00|-0,75" }));
     const ModeloConsulta* m = t.lista.DBGrid1->modelo();
     EXPECT_EQ(m->headerData(3, Qt::Horizontal).toString(), "Quantidade");
     EXPECT_EQ(m->data(m->index(0, 3), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask,
@@ -109,9 +110,8 @@ TEST_F(Materiais, CategoryListsAndLookupReadTheChurchsCategories)
         "'%%')) order by descricao ASC  limit 0,100");
     EXPECT_EQ(t.lista.windowTitle(), "Categorias  = 2");
     Tfrmlocmaterial_tipo procura;
-    tela::quandoAbrir<Tfrmlocmaterial_tipo>("frmlocmaterial_tipo", [](Tfrmlocmaterial_tipo* l) {
-        EXPECT_EQ(apoio::colunaGrade(l->DBGrid1, 1), "CURSOS|LIVROS");
-    });
+    tela::quandoAbrir<Tfrmlocmaterial_tipo>("frmlocmaterial_tipo",
+        [](Tfrmlocmaterial_tipo* l) { EXPECT_EQ(apoio::colunaGrade(l->DBGrid1, 1), "CURSOS|LIVROS"); });
     executaModal(&procura);
     EXPECT_EQ(ultimo("myprocura"),
         "select Codigo,descricao,ativo from material_tipo  where ( (igreja='1') and  (ativo='S') and (descricao like "
@@ -134,13 +134,10 @@ TEST_F(Materiais, NumberFieldsTakeTheDecimalCommaAndShowTheirDisplayFormOnLeavin
         const char* aoSair;
     };
     const Caso casos[] = {
-        { cad.Edit8, "12.5", "12,5", "12,50" },
-        { cad.Edit8, "1234,5", "1234,5", "1.234,50" },
+        { cad.Edit8, "12.5", "12,5", "12,50" }, { cad.Edit8, "1234,5", "1234,5", "1.234,50" },
         { cad.Edit8, "1234567,891", "1234567,89", "1.234.567,89" }, // a third decimal is refused
         { cad.Edit8, "12a,5,3", "12,53", "12,53" }, // letters and a second comma refused
-        { cad.Edit7, "-", "-", "0,00" },
-        { cad.Edit7, "", "", "0,00" },
-        { cad.Edit6, "", "", "0" },
+        { cad.Edit7, "-", "-", "0,00" }, { cad.Edit7, "", "", "0,00" }, { cad.Edit6, "", "", "0" },
         { cad.Edit6, "2500", "2500", "2.500" },
         { cad.Edit6, "1234567890", "123456789", "123.456.789" }, // nine digits at most
     };
@@ -165,8 +162,8 @@ TEST_F(Materiais, NewMaterialStartsAtZeroAndWritesThePricesBare)
     cad.show();
     tela::processa();
     EXPECT_EQ(cad.windowTitle(), "Inclusão de Material");
-    EXPECT_EQ(QStringList({ cad.Edit1->text(), cad.Edit5->text(), cad.Edit6->text(), cad.Edit7->text(),
-                  cad.Edit8->text() }),
+    EXPECT_EQ(
+        QStringList({ cad.Edit1->text(), cad.Edit5->text(), cad.Edit6->text(), cad.Edit7->text(), cad.Edit8->text() }),
         QStringList({ "0", "0", "0", "0,00", "0,00" }));
     EXPECT_TRUE(cad.Edit5->isReadOnly()) << "the quantity on hand is shown, never typed";
 
@@ -187,9 +184,10 @@ TEST_F(Materiais, NewMaterialStartsAtZeroAndWritesThePricesBare)
     cad.BitBtn1->click();
     EXPECT_TRUE(roteiro().textos().empty());
     EXPECT_EQ(enviados("exemysql"),
-        QStringList({ "INSERT INTO material (codigo, ativo, igreja, descricao, categoria, quantidade, minimo, vlrcompra, "
-                      "vlrvenda, dataid, horaid, id) VALUES (NULL,'S','1','BÍBLIA DE ESTUDO','2','0',0,0.00,12.50,"
-                      "'2013-04-01','14:05:09','3')" }));
+        QStringList(
+            { "INSERT INTO material (codigo, ativo, igreja, descricao, categoria, quantidade, minimo, vlrcompra, "
+              "vlrvenda, dataid, horaid, id) VALUES (NULL,'S','1','BÍBLIA DE ESTUDO','2','0',0,0.00,12.50,"
+              "'2013-04-01','14:05:09','3')" }));
     EXPECT_EQ(banco::linhas("select descricao, categoria, quantidade, minimo, vlrcompra, vlrvenda from material"),
         QStringList({ "BÍBLIA DE ESTUDO|2|0.000|0|0.00|12.50" }));
     EXPECT_TRUE(cad.isVisible()) << "mode 1 stays open for the next material";
@@ -301,7 +299,8 @@ TEST_F(Materiais, RowsStillNamedAreNotDeletedAndFreeOnesAre)
     ListaCategorias c;
     roteiro().limpa();
     c.lista.excluir->click(); // CURSOS, named by the materials
-    EXPECT_EQ(roteiro().textos(), std::vector<QString>({ "Deseja excluir a Categoria?", "Categoria em uso; inative-a" }));
+    EXPECT_EQ(
+        roteiro().textos(), std::vector<QString>({ "Deseja excluir a Categoria?", "Categoria em uso; inative-a" }));
     data10->mytudo.locate("descricao", "LIVROS", false, false);
     c.lista.excluir->click();
     EXPECT_EQ(banco::linhas("select codigo from material_tipo order by codigo"), QStringList({ "1", "3" }));
@@ -379,9 +378,9 @@ TEST_F(Materiais, MenuItemsOpenTheRegistersAndTheReports)
     Tfrmprincipal p;
     p.show();
     tela::processa();
-    for (const auto& [caminho, janela] : std::vector<std::pair<QString, QString>> { { "3.14.2", "frmmaterial" },
-             { "3.14.3", "frmmaterial_tipo" }, { "3.14.4.0", "VisualizaRelatorio" },
-             { "3.14.4.1", "VisualizaRelatorio" } }) {
+    for (const auto& [caminho, janela] :
+        std::vector<std::pair<QString, QString>> { { "3.14.2", "frmmaterial" }, { "3.14.3", "frmmaterial_tipo" },
+            { "3.14.4.0", "VisualizaRelatorio" }, { "3.14.4.1", "VisualizaRelatorio" } }) {
         SCOPED_TRACE(caminho.toStdString());
         tela::limpaJanelas();
         p.item(caminho)->trigger();
