@@ -89,7 +89,8 @@ int main(int argc, char** argv)
     principal.item(QStringLiteral("3.14.3"))->trigger();
 
     // A new material in it: the category by its code, the prices typed with a point.
-    const QString categoria = banco::valor(QStringLiteral("select codigo from material_tipo where descricao='HINÁRIOS'"));
+    const QString categoria
+        = banco::valor(QStringLiteral("select codigo from material_tipo where descricao='HINÁRIOS'"));
     tela::quandoAbrir<Tfrmmaterial>("frmmaterial", [categoria](Tfrmmaterial* lista) {
         grava(lista, QStringLiteral("materiais_3_lista"));
         tela::quandoAbrir<Tfrmcadmaterial>("frmcadmaterial", [categoria](Tfrmcadmaterial* cad) {
