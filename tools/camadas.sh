@@ -4,7 +4,7 @@
 # Prints each offending include and exits non-zero when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
-areas=(secretaria escola_sabatina recepcao grupos ministerio materiais)
+areas=(secretaria escola_sabatina recepcao grupos materiais ministerio)
 permitidas() {
   case $1 in
     data) echo "data" ;;

@@ -11,13 +11,14 @@
 #include "escola_sabatina/escola_sabatina.h"
 #include "escola_sabatina/semperiodo.h"
 #include "forms/abertura.h"
+#include "materiais/materiais.h"
 #include "platform/calculadora.h"
 #include "secretaria/secretaria.h"
 
 void Tfrmprincipal::ligaAcoes()
 {
     // The areas' registers, each from its item.
-    for (const auto* registros : { &registrosSecretaria(), &registrosEscolaSabatina() })
+    for (const auto* registros : { &registrosSecretaria(), &registrosEscolaSabatina(), &registrosMateriais() })
         for (const Registro& r : *registros)
             if (!r.item.isEmpty())
                 ligaItem(r.item, [this, abre = r.abre] { abre(this); });
@@ -36,6 +37,10 @@ void Tfrmprincipal::ligaAcoes()
     ligaItem(QStringLiteral("2.6"), [this] { abreJanela<Tfrmabresabado>(this); });
     ligaItem(QStringLiteral("2.7"), [this] { abreJanela<Tfrmabretrimestre>(this); });
     ligaItem(QStringLiteral("2.9"), [this] { abreClasse10(this); });
+
+    // Min.Pessoal → Materiais → Relatórios
+    ligaItem(QStringLiteral("3.14.4.0"), [this] { abreRelatorioEstoque(this); });
+    ligaItem(QStringLiteral("3.14.4.1"), [this] { abreRelatorioDisponiveis(this); });
 
     // Utilitários
     ligaItem(QStringLiteral("6.0"), [] { abreCalculadora(); });

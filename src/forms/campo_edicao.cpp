@@ -12,6 +12,7 @@
 #include "data/sql.h"
 #include "data/texto.h"
 #include "widgets/campo_data.h"
+#include "widgets/campo_numero.h"
 #include "widgets/campo_telefone.h"
 #include "widgets/campos.h"
 
@@ -45,9 +46,8 @@ public:
         case Tipo::Telefone:
             return textoMascara(m_e);
         case Tipo::Numero:
-            return apara(m_e->text()).isEmpty() ? QStringLiteral("0") : apara(m_e->text());
         case Tipo::Dinheiro:
-            return valorsql(apara(m_e->text()));
+            return static_cast<CampoNumero*>(m_e)->valorSql();
         default:
             return m_e->text();
         }
@@ -56,6 +56,8 @@ public:
     {
         if (m_tipo == Tipo::Mascara || m_tipo == Tipo::Telefone)
             defineTextoMascara(m_e, v);
+        else if (m_tipo == Tipo::Numero || m_tipo == Tipo::Dinheiro)
+            static_cast<CampoNumero*>(m_e)->defineValor(v);
         else if (m_tipo == Tipo::Referencia && v == QLatin1String("0"))
             // A reference left empty is kept as 0 by its numeric column; shown
             // empty again, or leaving the field would report a code nobody typed.
@@ -440,6 +442,10 @@ std::unique_ptr<CampoEdicao> criaCampo(const DefCampo& def, QWidget* pai, const 
         return std::make_unique<CampoLinha>(cria<CampoData>(pai, def.nome), t.tipo, padrao);
     case Tipo::Telefone:
         return std::make_unique<CampoLinha>(cria<CampoTelefone>(pai, def.nome), t.tipo, padrao);
+    case Tipo::Numero:
+    case Tipo::Dinheiro:
+        return std::make_unique<CampoLinha>(
+            cria<CampoNumero>(pai, def.nome, t.tipo == Tipo::Numero ? 0 : 2), t.tipo, padrao);
     default:
         break;
     }
@@ -461,8 +467,6 @@ std::unique_ptr<CampoEdicao> criaCampo(const DefCampo& def, QWidget* pai, const 
         e->setEchoMode(QLineEdit::Password);
         break;
     case Tipo::Livre:
-    case Tipo::Numero:
-    case Tipo::Dinheiro:
         break;
     default:
         forcaMaiusculo(e);

@@ -34,8 +34,8 @@ struct TipoCampo {
         Radios, ///< one of several choices, written by its text
         Memo, ///< several lines, written trimmed
         Referencia, ///< code of another register, with its name beside it
-        Numero, ///< whole number, written bare
-        Dinheiro, ///< decimal amount typed with a comma, written bare through valorsql
+        Numero, ///< whole number (CampoNumero), shown "1.234", written bare
+        Dinheiro, ///< money (CampoNumero), shown "1.234,50", written bare "1234.50"
         Senha, ///< upper case, typed unseen
         ListaCodigos, ///< "code | description" items given at run time, written by the code
     };

@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+#include "widgets/campo_numero.h"
+
 ModeloConsulta::ModeloConsulta(Consulta* consulta, std::vector<ColunaGrade> colunas, QObject* parent)
     : QAbstractTableModel(parent)
     , m_consulta(consulta)
@@ -39,6 +41,8 @@ QVariant ModeloConsulta::data(const QModelIndex& index, int role) const
     const auto c = static_cast<size_t>(index.column());
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
         QString t = m_consulta->textoEm(index.row(), m_indices[c]);
+        if (!m_colunas[c].formato.isEmpty())
+            t = formaNumero(t, m_colunas[c].formato);
         if (role == Qt::DisplayRole && t.size() > 500)
             t = t.left(500) + QStringLiteral("…");
         return t;

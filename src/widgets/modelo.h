@@ -13,6 +13,8 @@ struct ColunaGrade {
     QString titulo;
     Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
     int largura = 0; ///< initial width in pixels; 0 lets the grid choose
+    /// A number column's display form ("###,###,###,0.00"); empty: the text as read.
+    QString formato {};
 };
 
 /// Grid model over a query: one row per result row, the listed columns, titles

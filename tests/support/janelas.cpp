@@ -19,6 +19,7 @@ const std::vector<EntradaJanela>& janelasRegistradas()
         registraJanelasEscolaSabatina(l);
         registraJanelasAbertura(l);
         registraJanelasChamada(l);
+        registraJanelasMateriais(l);
         registraJanelasRelatorios(l);
         return l;
     }();

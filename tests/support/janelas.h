@@ -92,3 +92,4 @@ void registraJanelasEscolaSabatina(std::vector<EntradaJanela>& lista);
 void registraJanelasChamada(std::vector<EntradaJanela>& lista);
 void registraJanelasRelatorios(std::vector<EntradaJanela>& lista);
 void registraJanelasAbertura(std::vector<EntradaJanela>& lista);
+void registraJanelasMateriais(std::vector<EntradaJanela>& lista);
