@@ -91,7 +91,8 @@ void JanelaParticipantes::excluiClick()
     data10->c_agora();
     if (m_consulta.isEmpty() || m_consulta.recNo() < 0)
         return;
-    if (m_descricao.perguntaExcluir && !pergunta(QStringLiteral("Atenção"), m_descricao.perguntaExcluir(m_consulta)))
+    if (m_descricao.perguntaExcluir
+        && !perguntaPadraoNao(QStringLiteral("Atenção"), m_descricao.perguntaExcluir(m_consulta)))
         return;
     const Desabilita desabilitado(excluir);
     grava(m_descricao.sqlExcluir(Edit1->text(), m_consulta));

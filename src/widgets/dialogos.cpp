@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -40,6 +41,43 @@ int caixa(QMessageBox::Icon icone, const QString& titulo, const QString& texto, 
     return box.exec();
 }
 
+/// The input box: a text the check refuses is answered and the box stays open.
+class CaixaEntrada final : public QInputDialog {
+public:
+    CaixaEntrada(const Interacao::OpcoesEntrada& opcoes, QWidget* pai)
+        : QInputDialog(pai)
+        , m_opcoes(opcoes)
+    {
+    }
+
+    void done(int resultado) override
+    {
+        if (resultado == QDialog::Accepted && m_opcoes.confere) {
+            const QString mensagem = m_opcoes.confere(textValue());
+            if (!mensagem.isEmpty()) {
+                caixa(QMessageBox::Warning, QStringLiteral("Atenção"), mensagem, QMessageBox::Ok, QMessageBox::Ok);
+                return;
+            }
+        }
+        QInputDialog::done(resultado);
+    }
+
+protected:
+    void showEvent(QShowEvent* evento) override
+    {
+        // Showing selects the whole text; a text being typed keeps its cursor at the end.
+        QInputDialog::showEvent(evento);
+        if (m_opcoes.continua)
+            if (auto* campo = findChild<QLineEdit*>()) {
+                campo->deselect();
+                campo->end(false);
+            }
+    }
+
+private:
+    const Interacao::OpcoesEntrada& m_opcoes;
+};
+
 } // namespace
 
 void InteracaoJanelas::informa(const QString& titulo, const QString& texto)
@@ -47,9 +85,10 @@ void InteracaoJanelas::informa(const QString& titulo, const QString& texto)
     caixa(QMessageBox::Information, titulo, texto, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-bool InteracaoJanelas::perguntaSimNao(const QString& titulo, const QString& texto)
+bool InteracaoJanelas::perguntaSimNao(const QString& titulo, const QString& texto, Padrao padrao)
 {
-    return caixa(QMessageBox::Question, titulo, texto, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+    return caixa(QMessageBox::Question, titulo, texto, QMessageBox::Yes | QMessageBox::No,
+               padrao == Padrao::Sim ? QMessageBox::Yes : QMessageBox::No)
         == QMessageBox::Yes;
 }
 
@@ -59,9 +98,10 @@ bool InteracaoJanelas::perguntaOkCancela(const QString& titulo, const QString& t
         == QMessageBox::Ok;
 }
 
-bool InteracaoJanelas::entrada(const QString& titulo, const QString& rotulo, QString& valor)
+bool InteracaoJanelas::entrada(
+    const QString& titulo, const QString& rotulo, QString& valor, const OpcoesEntrada& opcoes)
 {
-    QInputDialog d(janelaAtiva());
+    CaixaEntrada d(opcoes, janelaAtiva());
     d.setWindowTitle(titulo);
     d.setLabelText(rotulo);
     d.setTextValue(valor);

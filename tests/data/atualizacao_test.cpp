@@ -57,7 +57,10 @@ protected:
         cria(velho, leArquivo(REDILON_FONTE "/tests/data/esquema_inicial.sql"));
         cria(novo, leArquivo(REDILON_FONTE "/db/schema.sql"));
     }
-    void TearDown() override { banco::executa("DROP DATABASE IF EXISTS " + velho + "; DROP DATABASE IF EXISTS " + novo); }
+    void TearDown() override
+    {
+        banco::executa("DROP DATABASE IF EXISTS " + velho + "; DROP DATABASE IF EXISTS " + novo);
+    }
 
     static void cria(const QString& bd, const QString& esquema)
     {
@@ -74,7 +77,17 @@ TEST_F(Atualizacao, OldDatabaseUpgradedEqualsANewOneAndKeepsItsRows)
         + ".nupass (codigo, igreja, nome, senha, nivel) VALUES"
           " (3, 1, 'ANA', 'X', 1), (5, 2, 'ana', 'Y', 1), (7, 1, 'ANA ', 'Z', 1), (9, 1, 'JOSE', 'W', 1);"
           "INSERT INTO "
-        + velho + ".membro (codigo, igreja, nome) VALUES (4, 1, 'MARIA')");
+        + velho
+        + ".membro (codigo, igreja, nome) VALUES (4, 1, 'MARIA');"
+          // A roll call two workstations saved at once: the same student and class twice on one date.
+          "INSERT INTO "
+        + velho
+        + ".chamada (codigo, aluno, dtchamada, presenca) VALUES"
+          " (1, 4, '2026-10-03', 'F'), (2, 6, '2026-10-03', 'J'), (3, 4, '2026-10-03', 'P'), (4, 4, '2026-10-10', 'F');"
+          "INSERT INTO "
+        + velho
+        + ".apontamentos (codigo, codclasse, dtchamada, p01) VALUES"
+          " (1, 3, '2026-10-03', '2'), (2, 3, '2026-10-03', '5'), (3, 4, '2026-10-03', '1')");
 
     const Saida s = atualiza(velho);
     ASSERT_EQ(s.codigo, 0) << s.texto.toStdString();
@@ -86,6 +99,16 @@ TEST_F(Atualizacao, OldDatabaseUpgradedEqualsANewOneAndKeepsItsRows)
     EXPECT_EQ(banco::linhas("SELECT codigo, nome, senha FROM " + velho + ".nupass ORDER BY codigo"),
         QStringList({ "3|ANA|X", "5|ana#5|Y", "7|ANA#7|Z", "9|JOSE|W" }));
     EXPECT_EQ(banco::valor("SELECT nome FROM " + velho + ".membro WHERE codigo=4"), "MARIA");
+    // Of repeated roll-call rows the one written last stays, and a repeat is refused from now on.
+    EXPECT_EQ(banco::linhas("SELECT codigo, aluno, dtchamada, presenca FROM " + velho + ".chamada ORDER BY codigo"),
+        QStringList({ "2|6|2026-10-03|J", "3|4|2026-10-03|P", "4|4|2026-10-10|F" }));
+    EXPECT_EQ(banco::linhas("SELECT codigo, codclasse, p01 FROM " + velho + ".apontamentos ORDER BY codigo"),
+        QStringList({ "2|3|5", "3|4|1" }));
+    EXPECT_THROW(banco::executa("INSERT INTO " + velho + ".chamada (aluno, dtchamada) VALUES (6, '2026-10-03')"),
+        std::runtime_error);
+    EXPECT_THROW(
+        banco::executa("INSERT INTO " + velho + ".apontamentos (codclasse, dtchamada) VALUES (4, '2026-10-03')"),
+        std::runtime_error);
 
     // Once applied, nothing is applied again; a new database needs nothing either.
     for (const QString& bd : { velho, novo }) {
