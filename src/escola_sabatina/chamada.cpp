@@ -597,7 +597,7 @@ void Tfrmchamadacompleta::BitBtn2Click()
         return;
     const QString classe = m_classeCarregada;
     const QString igreja = sessao().codigreja;
-    {
+    const bool gravou = [&] {
         Desabilita desabilitado(BitBtn2);
         CursorEspera espera;
         const ModeloGradeCodigo* m1 = NextGrid1->modelo();
@@ -640,6 +640,7 @@ void Tfrmchamadacompleta::BitBtn2Click()
 
         data10->c_agora();
         Transacao transacao(data10->mysqldata);
+        bool alterada = false;
         if (!presencas.empty() || !respostas.empty()) {
             std::vector<std::unique_ptr<Consulta>> atuais;
             std::vector<Tdata10::PassoLote> leituras;
@@ -677,11 +678,12 @@ void Tfrmchamadacompleta::BitBtn2Click()
                     igual = igual
                         && (r.codigo.isEmpty() ? QString() : apara(a.texto(coluna(j)))) == lidas.valores[size_t(j - 1)];
             }
-            if (!igual) {
-                aviso(kAtencao, kAlteradaEmOutra);
-                return;
-            }
+            alterada = !igual;
         }
+        // Another workstation got there first: nothing is written and the
+        // rows held are let go before the user is told.
+        if (alterada)
+            return false;
 
         const QString exe = data10->exemysql.nome();
         std::vector<Conexao::Comando> escritas;
@@ -733,6 +735,11 @@ void Tfrmchamadacompleta::BitBtn2Click()
                 lidas.valores[size_t(j - 1)] = v;
             ++i;
         }
+        return true;
+    }();
+    if (!gravou) {
+        aviso(kAtencao, kAlteradaEmOutra);
+        return;
     }
     m_gravado = true;
     m_alterado = false;

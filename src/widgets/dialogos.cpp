@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -68,10 +69,12 @@ protected:
         // Showing selects the whole text; a text being typed keeps its cursor at the end.
         QInputDialog::showEvent(evento);
         if (m_opcoes.continua)
-            if (auto* campo = findChild<QLineEdit*>()) {
-                campo->deselect();
-                campo->end(false);
-            }
+            QTimer::singleShot(0, this, [this] {
+                if (auto* campo = findChild<QLineEdit*>()) {
+                    campo->deselect();
+                    campo->end(false);
+                }
+            });
     }
 
 private:

@@ -549,6 +549,11 @@ TEST_F(Chamada, TwoWorkstationsOnOneClassLoseNoMark)
         c.muda(segunda);
         segunda.NextGrid1KeyPress(2, 4, "p"); // a cell nobody else touched goes nowhere either
         roteiro().limpa();
+        // While the user reads the message no row is held any more.
+        roteiro().aoMostrar = [](const Roteiro::Caixa&) {
+            EXPECT_NO_THROW(banco::executa("SET SESSION innodb_lock_wait_timeout=1; UPDATE chamada SET sincro=sincro; "
+                                           "UPDATE apontamentos SET sincro=sincro"));
+        };
         segunda.BitBtn2->click();
         EXPECT_EQ(roteiro().textos(), std::vector<QString> { conflito });
         EXPECT_EQ(marcas(), guardadas);

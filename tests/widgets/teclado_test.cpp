@@ -155,10 +155,10 @@ TEST_F(Teclado, EnterOnTheBoxesOfTheRollCall)
             avisos << m->text();
             QTest::keyClick(m, Qt::Key_Return);
         });
-        QTest::keyClick(campo, Qt::Key_Return);
+        QTest::keyClick(d, Qt::Key_Return);
         abertaDepoisDoAviso = d->isVisible();
         QTest::keyClick(campo, Qt::Key_Backspace);
-        QTest::keyClick(campo, Qt::Key_Return);
+        QTest::keyClick(d, Qt::Key_Return);
     });
     QString valor = "7";
     EXPECT_TRUE(caixas.entrada("Apontamento 04/04/15", "Estudou a lição?", valor, opcoes));
