@@ -560,6 +560,20 @@ TEST_F(Chamada, TwoWorkstationsOnOneClassLoseNoMark)
         EXPECT_EQ(banco::linhas("select p01,p02,p03 from apontamentos"), respostas);
         EXPECT_TRUE(segunda.alterado());
     }
+    // A workstation compares with what it saved itself: a later change elsewhere still stops it.
+    roteiro().limpa();
+    carrega(primeira, "2 Trim. 2015", "002 JOVENS");
+    primeira.NextGrid1KeyPress(1, 4, "f");
+    primeira.BitBtn2->click();
+    carrega(segunda, "2 Trim. 2015", "002 JOVENS");
+    segunda.NextGrid1KeyPress(1, 4, "p");
+    segunda.BitBtn2->click();
+    primeira.NextGrid1KeyPress(1, 4, "j");
+    roteiro().limpa();
+    primeira.BitBtn2->click();
+    EXPECT_EQ(roteiro().textos(), std::vector<QString> { conflito });
+    EXPECT_EQ(banco::valor("select presenca from chamada where aluno=2 and dtchamada='2015-04-18'"), "P");
+
     // Reloaded, the second workstation sees the first one's marks and saves its own.
     roteiro().limpa();
     carrega(segunda, "2 Trim. 2015", "002 JOVENS");
