@@ -1,5 +1,6 @@
 // Times the roll call of a class of 40 students over the 13 Sabbaths of a
-// quarter with 3 activity questions (load and save), and the Sabbath School
+// quarter with 3 activity questions, every Sabbath opened for the church (load,
+// and save of one changed mark with the per-quarter rows), and the Sabbath School
 // summary of 30 classes, through the delaying relay (retardo) at 0 and 50 ms
 // round trip. Beside each action it times the same statements sent bare on the
 // connection, in the same exchanges, as the floor the window can reach.
@@ -39,11 +40,12 @@ constexpr int kAlunosGrande = 40;
 constexpr int kAlunosOutras = 20;
 constexpr int kRepeticoes = 5;
 const char* kBanco = "bench_chamada";
-const QDate kHoje { 2026, 12, 12 }; // the 13th Sabbath of 4 Trim. 2026
-const QDate kPrimeiro { 2026, 9, 19 };
+const QDate kHoje { 2026, 12, 26 }; // the 13th Sabbath of 4 Trim. 2026
+const QDate kPrimeiro { 2026, 10, 3 };
 
 /// 30 classes (the first with 40 students, the others with 20), a mark for
-/// every student on every Sabbath and the answers of every class.
+/// every student on every Sabbath and the answers of every class; the first
+/// class's Sabbaths opened, with their per-quarter rows.
 void populaBanco()
 {
     banco::executa("INSERT INTO aponta_perguntas (ativo, pergunta01, pergunta02, pergunta03, cp01, cp02, cp03) "
@@ -73,6 +75,21 @@ void populaBanco()
     banco::executa("INSERT INTO apontamentos (codclasse, dtchamada, p01,p02,p03,p04,p05,p06,p07,p08,p09,p10, sincro) "
                    "VALUES "
         + respostas.join(','));
+    QStringList cabecalhos, contagens, lista;
+    for (int k = 0; k < 13; ++k) {
+        const QString dia = kPrimeiro.addDays(7 * k).toString(Qt::ISODate);
+        cabecalhos << QStringLiteral("(%1,'%2','%3',2,1,1)").arg(k + 1).arg(dia).arg(k + 1);
+        contagens << QStringLiteral("(%1,'%2','%3',2,1,1)").arg(k + 1).arg(dia).arg(k + 1);
+        for (int a = 1; a <= kAlunosGrande; ++a)
+            lista << QStringLiteral("('%1','%2',%3,'F','N',%4,2,1,1)").arg(dia).arg(k + 1).arg(a).arg(k + 1);
+    }
+    banco::executa(
+        "INSERT INTO chamada_es (codigo, datamov, sabado, classe, trimestre, igreja) VALUES " + cabecalhos.join(','));
+    banco::executa("INSERT INTO chamada_aponta (chamada, datamov, sabado, classe, trimestre, igreja) VALUES "
+        + contagens.join(','));
+    banco::executa("INSERT INTO lista_es (dtchama, sabado, aluno, presenca, contato, chamada, classe, trimestre, "
+                   "igreja) VALUES "
+        + lista.join(','));
 }
 
 /// The same statements the window sends, bare, in the same exchanges.
@@ -91,28 +108,21 @@ void carregaNu(const QStringList& alunos, const std::vector<QDate>& sabados)
     c.enviaLote(segunda);
 }
 
-void gravaNu(const QStringList& alunos, const std::vector<QDate>& sabados)
+/// One changed mark: conferred and held, then written with the per-quarter rows and the commit.
+void gravaNu(const QString& aluno, const QStringList& alunos, const std::vector<QDate>& sabados)
 {
     Conexao& c = data10->mysqldata;
     Transacao t(c);
-    std::vector<Conexao::Comando> leituras;
-    for (const QString& a : alunos)
-        for (const QDate& d : sabados)
-            leituras.push_back({ sqlCodigoChamada(a, d), "myapresente" });
-    for (const QDate& d : sabados)
-        leituras.push_back({ sqlCodigoApontamentos(d, "2"), "myAponta" });
-    const std::vector<Conexao::Resposta> r = c.enviaLote(leituras);
-    std::vector<Conexao::Comando> escritas;
-    std::array<QString, 10> v;
-    v.fill("0");
-    size_t i = 0;
-    for (const QString& a : alunos)
-        for (size_t k = 0; k < sabados.size(); ++k, ++i)
-            escritas.push_back(
-                { r[i].linhas ? sqlAtualizaChamada("P", QString::number(i + 1)) : sqlInsereChamada(a, sabados[k], "P"),
-                    "exemysql" });
-    for (size_t k = 0; k < sabados.size(); ++k)
-        escritas.push_back({ sqlAtualizaApontamentos(v, QString::number(k + 1)), "exemysql" });
+    const QString confere = sqlConfereChamada(aluno, sabados.front());
+    std::vector<Conexao::Resposta> r = c.enviaLote({ { confere, "myapresente" } });
+    Consulta lida(c, "myapresente");
+    lida.recebe(confere, std::move(r.front()));
+    std::vector<Conexao::Comando> escritas { { sqlAtualizaChamada("P", lida.texto("codigo")), "exemysql" } };
+    for (const QDate& d : sabados) {
+        escritas.push_back({ sqlMarcasNaLista("1", d, alunos), "exemysql" });
+        escritas.push_back({ sqlCompletaLista("1", "2", d, alunos), "exemysql" });
+        escritas.push_back({ sqlContaPresentes("1", "2", d), "exemysql" });
+    }
     c.enviaLote(escritas, Conexao::Fecho::Confirma);
     t.confirma();
 }
@@ -145,7 +155,7 @@ bool roda(int atrasoMs)
     tela::processa();
     j.ComboBox2->setCurrentText("4 Trim. 2026");
     j.ComboBox1->setCurrentIndex(0);
-    const std::vector<QDate> sabados = sabadosAte(kPrimeiro, kHoje);
+    const std::vector<QDate> sabados = j.sabadosSelecionados();
 
     std::vector<double> carga, cargaNu, grava, gravaNuT, resumo;
     unsigned long long idasCarga = 0, idasGrava = 0, idasResumo = 0;
@@ -162,7 +172,7 @@ bool roda(int atrasoMs)
         idas = data10->mysqldata.idas();
         grava.push_back(mede([&] { j.BitBtn2->click(); }));
         idasGrava = data10->mysqldata.idas() - idas;
-        gravaNuT.push_back(mede([&] { gravaNu(alunos, sabados); }));
+        gravaNuT.push_back(mede([&] { gravaNu(alunos.at(r % alunos.size()), alunos, sabados); }));
 
         idas = data10->mysqldata.idas();
         double t = 0;

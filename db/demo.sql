@@ -698,8 +698,9 @@ INSERT INTO lista_es (codigo, dtchama, sabado, aluno, presenca, contato, chamada
   (93, '2026-10-17', '03', 28, 'P', 'N', 35, 6, 3, 2);
 
 -- ---------------------------------------------------------------------------
--- Escola Sabatina: chamada e apontamentos do 4 Trim. 2026 da janela de chamada
--- (sábados de 19/09/2026 a 05/12/2026; o de 12/12/2026 fica para marcar)
+-- Escola Sabatina: chamada e apontamentos da janela de chamada, sábados de
+-- 19/09/2026 a 05/12/2026 (os dois últimos do 3º trimestre e os dez primeiros
+-- do 4º; o de 12/12/2026 fica para marcar)
 -- ---------------------------------------------------------------------------
 INSERT INTO chamada (aluno, dtchamada, presenca, sincro)
 SELECT m.codigo, s.dt,

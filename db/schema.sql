@@ -376,7 +376,7 @@ CREATE TABLE chamada (
   presenca   CHAR(1)  NOT NULL DEFAULT 'F',
   sincro     CHAR(1)  NOT NULL DEFAULT 'N',
   PRIMARY KEY (codigo),
-  KEY ix_chamada_aluno (aluno, dtchamada),
+  UNIQUE KEY ux_chamada_aluno (aluno, dtchamada),
   KEY ix_chamada_data (dtchamada, presenca)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci
   COMMENT='Presença por aluno e sábado; escrita pela janela de chamada';
@@ -399,7 +399,7 @@ CREATE TABLE apontamentos (
   p10        VARCHAR(20)  NOT NULL DEFAULT '',
   sincro     CHAR(1)      NOT NULL DEFAULT 'N',
   PRIMARY KEY (codigo),
-  KEY ix_apontamentos_classe (codclasse, dtchamada),
+  UNIQUE KEY ux_apontamentos_classe (codclasse, dtchamada),
   KEY ix_apontamentos_data (dtchamada)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci
   COMMENT='Respostas das atividades por classe e sábado; escrita pela janela de chamada';
@@ -915,5 +915,6 @@ CREATE TABLE atualizacao_banco (
 INSERT INTO atualizacao_banco (passo, aplicado) VALUES
   ('001_login_unico', NOW()),
   ('002_marca_gravacao', NOW()),
+  ('010_chamada_unica', NOW()),
   ('015_sabado_unico', NOW()),
   ('020_versao_3_3a', NOW());

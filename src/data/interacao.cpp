@@ -10,17 +10,17 @@ public:
     {
         std::fprintf(stderr, "[%s] %s\n", qUtf8Printable(titulo), qUtf8Printable(texto));
     }
-    bool perguntaSimNao(const QString& titulo, const QString& texto, Padrao) override
+    bool perguntaSimNao(const QString& titulo, const QString& texto, Padrao padrao) override
     {
         informa(titulo, texto);
-        return true;
+        return padrao == Padrao::Sim;
     }
     bool perguntaOkCancela(const QString& titulo, const QString& texto) override
     {
         informa(titulo, texto);
         return true;
     }
-    bool entrada(const QString&, const QString&, QString&) override { return false; }
+    bool entrada(const QString&, const QString&, QString&, const OpcoesEntrada&) override { return false; }
     QString salvarArquivo(const QString&, const QString&, const QString&, QString*) override { return {}; }
     QString abrirArquivo(const QString&, const QString&) override { return {}; }
     void erro(const QString& texto) override { informa(QStringLiteral("Erro"), texto); }

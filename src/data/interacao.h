@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
 /// The one way the program talks to the user through message boxes. The window
@@ -16,8 +18,16 @@ public:
     virtual bool perguntaSimNao(const QString& titulo, const QString& texto, Padrao padrao) = 0;
     /// OK/Cancel question; true for OK.
     virtual bool perguntaOkCancela(const QString& titulo, const QString& texto) = 0;
+    /// How an input box treats what is typed.
+    struct OpcoesEntrada {
+        /// The message for a text that cannot be taken ("" when it can): the
+        /// box shows it and stays open.
+        std::function<QString(const QString&)> confere {};
+        /// The text given goes on being typed (the cursor after it, nothing selected).
+        bool continua = false;
+    };
     /// Input box; returns false when cancelled, otherwise the typed text in valor.
-    virtual bool entrada(const QString& titulo, const QString& rotulo, QString& valor) = 0;
+    virtual bool entrada(const QString& titulo, const QString& rotulo, QString& valor, const OpcoesEntrada& opcoes) = 0;
     /// File-save dialog; empty when cancelled. filtroEscolhido receives the chosen filter.
     virtual QString salvarArquivo(
         const QString& titulo, const QString& nomeSugerido, const QString& filtros, QString* filtroEscolhido)

@@ -23,6 +23,7 @@
 #include "data/sessao.h"
 #include "data/sql.h"
 #include "data/texto.h"
+#include "forms/tamanhos.h"
 #include "widgets/campo_data.h"
 #include "widgets/campos.h"
 #include "widgets/guarda.h"
@@ -451,6 +452,7 @@ Tfrmabresabado::Tfrmabresabado(QWidget* parent)
     rotulo(QStringLiteral("Recados Importantes"), 204, 56);
     Memo1 = cria<QPlainTextEdit>(this, QStringLiteral("Memo1"));
     Memo1->setGeometry(204, 74, 254, 220);
+    limitaPelaColuna(Memo1, QStringLiteral("chamada_es"), QStringLiteral("recados"));
     Panel1 = cria<QLabel>(this, QStringLiteral("Panel1"));
     Panel1->setGeometry(204, 302, 254, 32);
     Panel1->setAlignment(Qt::AlignCenter);

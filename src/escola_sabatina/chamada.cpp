@@ -15,12 +15,14 @@
 #include "data/ambiente.h"
 #include "data/consulta.h"
 #include "data/data10.h"
+#include "data/erro.h"
 #include "data/interacao.h"
 #include "data/sessao.h"
 #include "data/sql.h"
 #include "data/texto.h"
 #include "escola_sabatina/participa_classe.h"
 #include "escola_sabatina/resumo_es.h"
+#include "escola_sabatina/trimestre.h"
 #include "widgets/campos.h"
 #include "widgets/dialogos.h"
 #include "widgets/grade_codigo.h"
@@ -35,20 +37,59 @@ constexpr int kDiasTrimestre = 91;
 constexpr int kSabadosTrimestre = 13;
 constexpr int kTrimestresFixos = 21;
 constexpr int kPerguntas = 10;
+constexpr int kMaiorResposta = 9999;
 constexpr auto kCentro = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr auto kEsquerda = Qt::AlignLeft | Qt::AlignVCenter;
 const QString kPeriodoVazio = QStringLiteral("00/00/0000 à 00/00/0000");
+const QString kAtencao = QStringLiteral("Atenção");
+const QString kSairSemGravar = QStringLiteral("Deseja SAIR sem Gravar?");
+const QString kAlteradaEmOutra = QStringLiteral("A chamada desta classe foi alterada em outra estação. Recarregue.");
 
 QString doisDigitos(int n)
 {
     return completa(QString::number(n), QStringLiteral("0"), QStringLiteral("dir"), 2);
 }
 
-TrimestreChamada trimestre(int i)
+TrimestreChamada trimestreFixo(int i)
 {
     const QDate inicio = kPrimeiroTrimestre.addDays(qint64(kDiasTrimestre) * i);
     return { QString::number(2015 + i / 4), QString::number(i % 4 + 1), inicio,
-        inicio.addDays(7 * (kSabadosTrimestre - 1)) };
+        inicio.addDays(7 * (kSabadosTrimestre - 1)), {} };
+}
+
+QDate primeiroSabadoDesde(const QDate& dia)
+{
+    return dia.addDays((Qt::Saturday - dia.dayOfWeek() + 7) % 7);
+}
+
+/// The quarter of the list for a calendar quarter (ano, numero 1 … 4).
+TrimestreChamada trimestreDoCalendario(int ano, int numero, const std::vector<TrimestreIgreja>& daIgreja)
+{
+    const QDate inicio(ano, 3 * (numero - 1) + 1, 1);
+    const QDate fim = inicio.addMonths(3).addDays(-1);
+    TrimestreChamada t { QString::number(ano), QString::number(numero), {}, {}, {} };
+    // The quarter opened last wins when the church opened more than one here.
+    qlonglong maior = -1;
+    for (const TrimestreIgreja& c : daIgreja) {
+        if (!c.datai.isValid() || c.datai < inicio || c.datai > fim)
+            continue;
+        const QList<QDate> sabados = sabadosEntre(c.datai, c.dataf);
+        const qlonglong codigo = c.codigo.toLongLong();
+        if (sabados.isEmpty() || codigo < maior)
+            continue;
+        maior = codigo;
+        t.primeiro = sabados.constFirst();
+        t.ultimo = sabados.constLast();
+        t.codigo = c.codigo;
+    }
+    if (t.codigo.isEmpty()) {
+        // As "Abertura de Trimestre" opens it from the calendar quarter's first Saturday.
+        const QDate primeiro = primeiroSabadoDesde(inicio);
+        const QList<QDate> sabados = sabadosEntre(primeiro, dataFinalTrimestre(primeiro));
+        t.primeiro = sabados.constFirst();
+        t.ultimo = sabados.constLast();
+    }
+    return t;
 }
 
 /// A value of one answer, as the statements quote it.
@@ -57,38 +98,43 @@ QString coluna(int j)
     return QStringLiteral("p") + doisDigitos(j);
 }
 
+QString listaAspas(const QStringList& valores)
+{
+    QStringList r;
+    for (const QString& v : valores)
+        r << aspas(v);
+    return r.join(QLatin1Char(','));
+}
+
 } // namespace
 
-std::vector<TrimestreChamada> trimestresChamada(const QDate& hoje)
+std::vector<QDate> TrimestreChamada::sabadosAte(const QDate& hoje) const
+{
+    std::vector<QDate> r;
+    for (QDate d = primeiro; d.isValid() && d <= ultimo && d <= hoje; d = d.addDays(7))
+        r.push_back(d);
+    return r;
+}
+
+std::vector<TrimestreChamada> trimestresChamada(const QDate& hoje, const std::vector<TrimestreIgreja>& daIgreja)
 {
     std::vector<TrimestreChamada> r;
-    // The quarter begun by today is the last whose first Sabbath is not after it.
-    int ultimo = kTrimestresFixos - 1;
-    if (hoje.isValid() && hoje >= kPrimeiroTrimestre)
-        ultimo = std::max(ultimo, int(kPrimeiroTrimestre.daysTo(hoje) / kDiasTrimestre) + 1);
-    for (int i = 0; i <= ultimo; ++i)
-        r.push_back(trimestre(i));
+    for (int i = 0; i < kTrimestresFixos; ++i)
+        r.push_back(trimestreFixo(i));
+    // From April 2020 through the calendar quarter after today's (quarters counted from year 0).
+    const int ultimo = hoje.isValid() ? hoje.year() * 4 + (hoje.month() - 1) / 3 + 1 : 0;
+    for (int q = 2020 * 4 + 1; q <= ultimo; ++q)
+        r.push_back(trimestreDoCalendario(q / 4, q % 4 + 1, daIgreja));
     return r;
 }
 
 int trimestreAtual(const std::vector<TrimestreChamada>& lista, const QDate& hoje)
 {
+    int r = -1;
     for (size_t i = 0; i < lista.size(); ++i)
-        if (lista[i].primeiro <= hoje && hoje <= lista[i].ultimo)
-            return int(i);
-    return 0;
-}
-
-std::vector<QDate> sabadosAte(const QDate& primeiro, const QDate& hoje)
-{
-    std::vector<QDate> r;
-    for (int k = 0; k < kSabadosTrimestre; ++k) {
-        const QDate d = primeiro.addDays(7 * k);
-        if (d > hoje)
-            break;
-        r.push_back(d);
-    }
-    return r;
+        if (lista[i].primeiro <= hoje && (r < 0 || lista[i].primeiro >= lista[size_t(r)].primeiro))
+            r = int(i);
+    return std::max(r, 0);
 }
 
 QString tituloSabado(int k, const QDate& data)
@@ -136,10 +182,26 @@ QStringList perguntasEmUso(const std::array<QString, 10>& textos)
     return r;
 }
 
+QString respostaAtividade(const QString& texto)
+{
+    const QString t = apara(texto);
+    if (t.isEmpty())
+        return t;
+    if (t.size() > 9 || std::any_of(t.begin(), t.end(), [](QChar c) { return c < u'0' || c > u'9'; }))
+        return {};
+    const qlonglong n = t.toLongLong();
+    return n <= kMaiorResposta ? QString::number(n) : QString();
+}
+
 QString sqlClassesChamada(const QString& igreja)
 {
     return "select codigo,descricao,numero from classe where igreja=" + aspas(igreja) + " and ativo=" + "'S'"
         + " and codigo<>" + "'1'" + " order by numero";
+}
+
+QString sqlTrimestresChamada(const QString& igreja)
+{
+    return "select codigo,datai,dataf from trimestre where igreja=" + aspas(igreja) + " order by codigo";
 }
 
 QString sqlAlunosChamada(const QString& classe)
@@ -165,10 +227,14 @@ QString sqlApontamentosChamada(const QDate& data, const QString& classe)
         + " and a.codclasse=" + aspas(classe) + " limit 0,1";
 }
 
-QString sqlCodigoChamada(const QString& aluno, const QDate& data)
+QString sqlConfereChamada(const QString& aluno, const QDate& data)
 {
-    return "select a.codigo from chamada a where ((a.aluno=" + aspas(aluno)
-        + ") and (a.dtchamada=" + aspas(datasql(dataTexto(data))) + ")) limit 0,1";
+    return sqlPresencaChamada(aluno, data) + " for update";
+}
+
+QString sqlConfereApontamentos(const QDate& data, const QString& classe)
+{
+    return sqlApontamentosChamada(data, classe) + " for update";
 }
 
 QString sqlAtualizaChamada(const QString& marca, const QString& codigo)
@@ -182,18 +248,12 @@ QString sqlInsereChamada(const QString& aluno, const QDate& data, const QString&
         + aspas(aluno) + "," + aspas(datasql(dataTexto(data))) + "," + aspas(marca) + ",'N')";
 }
 
-QString sqlCodigoApontamentos(const QDate& data, const QString& classe)
+QString sqlAtualizaApontamentos(const std::vector<std::pair<int, QString>>& valores, const QString& codigo)
 {
-    return "select a.codigo from apontamentos a where a.dtchamada=" + aspas(datasql(dataTexto(data)))
-        + " and a.codclasse=" + aspas(classe) + " limit 0,1";
-}
-
-QString sqlAtualizaApontamentos(const std::array<QString, 10>& valores, const QString& codigo)
-{
-    QString sql = QStringLiteral("UPDATE apontamentos SET ");
-    for (int j = 1; j <= kPerguntas; ++j)
-        sql += (j > 1 ? QStringLiteral(",") : QString()) + coluna(j) + "=" + aspas(valores[size_t(j - 1)]);
-    return sql + " where codigo=" + aspas(codigo);
+    QStringList pares;
+    for (const auto& [j, v] : valores)
+        pares << coluna(j) + "=" + aspas(v);
+    return "UPDATE apontamentos SET " + pares.join(QLatin1Char(',')) + " where codigo=" + aspas(codigo);
 }
 
 QString sqlInsereApontamentos(const QString& classe, const QDate& data, const std::array<QString, 10>& valores)
@@ -204,6 +264,34 @@ QString sqlInsereApontamentos(const QString& classe, const QDate& data, const st
     for (const QString& v : valores)
         sql += "," + aspas(v);
     return sql + ",'N')";
+}
+
+QString sqlMarcasNaLista(const QString& igreja, const QDate& data, const QStringList& alunos)
+{
+    const QString dia = aspas(datasql(dataTexto(data)));
+    return "UPDATE lista_es l JOIN chamada c ON c.aluno=l.aluno AND c.dtchamada=l.dtchama"
+           " SET l.presenca=c.presenca WHERE l.igreja="
+        + aspas(igreja) + " AND l.dtchama=" + dia + " AND l.aluno IN (" + listaAspas(alunos) + ")";
+}
+
+QString sqlCompletaLista(const QString& igreja, const QString& classe, const QDate& data, const QStringList& alunos)
+{
+    const QString dia = aspas(datasql(dataTexto(data)));
+    return "INSERT INTO lista_es (codigo, dtchama, sabado, aluno, presenca, contato, chamada, classe, trimestre, "
+           "igreja) SELECT NULL,e.datamov,e.sabado,c.aluno,c.presenca,'N',e.codigo,e.classe,e.trimestre,e.igreja"
+           " FROM chamada c JOIN chamada_es e ON e.codigo=(SELECT MIN(x.codigo) FROM chamada_es x WHERE x.igreja="
+        + aspas(igreja) + " AND x.classe=" + aspas(classe) + " AND x.datamov=" + dia + ") WHERE c.dtchamada=" + dia
+        + " AND c.aluno IN (" + listaAspas(alunos)
+        + ") AND NOT EXISTS (SELECT 1 FROM lista_es l WHERE l.aluno=c.aluno AND l.dtchama=" + dia
+        + " AND l.igreja=" + aspas(igreja) + ")";
+}
+
+QString sqlContaPresentes(const QString& igreja, const QString& classe, const QDate& data)
+{
+    return "UPDATE chamada_aponta a SET"
+           " a.p01=(SELECT COUNT(*) FROM lista_es l WHERE l.chamada=a.chamada AND l.presenca='P'),"
+           " a.numalunos=(SELECT COUNT(*) FROM lista_es l WHERE l.chamada=a.chamada) WHERE a.igreja="
+        + aspas(igreja) + " AND a.classe=" + aspas(classe) + " AND a.datamov=" + aspas(datasql(dataTexto(data)));
 }
 
 Tfrmchamadacompleta::Tfrmchamadacompleta(QWidget* parent)
@@ -261,32 +349,46 @@ Tfrmchamadacompleta::Tfrmchamadacompleta(QWidget* parent)
     liga(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     liga(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     liga(BitBtn5, &QPushButton::clicked, this, [this] { close(); });
-    liga(ComboBox2, &QComboBox::currentIndexChanged, this, [this] { mostraPeriodo(); });
+    liga(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { escolhaMudou(); });
+    liga(ComboBox2, &QComboBox::currentIndexChanged, this, [this] { escolhaMudou(); });
     liga(NextGrid1, &GradeCodigo::duploClique, this, [this](int l, int c) { NextGrid1DblClick(l, c); });
     liga(NextGrid1, &GradeCodigo::teclaCelula, this,
         [this](int l, int c, int, const QString& texto) { NextGrid1KeyPress(l, c, texto); });
     liga(NextGrid2, &GradeCodigo::duploClique, this, [this](int l, int c) { NextGrid2DblClick(l, c); });
-    liga(NextGrid2, &GradeCodigo::teclaCelula, this, [this](int l, int c, int, const QString& texto) {
-        if (texto.compare(QLatin1String("a"), Qt::CaseInsensitive) == 0)
-            NextGrid2DblClick(l, c);
-    });
+    liga(NextGrid2, &GradeCodigo::teclaCelula, this,
+        [this](int l, int c, int, const QString& texto) { NextGrid2KeyPress(l, c, texto); });
+
+    // A key that breaks while two workstations save the same cell: the later
+    // one is told as when the conferring finds the cell changed.
+    registraChaveUnica(QStringLiteral("ux_chamada_aluno"), kAlteradaEmOutra);
+    registraChaveUnica(QStringLiteral("ux_apontamentos_classe"), kAlteradaEmOutra);
 }
 
+// The classes and the church's quarters travel together.
 void Tfrmchamadacompleta::FormShow()
 {
     const QDate hoje = relogio::hoje();
-    m_trimestres = trimestresChamada(hoje);
-    {
-        const QSignalBlocker calado(ComboBox2);
-        ComboBox2->clear();
-        for (const TrimestreChamada& t : m_trimestres)
-            ComboBox2->addItem(t.item());
-        ComboBox2->setCurrentIndex(trimestreAtual(m_trimestres, hoje));
-    }
-
     data10->c_agora();
     Consulta& classes = data10->myclasse;
-    classes.abre(sqlClassesChamada(sessao().codigreja));
+    Consulta trimestres(data10->mysqldata, QStringLiteral("mytrimestre"));
+    classes.close();
+    data10->enviaLote({ { &classes, sqlClassesChamada(sessao().codigreja) },
+        { &trimestres, sqlTrimestresChamada(sessao().codigreja) } });
+
+    std::vector<TrimestreIgreja> daIgreja;
+    for (trimestres.first(); !trimestres.eof(); trimestres.next())
+        daIgreja.push_back({ trimestres.texto(QStringLiteral("codigo")),
+            leData(trimestres.texto(QStringLiteral("datai"))), leData(trimestres.texto(QStringLiteral("dataf"))) });
+    trimestres.close();
+    m_trimestres = trimestresChamada(hoje, daIgreja);
+
+    const QSignalBlocker caladoClasse(ComboBox1);
+    const QSignalBlocker caladoTrimestre(ComboBox2);
+    ComboBox2->clear();
+    for (const TrimestreChamada& t : m_trimestres)
+        ComboBox2->addItem(t.item());
+    ComboBox2->setCurrentIndex(trimestreAtual(m_trimestres, hoje));
+
     ComboBox1->clear();
     m_codigosClasse.clear();
     for (classes.first(); !classes.eof(); classes.next()) {
@@ -297,12 +399,24 @@ void Tfrmchamadacompleta::FormShow()
     }
     classes.close();
     ComboBox1->setCurrentIndex(m_codigosClasse.isEmpty() ? -1 : 0);
+    // Shown again while loaded: the lists name what the grids hold.
+    if (m_carregado) {
+        ComboBox1->setCurrentIndex(m_indiceClasse);
+        ComboBox2->setCurrentIndex(m_indiceTrimestre);
+    }
 }
 
 QDate Tfrmchamadacompleta::primeiroSabado() const
 {
     const int i = ComboBox2->currentIndex();
     return i >= 0 && size_t(i) < m_trimestres.size() ? m_trimestres[size_t(i)].primeiro : QDate();
+}
+
+std::vector<QDate> Tfrmchamadacompleta::sabadosSelecionados() const
+{
+    const int i = ComboBox2->currentIndex();
+    return i >= 0 && size_t(i) < m_trimestres.size() ? m_trimestres[size_t(i)].sabadosAte(relogio::hoje())
+                                                     : std::vector<QDate> {};
 }
 
 void Tfrmchamadacompleta::mostraPeriodo()
@@ -322,6 +436,30 @@ QString Tfrmchamadacompleta::classeSelecionada() const
     return i >= 0 && i < m_codigosClasse.size() ? m_codigosClasse.at(i) : QString();
 }
 
+bool Tfrmchamadacompleta::podeDescartar()
+{
+    return !m_carregado || !m_alterado || perguntaNao(kAtencao, kSairSemGravar);
+}
+
+void Tfrmchamadacompleta::escolhaMudou()
+{
+    if (!m_carregado
+        || (ComboBox1->currentIndex() == m_indiceClasse && ComboBox2->currentIndex() == m_indiceTrimestre)) {
+        mostraPeriodo();
+        return;
+    }
+    if (!podeDescartar()) {
+        // The grids keep what was loaded, and the lists say so again.
+        const QSignalBlocker caladoClasse(ComboBox1);
+        const QSignalBlocker caladoTrimestre(ComboBox2);
+        ComboBox1->setCurrentIndex(m_indiceClasse);
+        ComboBox2->setCurrentIndex(m_indiceTrimestre);
+        mostraPeriodo();
+        return;
+    }
+    carrega();
+}
+
 void Tfrmchamadacompleta::defineColunasSabados(
     GradeCodigo* grade, const QString& grupo, const QString& item, const std::vector<QDate>& sabados)
 {
@@ -337,10 +475,16 @@ void Tfrmchamadacompleta::defineColunasSabados(
     grade->defineColunasFixas(2);
 }
 
+void Tfrmchamadacompleta::BitBtn1Click()
+{
+    if (podeDescartar())
+        carrega();
+}
+
 // Loading reads everything again: the students, the questions and each
 // Sabbath's answers travel together, then every student's mark of every
 // Sabbath in a second exchange.
-void Tfrmchamadacompleta::BitBtn1Click()
+void Tfrmchamadacompleta::carrega()
 {
     mostraPeriodo();
     const QString classe = classeSelecionada();
@@ -349,11 +493,13 @@ void Tfrmchamadacompleta::BitBtn1Click()
     {
         Desabilita desabilitado(BitBtn1);
         CursorEspera espera;
-        const std::vector<QDate> sabados = sabadosAte(primeiroSabado(), relogio::hoje());
+        const std::vector<QDate> sabados = sabadosSelecionados();
         defineColunasSabados(NextGrid1, QStringLiteral("Registro de Presença"), QStringLiteral("Aluno"), sabados);
         defineColunasSabados(
             NextGrid2, QStringLiteral("Registro de Apontamentos"), QStringLiteral("Pergunta"), sabados);
         m_carregado = false;
+        m_marcasLidas.clear();
+        m_respostasLidas.assign(sabados.size(), {});
 
         data10->c_agora();
         Consulta& alunos = data10->myalunos;
@@ -389,8 +535,12 @@ void Tfrmchamadacompleta::BitBtn1Click()
             const Consulta& a = *respostas[k];
             if (a.recordCount() == 0)
                 continue;
+            RespostasLidas& lidas = m_respostasLidas[k];
+            lidas.codigo = a.texto(QStringLiteral("codigo"));
+            for (int j = 1; j <= kPerguntas; ++j)
+                lidas.valores[size_t(j - 1)] = apara(a.texto(coluna(j)));
             for (int j = 1; j <= m_perguntas.size(); ++j)
-                m2->defineTexto(j - 1, int(k) + 2, apara(a.texto(coluna(j))));
+                m2->defineTexto(j - 1, int(k) + 2, lidas.valores[size_t(j - 1)]);
         }
 
         std::vector<std::unique_ptr<Consulta>> marcas;
@@ -408,14 +558,25 @@ void Tfrmchamadacompleta::BitBtn1Click()
         size_t i = 0;
         for (int l = 0; l < codigos.size(); ++l) {
             QStringList celulas { codigos.at(l), nomes.at(l) };
-            for (size_t k = 0; k < sabados.size(); ++k, ++i)
-                celulas << (marcas[i]->recordCount() > 0 ? marcas[i]->texto(QStringLiteral("presenca")) : QString());
+            std::vector<MarcaLida>& lidas = m_marcasLidas[codigos.at(l)];
+            lidas.assign(sabados.size(), {});
+            for (size_t k = 0; k < sabados.size(); ++k, ++i) {
+                if (marcas[i]->recordCount() > 0)
+                    lidas[k]
+                        = { marcas[i]->texto(QStringLiteral("codigo")), marcas[i]->texto(QStringLiteral("presenca")) };
+                celulas << lidas[k].presenca;
+            }
             m1->adicionaLinha(celulas);
         }
         contaPresentes();
+        m_sabados = sabados;
+        m_classeCarregada = classe;
+        m_indiceClasse = ComboBox1->currentIndex();
+        m_indiceTrimestre = ComboBox2->currentIndex();
     }
     m_carregado = true;
     m_gravado = false;
+    m_alterado = false;
     // Ready for the keys: the first student on the latest Sabbath.
     ModeloGradeCodigo* m1 = NextGrid1->modelo();
     if (m1->rowCount() > 0) {
@@ -424,89 +585,171 @@ void Tfrmchamadacompleta::BitBtn1Click()
     }
 }
 
-// The save is one unit: the codes of the rows already stored are read in one
-// exchange, and the updates and inserts go in a second one that ends with
-// the commit. A failure leaves the stored marks as they were.
+// The save writes the class and Sabbaths that were loaded, and of them only
+// the cells changed since: first it reads those cells again and holds them
+// (another workstation that changed one meanwhile stops the save with
+// nothing written), then the writes go in a second exchange that ends with
+// the commit. On a Sabbath opened for the church the per-quarter rows follow
+// the stored marks in the same transaction.
 void Tfrmchamadacompleta::BitBtn2Click()
 {
-    const QString classe = classeSelecionada();
-    if (!m_carregado || classe.isEmpty())
+    if (!m_carregado || m_classeCarregada.isEmpty())
         return;
-    {
+    const QString classe = m_classeCarregada;
+    const QString igreja = sessao().codigreja;
+    const bool gravou = [&] {
         Desabilita desabilitado(BitBtn2);
         CursorEspera espera;
         const ModeloGradeCodigo* m1 = NextGrid1->modelo();
         const ModeloGradeCodigo* m2 = NextGrid2->modelo();
-        const int colunas = m1->columnCount();
-        std::vector<QDate> datas;
-        for (int c = 2; c < colunas; ++c)
-            datas.push_back(dataDoTitulo(m1->titulo(c)));
 
         struct Marca {
             QString aluno;
-            QDate data;
+            size_t sabado;
             QString marca;
         };
         std::vector<Marca> presencas;
-        for (int l = 0; l < m1->rowCount(); ++l)
-            for (int c = 2; c < colunas; ++c) {
-                const QString t = apara(m1->texto(l, c));
-                presencas.push_back({ m1->texto(l, 0), datas[size_t(c - 2)], t.isEmpty() ? QStringLiteral("F") : t });
+        QStringList alunos;
+        for (int l = 0; l < m1->rowCount(); ++l) {
+            const QString aluno = m1->texto(l, 0);
+            alunos << aluno;
+            const std::vector<MarcaLida>& lidas = m_marcasLidas[aluno];
+            for (size_t k = 0; k < m_sabados.size() && k < lidas.size(); ++k) {
+                // A blank mark is stored as "F"; one loaded blank and left blank is not written.
+                const QString t = apara(m1->texto(l, int(k) + 2));
+                if (t != apara(lidas[k].presenca))
+                    presencas.push_back({ aluno, k, t.isEmpty() ? QStringLiteral("F") : t });
             }
-        std::vector<std::array<QString, kPerguntas>> respostas;
-        for (int c = 2; c < colunas; ++c) {
-            std::array<QString, kPerguntas> valores;
-            valores.fill(QStringLiteral("0"));
-            for (int j = 0; j < std::min(m2->rowCount(), kPerguntas); ++j)
-                valores[size_t(j)] = c < m2->columnCount() ? m2->texto(j, c) : QString();
-            respostas.push_back(valores);
+        }
+        struct Respostas {
+            size_t sabado;
+            std::vector<std::pair<int, QString>> mudadas; ///< question from 1, value
+            QString codigo {}; ///< the stored row, as the conferring found it
+        };
+        std::vector<Respostas> respostas;
+        for (size_t k = 0; k < m_sabados.size(); ++k) {
+            Respostas r { k, {}, {} };
+            for (int j = 0; j < std::min(m2->rowCount(), kPerguntas); ++j) {
+                const QString t = apara(m2->texto(j, int(k) + 2));
+                if (t != m_respostasLidas[k].valores[size_t(j)])
+                    r.mudadas.push_back({ j + 1, t });
+            }
+            if (!r.mudadas.empty())
+                respostas.push_back(std::move(r));
         }
 
         data10->c_agora();
         Transacao transacao(data10->mysqldata);
+        bool alterada = false;
         if (!presencas.empty() || !respostas.empty()) {
-            std::vector<std::unique_ptr<Consulta>> achados;
+            std::vector<std::unique_ptr<Consulta>> atuais;
             std::vector<Tdata10::PassoLote> leituras;
-            auto procura = [&](const QString& nome, const QString& sql) {
-                achados.push_back(std::make_unique<Consulta>(data10->mysqldata, nome));
-                leituras.push_back({ achados.back().get(), sql });
+            auto le = [&](const QString& nome, const QString& sql) {
+                atuais.push_back(std::make_unique<Consulta>(data10->mysqldata, nome));
+                leituras.push_back({ atuais.back().get(), sql });
             };
             for (const Marca& p : presencas)
-                procura(data10->myapresente.nome(), sqlCodigoChamada(p.aluno, p.data));
-            for (size_t k = 0; k < respostas.size(); ++k)
-                procura(data10->myAponta.nome(), sqlCodigoApontamentos(datas[k], classe));
+                le(data10->myapresente.nome(), sqlConfereChamada(p.aluno, m_sabados[p.sabado]));
+            for (const Respostas& r : respostas)
+                le(data10->myAponta.nome(), sqlConfereApontamentos(m_sabados[r.sabado], classe));
             data10->enviaLote(leituras);
 
-            auto codigo = [&](size_t i) {
-                const Consulta& a = *achados[i];
-                return a.recordCount() > 0 ? a.texto(QStringLiteral("codigo")) : QString();
-            };
-            std::vector<Tdata10::PassoLote> escritas;
-            Consulta* exe = &data10->exemysql;
+            bool igual = true;
             size_t i = 0;
             for (const Marca& p : presencas) {
-                const QString c = codigo(i++);
-                escritas.push_back(
-                    { exe, c.isEmpty() ? sqlInsereChamada(p.aluno, p.data, p.marca) : sqlAtualizaChamada(p.marca, c) });
+                const Consulta& a = *atuais[i++];
+                const MarcaLida& lida = m_marcasLidas[p.aluno][p.sabado];
+                igual = igual
+                    && (a.recordCount() > 0 ? a.texto(QStringLiteral("codigo")) == lida.codigo
+                                && a.texto(QStringLiteral("presenca")) == lida.presenca
+                                            : lida.codigo.isEmpty());
             }
-            for (size_t k = 0; k < respostas.size(); ++k) {
-                const QString c = codigo(i++);
-                escritas.push_back({ exe,
-                    c.isEmpty() ? sqlInsereApontamentos(classe, datas[k], respostas[k])
-                                : sqlAtualizaApontamentos(respostas[k], c) });
+            for (Respostas& r : respostas) {
+                const Consulta& a = *atuais[i++];
+                const RespostasLidas& lidas = m_respostasLidas[r.sabado];
+                // A row another workstation began meanwhile is taken up when
+                // the answers changed here are still as they were loaded.
+                r.codigo = a.recordCount() > 0 ? a.texto(QStringLiteral("codigo")) : QString();
+                if (!lidas.codigo.isEmpty() && r.codigo != lidas.codigo) {
+                    igual = false;
+                    continue;
+                }
+                for (const auto& [j, v] : r.mudadas)
+                    igual = igual
+                        && (r.codigo.isEmpty() ? QString() : apara(a.texto(coluna(j)))) == lidas.valores[size_t(j - 1)];
             }
-            data10->enviaLote(escritas, Conexao::Fecho::Confirma);
+            alterada = !igual;
         }
+        // Another workstation got there first: nothing is written and the
+        // rows held are let go before the user is told.
+        if (alterada)
+            return false;
+
+        const QString exe = data10->exemysql.nome();
+        std::vector<Conexao::Comando> escritas;
+        for (const Marca& p : presencas) {
+            const MarcaLida& lida = m_marcasLidas[p.aluno][p.sabado];
+            escritas.push_back({ lida.codigo.isEmpty() ? sqlInsereChamada(p.aluno, m_sabados[p.sabado], p.marca)
+                                                       : sqlAtualizaChamada(p.marca, lida.codigo),
+                exe });
+        }
+        for (const Respostas& r : respostas) {
+            const RespostasLidas& lidas = m_respostasLidas[r.sabado];
+            if (!r.codigo.isEmpty()) {
+                escritas.push_back({ sqlAtualizaApontamentos(r.mudadas, r.codigo), exe });
+                continue;
+            }
+            // A new row: the questions shown as they stand, "0" for the others.
+            std::array<QString, kPerguntas> valores;
+            valores.fill(QStringLiteral("0"));
+            for (int j = 0; j < std::min(m2->rowCount(), kPerguntas); ++j)
+                valores[size_t(j)] = lidas.valores[size_t(j)];
+            for (const auto& [j, v] : r.mudadas)
+                valores[size_t(j - 1)] = v;
+            escritas.push_back({ sqlInsereApontamentos(classe, m_sabados[r.sabado], valores), exe });
+        }
+        if (!alunos.isEmpty())
+            for (const QDate& d : m_sabados) {
+                escritas.push_back({ sqlMarcasNaLista(igreja, d, alunos), exe });
+                escritas.push_back({ sqlCompletaLista(igreja, classe, d, alunos), exe });
+                escritas.push_back({ sqlContaPresentes(igreja, classe, d), exe });
+            }
+        std::vector<Conexao::Resposta> feitas;
+        if (!escritas.empty())
+            feitas = data10->mysqldata.enviaLote(escritas, Conexao::Fecho::Confirma);
         transacao.confirma();
+
+        // What was written is what the next save compares with.
+        size_t i = 0;
+        for (const Marca& p : presencas) {
+            MarcaLida& lida = m_marcasLidas[p.aluno][p.sabado];
+            if (lida.codigo.isEmpty())
+                lida.codigo = feitas[i].codigo;
+            lida.presenca = p.marca;
+            ++i;
+        }
+        for (const Respostas& r : respostas) {
+            RespostasLidas& lidas = m_respostasLidas[r.sabado];
+            lidas.codigo = r.codigo.isEmpty() ? feitas[i].codigo : r.codigo;
+            for (const auto& [j, v] : r.mudadas)
+                lidas.valores[size_t(j - 1)] = v;
+            ++i;
+        }
+        return true;
+    }();
+    if (!gravou) {
+        aviso(kAtencao, kAlteradaEmOutra);
+        return;
     }
     m_gravado = true;
-    aviso(QStringLiteral("Atenção"), QStringLiteral("Concluído com Sucesso"));
+    m_alterado = false;
+    aviso(kAtencao, QStringLiteral("Concluído com Sucesso"));
 }
 
 void Tfrmchamadacompleta::BitBtn3Click()
 {
     const QString classe = classeSelecionada();
-    if (classe.isEmpty())
+    if (classe.isEmpty() || !podeDescartar())
         return;
     data10->c_agora();
     if (m_carregado) {
@@ -515,7 +758,7 @@ void Tfrmchamadacompleta::BitBtn3Click()
         participantes.Edit2->setText(ComboBox1->currentText());
         executaModal(&participantes);
     }
-    BitBtn1Click();
+    carrega();
 }
 
 void Tfrmchamadacompleta::BitBtn4Click()
@@ -556,18 +799,40 @@ void Tfrmchamadacompleta::NextGrid1KeyPress(int linha, int coluna, const QString
 
 void Tfrmchamadacompleta::NextGrid2DblClick(int linha, int coluna)
 {
-    ModeloGradeCodigo* m = NextGrid2->modelo();
-    if (coluna < 2 || linha < 0 || linha >= m->rowCount())
+    if (coluna >= 2 && linha >= 0 && linha < NextGrid2->modelo()->rowCount())
+        editaResposta(linha, coluna, QString(), false);
+}
+
+// "A" opens the answer as it stands; a digit starts a new one with itself.
+void Tfrmchamadacompleta::NextGrid2KeyPress(int linha, int coluna, const QString& texto)
+{
+    if (coluna < 2 || linha < 0 || linha >= NextGrid2->modelo()->rowCount())
         return;
+    if (texto.compare(QLatin1String("a"), Qt::CaseInsensitive) == 0)
+        editaResposta(linha, coluna, QString(), true);
+    else if (texto.size() == 1 && texto.at(0) >= u'0' && texto.at(0) <= u'9')
+        editaResposta(linha, coluna, texto, true);
+}
+
+void Tfrmchamadacompleta::editaResposta(int linha, int coluna, const QString& digitado, bool pelaTecla)
+{
+    ModeloGradeCodigo* m = NextGrid2->modelo();
     const QString dia = pedaco(pedaco(m->titulo(coluna), QStringLiteral("|"), 1), QStringLiteral(";"), 1);
-    const QString antes = m->texto(linha, coluna);
-    QString valor = antes;
-    if (!interacao().entrada(QStringLiteral("Apontamento ") + dia, m->texto(linha, 1), valor))
-        valor = antes;
-    if (valor != antes) {
+    Interacao::OpcoesEntrada opcoes;
+    opcoes.confere
+        = [](const QString& t) { return respostaAtividade(t).isNull() ? QStringLiteral("Valor inválido") : QString(); };
+    opcoes.continua = !digitado.isNull();
+    QString valor = digitado.isNull() ? m->texto(linha, coluna) : digitado;
+    if (!interacao().entrada(QStringLiteral("Apontamento ") + dia, m->texto(linha, 1), valor, opcoes))
+        return;
+    valor = respostaAtividade(valor);
+    if (valor != m->texto(linha, coluna)) {
         m->defineTexto(linha, coluna, valor);
         mudou();
     }
+    // Answered from the keyboard: on to the next question of the same Sabbath.
+    if (pelaTecla && linha + 1 < m->rowCount())
+        NextGrid2->defineCelulaAtual(linha + 1, coluna);
 }
 
 void Tfrmchamadacompleta::contaPresentes()
@@ -587,12 +852,13 @@ void Tfrmchamadacompleta::contaPresentes()
 void Tfrmchamadacompleta::mudou()
 {
     m_gravado = false;
+    m_alterado = true;
 }
 
+// Leaving asks only when a mark or an answer would be lost.
 void Tfrmchamadacompleta::reject()
 {
-    if (isVisible() && m_carregado && !m_gravado
-        && !pergunta(QStringLiteral("Atenção"), QStringLiteral("Deseja SAIR sem Gravar?")))
+    if (isVisible() && !podeDescartar())
         return;
     QDialog::reject();
 }

@@ -125,9 +125,7 @@ TfrmResumoES::TfrmResumoES(QWidget* parent)
 // Everything the grid shows is read in one exchange.
 void TfrmResumoES::FormShow()
 {
-    const QDate primeiro = chamada ? chamada->primeiroSabado() : QDate();
-    const std::vector<QDate> sabados
-        = primeiro.isValid() ? sabadosAte(primeiro, relogio::hoje()) : std::vector<QDate> {};
+    const std::vector<QDate> sabados = chamada ? chamada->sabadosSelecionados() : std::vector<QDate> {};
 
     data10->c_agora();
     Consulta& classes = data10->myclasse;

@@ -6,9 +6,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -40,6 +42,45 @@ int caixa(QMessageBox::Icon icone, const QString& titulo, const QString& texto, 
     return box.exec();
 }
 
+/// The input box: a text the check refuses is answered and the box stays open.
+class CaixaEntrada final : public QInputDialog {
+public:
+    CaixaEntrada(const Interacao::OpcoesEntrada& opcoes, QWidget* pai)
+        : QInputDialog(pai)
+        , m_opcoes(opcoes)
+    {
+    }
+
+    void done(int resultado) override
+    {
+        if (resultado == QDialog::Accepted && m_opcoes.confere) {
+            const QString mensagem = m_opcoes.confere(textValue());
+            if (!mensagem.isEmpty()) {
+                caixa(QMessageBox::Warning, QStringLiteral("Atenção"), mensagem, QMessageBox::Ok, QMessageBox::Ok);
+                return;
+            }
+        }
+        QInputDialog::done(resultado);
+    }
+
+protected:
+    void showEvent(QShowEvent* evento) override
+    {
+        // Showing selects the whole text; a text being typed keeps its cursor at the end.
+        QInputDialog::showEvent(evento);
+        if (m_opcoes.continua)
+            QTimer::singleShot(0, this, [this] {
+                if (auto* campo = findChild<QLineEdit*>()) {
+                    campo->deselect();
+                    campo->end(false);
+                }
+            });
+    }
+
+private:
+    const Interacao::OpcoesEntrada& m_opcoes;
+};
+
 } // namespace
 
 void InteracaoJanelas::informa(const QString& titulo, const QString& texto)
@@ -50,7 +91,7 @@ void InteracaoJanelas::informa(const QString& titulo, const QString& texto)
 bool InteracaoJanelas::perguntaSimNao(const QString& titulo, const QString& texto, Padrao padrao)
 {
     return caixa(QMessageBox::Question, titulo, texto, QMessageBox::Yes | QMessageBox::No,
-               padrao == Padrao::Nao ? QMessageBox::No : QMessageBox::Yes)
+               padrao == Padrao::Sim ? QMessageBox::Yes : QMessageBox::No)
         == QMessageBox::Yes;
 }
 
@@ -60,9 +101,10 @@ bool InteracaoJanelas::perguntaOkCancela(const QString& titulo, const QString& t
         == QMessageBox::Ok;
 }
 
-bool InteracaoJanelas::entrada(const QString& titulo, const QString& rotulo, QString& valor)
+bool InteracaoJanelas::entrada(
+    const QString& titulo, const QString& rotulo, QString& valor, const OpcoesEntrada& opcoes)
 {
-    QInputDialog d(janelaAtiva());
+    CaixaEntrada d(opcoes, janelaAtiva());
     d.setWindowTitle(titulo);
     d.setLabelText(rotulo);
     d.setTextValue(valor);

@@ -16,7 +16,7 @@ public:
     void informa(const QString& titulo, const QString& texto) override;
     bool perguntaSimNao(const QString& titulo, const QString& texto, Padrao padrao) override;
     bool perguntaOkCancela(const QString& titulo, const QString& texto) override;
-    bool entrada(const QString& titulo, const QString& rotulo, QString& valor) override;
+    bool entrada(const QString& titulo, const QString& rotulo, QString& valor, const OpcoesEntrada& opcoes) override;
     QString salvarArquivo(
         const QString& titulo, const QString& nomeSugerido, const QString& filtros, QString* filtroEscolhido) override;
     QString abrirArquivo(const QString& titulo, const QString& filtros) override;

@@ -78,8 +78,18 @@ TEST_F(Atualizacao, OldDatabaseUpgradedEqualsANewOneAndKeepsItsRows)
         + ".nupass (codigo, igreja, nome, senha, nivel) VALUES"
           " (3, 1, 'ANA', 'X', 1), (5, 2, 'ana', 'Y', 1), (7, 1, 'ANA ', 'Z', 1), (9, 1, 'JOSE', 'W', 1);"
           "INSERT INTO "
-        + velho + ".membro (codigo, igreja, nome) VALUES (4, 1, 'MARIA');"
-                  "INSERT INTO "
+        + velho
+        + ".membro (codigo, igreja, nome) VALUES (4, 1, 'MARIA');"
+          // A roll call two workstations saved at once: the same student and class twice on one date.
+          "INSERT INTO "
+        + velho
+        + ".chamada (codigo, aluno, dtchamada, presenca) VALUES"
+          " (1, 4, '2026-10-03', 'F'), (2, 6, '2026-10-03', 'J'), (3, 4, '2026-10-03', 'P'), (4, 4, '2026-10-10', 'F');"
+          "INSERT INTO "
+        + velho
+        + ".apontamentos (codigo, codclasse, dtchamada, p01) VALUES"
+          " (1, 3, '2026-10-03', '2'), (2, 3, '2026-10-03', '5'), (3, 4, '2026-10-03', '1');"
+          "INSERT INTO "
         + velho + ".configura (codigo, versao, versaoescrita) VALUES (1, 'v32a', '3.2a')");
 
     const Saida s = atualiza(velho);
@@ -94,6 +104,16 @@ TEST_F(Atualizacao, OldDatabaseUpgradedEqualsANewOneAndKeepsItsRows)
     EXPECT_EQ(banco::valor("SELECT nome FROM " + velho + ".membro WHERE codigo=4"), "MARIA");
     // The last step asks for this program: older workstations are told to upgrade.
     EXPECT_EQ(banco::valor("SELECT versao FROM " + velho + ".configura WHERE codigo=1"), Tfrmsenha::versaoPrograma());
+    // Of repeated roll-call rows the one written last stays, and a repeat is refused from now on.
+    EXPECT_EQ(banco::linhas("SELECT codigo, aluno, dtchamada, presenca FROM " + velho + ".chamada ORDER BY codigo"),
+        QStringList({ "2|6|2026-10-03|J", "3|4|2026-10-03|P", "4|4|2026-10-10|F" }));
+    EXPECT_EQ(banco::linhas("SELECT codigo, codclasse, p01 FROM " + velho + ".apontamentos ORDER BY codigo"),
+        QStringList({ "2|3|5", "3|4|1" }));
+    EXPECT_THROW(banco::executa("INSERT INTO " + velho + ".chamada (aluno, dtchamada) VALUES (6, '2026-10-03')"),
+        std::runtime_error);
+    EXPECT_THROW(
+        banco::executa("INSERT INTO " + velho + ".apontamentos (codclasse, dtchamada) VALUES (4, '2026-10-03')"),
+        std::runtime_error);
 
     // Once applied, nothing is applied again; a new database needs nothing either.
     for (const QString& bd : { velho, novo }) {

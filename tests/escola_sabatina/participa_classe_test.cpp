@@ -79,6 +79,8 @@ TEST_F(ParticipaClasse, ListsTheClassAddsFromTheChurchAndRemovesToNoClass)
             j->incluir.at(0)->click();
             EXPECT_EQ(colunaGrade(j->DBGrid1, 1), c.lista);
             EXPECT_EQ(roteiro().textos(), c.textos);
+            for (const auto& caixa : roteiro().caixas)
+                EXPECT_FALSE(caixa.padraoNao);
         }
         EXPECT_EQ(ultimo("exemysql"), "UPDATE membro SET classe='3' where codigo='2'");
         EXPECT_EQ(j->windowTitle(), "Membros da Classe ES JOVENS = 3");
@@ -87,7 +89,7 @@ TEST_F(ParticipaClasse, ListsTheClassAddsFromTheChurchAndRemovesToNoClass)
         j->DBGrid1->selectRow(0);
         j->excluir->click();
         EXPECT_EQ(roteiro().textos(), std::vector<QString> { "Deseja Excluir o Membro da Classe da ES?\rANA" });
-        EXPECT_TRUE(roteiro().caixas.front().padraoNao) << "taking a student out answers No to Enter";
+        EXPECT_TRUE(roteiro().caixas.at(0).padraoNao) << "Enter keeps the student in the class";
         EXPECT_EQ(ultimo("exemysql"), "UPDATE membro SET classe='1' where codigo='1'");
         EXPECT_EQ(colunaGrade(j->DBGrid1, 1), "BRUNO|CARLA");
         EXPECT_TRUE(j->excluir->isEnabled());

@@ -20,7 +20,7 @@ struct Dia {
     QDateTime antes = relogio::agora();
 };
 
-const QDate kSabado { 2026, 12, 12 };
+const QDate kSabado { 2026, 12, 26 };
 
 } // namespace
 

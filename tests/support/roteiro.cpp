@@ -27,14 +27,20 @@ bool Roteiro::perguntaOkCancela(const QString& titulo, const QString& texto)
     return r;
 }
 
-bool Roteiro::entrada(const QString& titulo, const QString& rotulo, QString& valor)
+bool Roteiro::entrada(const QString& titulo, const QString& rotulo, QString& valor, const OpcoesEntrada& opcoes)
 {
-    caixas.push_back({ Tipo::Entrada, titulo, rotulo });
-    if (m_entradas.empty())
-        return false;
-    valor = m_entradas.front();
-    m_entradas.pop_front();
-    return true;
+    caixas.push_back({ Tipo::Entrada, titulo, rotulo, false, valor });
+    while (!m_entradas.empty()) {
+        const QString digitado = m_entradas.front();
+        m_entradas.pop_front();
+        const QString recusa = opcoes.confere ? opcoes.confere(digitado) : QString();
+        if (recusa.isEmpty()) {
+            valor = digitado;
+            return true;
+        }
+        caixas.push_back({ Tipo::Informa, QStringLiteral("Atenção"), recusa });
+    }
+    return false;
 }
 
 QString Roteiro::salvarArquivo(const QString& titulo, const QString&, const QString&, QString* filtroEscolhido)

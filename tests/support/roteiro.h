@@ -17,14 +17,17 @@ public:
         Tipo tipo;
         QString titulo;
         QString texto;
-        /// A Yes/No question whose default button is No.
+        /// A question's default answer is "Não"; an input box's text given.
         bool padraoNao = false;
+        QString valor {};
     };
 
     void informa(const QString& titulo, const QString& texto) override;
     bool perguntaSimNao(const QString& titulo, const QString& texto, Padrao padrao) override;
     bool perguntaOkCancela(const QString& titulo, const QString& texto) override;
-    bool entrada(const QString& titulo, const QString& rotulo, QString& valor) override;
+    /// Takes the queued texts in turn until the box's check accepts one (each
+    /// refusal recorded as its message); cancelled when the queue runs out.
+    bool entrada(const QString& titulo, const QString& rotulo, QString& valor, const OpcoesEntrada& opcoes) override;
     QString salvarArquivo(
         const QString& titulo, const QString& nomeSugerido, const QString& filtros, QString* filtroEscolhido) override;
     /// The next file queued with escolheArquivo (its filter ignored).

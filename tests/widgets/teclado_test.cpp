@@ -6,13 +6,16 @@
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTimer>
 
 #include "app/menu.h"
 #include "app/mudasenha.h"
@@ -20,6 +23,7 @@
 #include "reports/visualiza.h"
 #include "secretaria/cargo.h"
 #include "support/fixture.h"
+#include "widgets/dialogos.h"
 
 namespace {
 
@@ -110,6 +114,57 @@ TEST_F(Teclado, EnterInAFieldStillMovesOnAndTheButtonReachedShowsItsFocus)
     // Enter on "&Gravar" saves: the empty fields are refused.
     QTest::keyClick(janela.BitBtn1, Qt::Key_Return);
     EXPECT_EQ(roteiro().textos(), std::vector<QString> { "Campo Obrigatório" });
+}
+
+/// Runs faz on the next box of type Caixa that a modal loop shows.
+template <class Caixa> void naProxima(std::function<void(Caixa*)> faz)
+{
+    auto* espera = new QTimer;
+    espera->setInterval(10);
+    QObject::connect(espera, &QTimer::timeout, [espera, faz] {
+        auto* caixa = qobject_cast<Caixa*>(QApplication::activeModalWidget());
+        if (!caixa || !caixa->isVisible())
+            return;
+        espera->stop();
+        espera->deleteLater();
+        faz(caixa);
+    });
+    espera->start();
+}
+
+// The real boxes: Enter on a question that discards answers "Não"; an answer
+// begun by a digit goes on from it, and a refused one keeps its box open.
+TEST_F(Teclado, EnterOnTheBoxesOfTheRollCall)
+{
+    InteracaoJanelas caixas;
+    for (const auto padrao : { Interacao::Padrao::Sim, Interacao::Padrao::Nao }) {
+        naProxima<QMessageBox>([](QMessageBox* m) { QTest::keyClick(m, Qt::Key_Return); });
+        EXPECT_EQ(
+            caixas.perguntaSimNao("Atenção", "Deseja SAIR sem Gravar?", padrao), padrao == Interacao::Padrao::Sim);
+    }
+
+    Interacao::OpcoesEntrada opcoes;
+    opcoes.continua = true;
+    opcoes.confere = [](const QString& t) { return t == "75x" ? QStringLiteral("Valor inválido") : QString(); };
+    QStringList avisos;
+    bool abertaDepoisDoAviso = false;
+    naProxima<QInputDialog>([&](QInputDialog* d) {
+        auto* campo = d->findChild<QLineEdit*>();
+        QTest::keyClicks(campo, "5x");
+        naProxima<QMessageBox>([&](QMessageBox* m) {
+            avisos << m->text();
+            QTest::keyClick(m, Qt::Key_Return);
+        });
+        QTest::keyClick(d, Qt::Key_Return);
+        abertaDepoisDoAviso = d->isVisible();
+        QTest::keyClick(campo, Qt::Key_Backspace);
+        QTest::keyClick(d, Qt::Key_Return);
+    });
+    QString valor = "7";
+    EXPECT_TRUE(caixas.entrada("Apontamento 04/04/15", "Estudou a lição?", valor, opcoes));
+    EXPECT_EQ(valor, "75");
+    EXPECT_EQ(avisos, QStringList { "Valor inválido" });
+    EXPECT_TRUE(abertaDepoisDoAviso);
 }
 
 } // namespace
