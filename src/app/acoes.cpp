@@ -12,12 +12,13 @@
 #include "escola_sabatina/semperiodo.h"
 #include "forms/abertura.h"
 #include "platform/calculadora.h"
+#include "recepcao/recepcao.h"
 #include "secretaria/secretaria.h"
 
 void Tfrmprincipal::ligaAcoes()
 {
     // The areas' registers, each from its item.
-    for (const auto* registros : { &registrosSecretaria(), &registrosEscolaSabatina() })
+    for (const auto* registros : { &registrosSecretaria(), &registrosEscolaSabatina(), &registrosRecepcao() })
         for (const Registro& r : *registros)
             if (!r.item.isEmpty())
                 ligaItem(r.item, [this, abre = r.abre] { abre(this); });
@@ -36,6 +37,12 @@ void Tfrmprincipal::ligaAcoes()
     ligaItem(QStringLiteral("2.6"), [this] { abreJanela<Tfrmabresabado>(this); });
     ligaItem(QStringLiteral("2.7"), [this] { abreJanela<Tfrmabretrimestre>(this); });
     ligaItem(QStringLiteral("2.9"), [this] { abreClasse10(this); });
+
+    // Recepção, Min.Pessoal, Pastoral
+    ligaItem(QStringLiteral("3.9"), [this] { abreVisitacao(this, 2); });
+    ligaItem(QStringLiteral("3.10"), [this] { abreSolicitaJa(this); });
+    ligaItem(QStringLiteral("3.12"), [this] { abreAmigos(this); });
+    ligaItem(QStringLiteral("4.0"), [this] { abreVisitacao(this, 1); });
 
     // Utilitários
     ligaItem(QStringLiteral("6.0"), [] { abreCalculadora(); });
