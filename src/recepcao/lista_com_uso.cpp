@@ -3,8 +3,8 @@
 #include <QPushButton>
 
 #include "data/data10.h"
-#include "forms/janela_edicao.h"
 #include "data/interacao.h"
+#include "forms/janela_edicao.h"
 #include "widgets/guarda.h"
 
 ListaComUso::ListaComUso(const Cadastro& cadastro, JanelaEdicao* cad, QString emUso, QWidget* parent)

@@ -1,6 +1,7 @@
 #include "recepcao/lista_solicitacoes.h"
 
 #include <QResizeEvent>
+#include <QScrollBar>
 
 #include "data/consulta.h"
 #include "data/texto.h"
@@ -13,7 +14,6 @@ ListaSolicitacoes::ListaSolicitacoes(QWidget* parent)
     setFlow(QListView::LeftToRight);
     setWrapping(true);
     setResizeMode(QListView::Adjust);
-    setUniformItemSizes(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
@@ -54,5 +54,8 @@ void ListaSolicitacoes::resizeEvent(QResizeEvent* evento)
 void ListaSolicitacoes::ajustaColunas()
 {
     const int altura = count() > 0 ? sizeHintForRow(0) : fontMetrics().height() + 4;
-    setGridSize(QSize(qMax(40, (viewport()->width() - 2) / 2), altura));
+    // The layout keeps room for the vertical scroll bar and a margin: two
+    // cells of exactly half the width would not fit in one row.
+    const int largura = viewport()->width() - verticalScrollBar()->sizeHint().width() - 20;
+    setGridSize(QSize(qMax(40, largura / 2), altura));
 }

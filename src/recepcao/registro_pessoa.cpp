@@ -13,7 +13,8 @@ RegistroPessoa::RegistroPessoa(const Cadastro& cadastro, const Edicao& edicao, c
     : EdicaoDeclarada(cadastro, edicao, parent)
 {
     setObjectName(nome);
-    const QList<QRadioButton*> escolha = controle<QWidget>(QStringLiteral("RadioGroup1"))->findChildren<QRadioButton*>();
+    const QList<QRadioButton*> escolha
+        = controle<QWidget>(QStringLiteral("RadioGroup1"))->findChildren<QRadioButton*>();
     auto* codigo = controle<QLineEdit>(QStringLiteral("Edit2"));
     m_pessoa = new CampoPessoa(codigo->findChild<CampoCodigo*>(), escolha.value(0), escolha.value(1));
 }

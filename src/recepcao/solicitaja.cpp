@@ -19,7 +19,7 @@ const Cadastro& cadastroSolicitaJa()
         .tabela = "visita_solicita",
         .inclusao = "Solicitação de Membros e Amigos",
         .alteracao = "Solicitação de Membros e Amigos",
-        .tamanhoEdicao = { 640, 470 },
+        .tamanhoEdicao = { 700, 470 },
     };
     return solicitaja;
 }

@@ -17,7 +17,7 @@ const Cadastro& cadastroVisitacaoMp()
         .tabela = "visitacaomp",
         .inclusao = "Visita à Membros e Amigos",
         .alteracao = "Visita à Membros e Amigos",
-        .tamanhoEdicao = { 640, 400 },
+        .tamanhoEdicao = { 780, 400 },
     };
     return visitacao;
 }

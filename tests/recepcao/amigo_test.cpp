@@ -169,8 +169,8 @@ TEST_F(Amigos, FriendNamedByOtherRecordsIsNotDeleted)
         EXPECT_EQ(banco::valor("select count(*) from amigo where codigo=5"), c.excluido ? "0" : "1");
         EXPECT_EQ(roteiro().textos(),
             c.excluido ? std::vector<QString>({ "Deseja excluir o amigo?" })
-                       : std::vector<QString>({ "Deseja excluir o amigo?",
-                             "Amigo com registros não pode ser excluído. Inative-o." }));
+                       : std::vector<QString>(
+                           { "Deseja excluir o amigo?", "Amigo com registros não pode ser excluído. Inative-o." }));
         EXPECT_EQ(j.lista.windowTitle(), c.excluido ? "Amigos = 1" : "Amigos = 2");
     }
 }

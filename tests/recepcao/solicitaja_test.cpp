@@ -35,9 +35,9 @@ protected:
         banco::insere("membro", { { "codigo", "9" }, { "igreja", "2" }, { "nome", "PEDRO DE OUTRA IGREJA" } });
         banco::insere("amigo", { { "codigo", "4" }, { "igreja", "1" }, { "nome", "BRUNO" } });
         banco::insere("amigo", { { "codigo", "8" }, { "igreja", "2" }, { "nome", "CARLA DE OUTRA IGREJA" } });
-        const std::vector<std::array<const char*, 4>> tipos = { { "1", "1", "S", "ORAÇÃO" }, { "2", "1", "S", "VISITA" },
-            { "3", "1", "S", "ESTUDO" }, { "4", "1", "N", "INATIVO" }, { "5", "1", "S", "ASA" },
-            { "6", "2", "S", "DE OUTRA IGREJA" } };
+        const std::vector<std::array<const char*, 4>> tipos
+            = { { "1", "1", "S", "ORAÇÃO" }, { "2", "1", "S", "VISITA" }, { "3", "1", "S", "ESTUDO" },
+                  { "4", "1", "N", "INATIVO" }, { "5", "1", "S", "ASA" }, { "6", "2", "S", "DE OUTRA IGREJA" } };
         for (const auto& [codigo, igreja, ativo, descricao] : tipos)
             banco::insere("solicitacao",
                 { { "codigo", codigo }, { "igreja", igreja }, { "ativo", ativo }, { "descricao", descricao } });
@@ -136,7 +136,8 @@ TEST_F(Solicitacoes, MissingDatePersonOrKindWritesNothing)
     j.Edit2->setText("4");
     j.BitBtn1->click();
     EXPECT_EQ(j.focusWidget(), j.osolicita);
-    EXPECT_EQ(roteiro().textos(), std::vector<QString>({ "Campo Obrigatório", "Campo Obrigatório", "Nada foi Solicitado!" }));
+    EXPECT_EQ(
+        roteiro().textos(), std::vector<QString>({ "Campo Obrigatório", "Campo Obrigatório", "Nada foi Solicitado!" }));
     EXPECT_EQ(banco::valor("select count(*) from visita_solicita"), "0");
 }
 
@@ -183,7 +184,8 @@ TEST_F(Solicitacoes, SwitchingMembroEmptiesTheCodeAndPointsTheFieldAtTheMembers)
 // there stops the save (it is never written with no name behind it).
 TEST_F(Solicitacoes, CodeOfAnotherChurchStopsTheSave)
 {
-    for (const auto& [membro, codigo] : { std::pair { true, "9" }, std::pair { false, "8" }, std::pair { true, "4" } }) {
+    for (const auto& [membro, codigo] :
+        { std::pair { true, "9" }, std::pair { false, "8" }, std::pair { true, "4" } }) {
         SCOPED_TRACE(codigo);
         SetUp();
         Tfrmsolicitaja j;

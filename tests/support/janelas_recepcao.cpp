@@ -25,7 +25,8 @@ void registraJanelasRecepcao(std::vector<EntradaJanela>& l)
 {
     registraCadastros(l, registrosRecepcao(),
         { { "solicitacao", { {}, [](QDialog* d) { poe(d, "Edit4", "SOLICITAÇÃO COMUM"); } } },
-            { "amigo", { { "Geral", "Observações" }, [](QDialog* d) { poe(d, "Edit2", "AMIGO COMUM"); }, { 1, 2, 3 } } } });
+            { "amigo",
+                { { "Geral", "Observações" }, [](QDialog* d) { poe(d, "Edit2", "AMIGO COMUM"); }, { 1, 2, 3 } } } });
 
     l.push_back({ "frmsolicitaja", [] { return abreSo<Tfrmsolicitaja>(); }, "BitBtn1", {},
         [](QDialog* d) {

@@ -30,6 +30,7 @@
 #include "support/roteiro.h"
 #include "support/tela.h"
 #include "widgets/aplicacao.h"
+#include "widgets/campo_data.h"
 #include "widgets/grade.h"
 
 namespace {
