@@ -305,6 +305,60 @@ INSERT INTO participa_pg (codigo, pequenogrupo, tipo, codtipo) VALUES
   (4, 1, 'M', 10);
 
 -- ---------------------------------------------------------------------------
+-- Recepção: amigos (não membros), solicitações diretas de membros e amigos e
+-- registros de visitas pastorais (tipoquem 'P') e do ministério pessoal ('M').
+-- As visitas à igreja e os sinais visitante/interessado ficam com as visitas.
+-- ---------------------------------------------------------------------------
+INSERT INTO amigo (codigo, igreja, ativo, datacad, nascimento, faixa, nome, endereco, bairro, cep,
+  cidade, estado, estadocivil, telefone, celular, email, observacoes, sexo, genitor,
+  visitante, interessado, estudante, classe, pg, dataid, horaid, id) VALUES
+  ( 1, 1, 'S', '2026-09-06', '1984-05-12', 'ADULTO',      'ADRIANA MOREIRA',           'RUA PIRATININGA, 410',        'ZONA 03',          '87050-200', 'MARINGÁ',   'PR', 'CASADO',     '(44)3031-2201', '(44)99101-2201', 'adriana.moreira@email.com.br', 'Veio convidada pela irmã Ana.', 'FEMININO',  'SIM', 'N', 'N', 'N', 'N', 'N', '2026-09-06', '10:05:01', 1),
+  ( 2, 1, 'S', '2026-09-06', '1982-02-03', 'ADULTO',      'RICARDO MOREIRA',           'RUA PIRATININGA, 410',        'ZONA 03',          '87050-200', 'MARINGÁ',   'PR', 'CASADO',     '(44)3031-2201', '(44)99101-2202', '',                             '', 'MASCULINO', 'SIM', 'N', 'N', 'N', 'N', 'N', '2026-09-06', '10:05:02', 1),
+  ( 3, 1, 'S', '2026-09-06', '2012-08-19', 'CRIANÇA',     'LAURA MOREIRA',             'RUA PIRATININGA, 410',        'ZONA 03',          '87050-200', 'MARINGÁ',   'PR', 'SOLTEIRO',   '(44)3031-2201', '(  )    -    ',  '',                             '', 'FEMININO',  'NÃO', 'N', 'N', 'N', 'N', 'N', '2026-09-06', '10:05:03', 1),
+  ( 4, 1, 'S', '2026-09-13', '1959-11-30', 'ADULTO',      'OSVALDO TEIXEIRA',          'AV. MORANGUEIRA, 1200',       'JARDIM ALVORADA',  '87033-000', 'MARINGÁ',   'PR', 'VIUVO',      '(44)3262-0404', '(44)99202-0404', '',                             'Pediu oração pela saúde.', 'MASCULINO', 'SIM', 'N', 'N', 'N', 'N', 'N', '2026-09-13', '09:40:04', 1),
+  ( 5, 1, 'S', '2026-09-13', '2001-04-22', 'JOVEM',       'BRUNA CARVALHO',            'RUA SANTOS DUMONT, 88',       'ZONA 01',          '87013-050', 'MARINGÁ',   'PR', 'SOLTEIRO',   '(  )    -    ',  '(44)99303-0505', 'bruna.carvalho@email.com.br',  'Estudante de enfermagem.', 'FEMININO',  'NÃO', 'N', 'N', 'N', 'N', 'N', '2026-09-13', '09:40:05', 1),
+  ( 6, 1, 'S', '2026-09-20', '1976-09-09', 'ADULTO',      'CÍCERO BARBOSA',            'RUA NEO ALVES MARTINS, 2300', 'ZONA 01',          '87013-060', 'MARINGÁ',   'PR', 'DIVORCIADO', '(44)3024-0606', '(44)99404-0606', 'cicero.barbosa@email.com.br',  '', 'MASCULINO', 'SIM', 'N', 'N', 'N', 'N', 'N', '2026-09-20', '10:15:06', 1),
+  ( 7, 1, 'S', '2026-09-20', '2009-01-14', 'ADOLESCENTE', 'MATEUS BARBOSA',            'RUA NEO ALVES MARTINS, 2300', 'ZONA 01',          '87013-060', 'MARINGÁ',   'PR', 'SOLTEIRO',   '(44)3024-0606', '(44)99404-0607', '',                             '', 'MASCULINO', 'NÃO', 'N', 'N', 'N', 'N', 'N', '2026-09-20', '10:15:07', 1),
+  ( 8, 1, 'S', '2026-09-27', '1991-07-01', 'ADULTO',      'PRISCILA NASCIMENTO',       'RUA CAMBÉ, 51',               'VILA OPERÁRIA',    '87045-300', 'MARINGÁ',   'PR', 'CASADO',     '(  )    -    ',  '(44)99505-0808', 'priscila.n@email.com.br',      'Quer estudar a Bíblia pela internet.', 'FEMININO',  'SIM', 'N', 'N', 'N', 'N', 'N', '2026-09-27', '10:20:08', 1),
+  ( 9, 1, 'S', '2026-10-04', '1968-03-17', 'ADULTO',      'JOÃO BATISTA RIBEIRO',      'RUA ARARUNA, 77',             'JARDIM ALVORADA',  '87033-330', 'MARINGÁ',   'PR', 'CASADO',     '(44)3263-0909', '(44)99606-0909', '',                             'Adventista de outra cidade, de passagem.', 'MASCULINO', 'SIM', 'N', 'N', 'N', 'N', 'N', '2026-10-04', '09:50:09', 1),
+  (10, 1, 'S', '2026-10-04', '1999-12-25', 'JOVEM',       'THIAGO MENDONÇA',           'AV. COLOMBO, 5790',           'ZONA 07',          '87020-900', 'MARINGÁ',   'PR', 'SOLTEIRO',   '(  )    -    ',  '(44)99707-1010', 'thiago.mendonca@email.com.br', '', 'MASCULINO', 'NÃO', 'N', 'N', 'N', 'N', 'N', '2026-10-04', '09:50:10', 1),
+  (11, 1, 'S', '2026-10-11', '1987-06-06', 'ADULTO',      'GISELE FONSECA',            'RUA PARANAGUÁ, 1500',         'ZONA 07',          '87020-190', 'MARINGÁ',   'PR', 'SOLTEIRO',   '(44)3028-1111', '(44)99808-1111', 'gisele.fonseca@email.com.br',  'Precisa de cesta básica.', 'FEMININO',  'SIM', 'N', 'N', 'N', 'N', 'N', '2026-10-11', '10:00:11', 1),
+  (12, 1, 'S', '2026-10-11', '2016-02-28', 'CRIANÇA',     'DAVI FONSECA',              'RUA PARANAGUÁ, 1500',         'ZONA 07',          '87020-190', 'MARINGÁ',   'PR', 'SOLTEIRO',   '(44)3028-1111', '(  )    -    ',  '',                             '', 'MASCULINO', 'NÃO', 'N', 'N', 'N', 'N', 'N', '2026-10-11', '10:00:12', 1),
+  (13, 1, 'S', '2026-10-18', '1973-10-10', 'ADULTO',      'SANDRA REGINA PIRES',       'RUA DAS AZALÉIAS, 33',        'JARDIM IPIRANGA',  '87200-000', 'SARANDI',   'PR', 'CASADO',     '(44)3264-1313', '(44)99909-1313', '',                             '', 'FEMININO',  'SIM', 'N', 'N', 'N', 'N', 'N', '2026-10-18', '09:45:13', 1),
+  (14, 1, 'S', '2026-10-25', '1995-08-08', 'JOVEM',       'FELIPE ARAÚJO',             'RUA BOGOTÁ, 250',             'JARDIM AMÉRICA',   '86990-000', 'MARIALVA',  'PR', 'SOLTEIRO',   '(  )    -    ',  '(44)98801-1414', 'felipe.araujo@email.com.br',   '', 'MASCULINO', 'NÃO', 'N', 'N', 'N', 'N', 'N', '2026-10-25', '10:30:14', 1),
+  (15, 1, 'S', '2026-11-01', '1949-04-04', 'ADULTO',      'DIRCE APARECIDA CAMPOS',    'RUA XV DE NOVEMBRO, 900',     'CENTRO',           '87013-230', 'MARINGÁ',   'PR', 'VIUVO',      '(44)3222-1515', '(  )    -    ',  '',                             'Mora sozinha; pede visita.', 'FEMININO',  'SIM', 'N', 'N', 'N', 'N', 'N', '2026-11-01', '10:10:15', 1),
+  (16, 1, 'S', '2026-11-08', '2007-09-15', 'ADOLESCENTE', 'LARISSA GOMES',             'RUA JOUBERT DE CARVALHO, 40', 'ZONA 05',          '87015-010', 'MARINGÁ',   'PR', 'SOLTEIRO',   '(  )    -    ',  '(44)98802-1616', 'larissa.gomes@email.com.br',   '', 'FEMININO',  'NÃO', 'N', 'N', 'N', 'N', 'N', '2026-11-08', '09:55:16', 1),
+  (17, 1, 'S', '2026-11-15', '1980-01-20', 'ADULTO',      'WAGNER LOPES',              'AV. BRASIL, 3100',            'ZONA 02',          '87010-000', 'MARINGÁ',   'PR', '***',        '(44)3225-1717', '(44)98803-1717', 'wagner.lopes@email.com.br',    '', 'MASCULINO', '***', 'N', 'N', 'N', 'N', 'N', '2026-11-15', '10:25:17', 1),
+  (18, 1, 'S', '2026-11-22', '1990-03-03', 'ADULTO',      'VANESSA CRUZ',              'RUA PIONEIRO, 12',            'JARDIM DIAS',      '86990-200', 'MARIALVA',  'PR', 'CASADO',     '(  )    -    ',  '(44)98804-1818', '',                             '', 'FEMININO',  'SIM', 'N', 'N', 'N', 'N', 'N', '2026-11-22', '10:05:18', 1),
+  (19, 1, 'N', '2026-09-06', '1970-07-07', 'ADULTO',      'NELSON PRADO',              'RUA TIRADENTES, 600',         'CENTRO',           '87013-260', 'MARINGÁ',   'PR', 'CASADO',     '(44)3226-1919', '(  )    -    ',  '',                             'Mudou-se para Londrina.', 'MASCULINO', 'SIM', 'N', 'N', 'N', 'N', 'N', '2026-09-06', '10:05:19', 1),
+  (20, 1, 'S', '2026-12-05', '2003-11-11', 'JOVEM',       'YASMIN TAVARES',            'RUA DOS JASMINS, 19',         'JARDIM IPIRANGA',  '87200-010', 'SARANDI',   'PR', 'SOLTEIRO',   '(  )    -    ',  '(44)98805-2020', 'yasmin.tavares@email.com.br',  '', 'FEMININO',  'NÃO', 'N', 'N', 'N', 'N', 'N', '2026-12-05', '10:15:20', 1),
+  (21, 2, 'S', '2026-10-03', '1979-05-05', 'ADULTO',      'MÁRCIA VIEIRA',             'RUA DAS ORQUÍDEAS, 70',       'JARDIM ALVORADA',  '87200-300', 'SARANDI',   'PR', 'CASADO',     '(44)3264-2121', '(44)98806-2121', 'marcia.vieira@email.com.br',   '', 'FEMININO',  'SIM', 'N', 'N', 'N', 'N', 'N', '2026-10-03', '09:30:21', 2),
+  (22, 2, 'S', '2026-10-31', '2008-08-18', 'ADOLESCENTE', 'IGOR VIEIRA',               'RUA DAS ORQUÍDEAS, 70',       'JARDIM ALVORADA',  '87200-300', 'SARANDI',   'PR', 'SOLTEIRO',   '(44)3264-2121', '(44)98807-2222', '',                             '', 'MASCULINO', 'NÃO', 'N', 'N', 'N', 'N', 'N', '2026-10-31', '09:30:22', 2),
+  (23, 2, 'S', '2026-11-28', '1962-12-01', 'ADULTO',      'OTÁVIO RANGEL',             'AV. MARINGÁ, 455',            'CENTRO',           '87200-000', 'SARANDI',   'PR', 'CASADO',     '(44)3264-2323', '(  )    -    ',  '',                             'Pediu visita pastoral.', 'MASCULINO', 'SIM', 'N', 'N', 'N', 'N', 'N', '2026-11-28', '09:30:23', 2);
+
+-- Solicitações feitas fora de uma visita (janela de solicitações de membros
+-- e amigos): tipo 'M' = código de membro, 'V' = código de amigo; algumas já
+-- atendidas (resposta 'S' com a data).
+INSERT INTO visita_solicita (codigo, igreja, datamov, tipo, visita, amigo, solicitacao, observacao,
+  resposta, dataresposta) VALUES
+  (1, 1, '2026-10-06', 'M',  NULL,  4, 1, 'Pela saúde do neto.',                   'S', '2026-10-20'),
+  (2, 1, '2026-10-06', 'M',  NULL,  4, 2, 'Pela saúde do neto.',                   'S', '2026-10-13'),
+  (3, 1, '2026-11-03', 'M',  NULL, 22, 3, 'Quer se preparar para o batismo.',      'N', '0000-00-00'),
+  (4, 1, '2026-11-10', 'V',  NULL, 15, 2, 'Mora sozinha; prefere à tarde.',        'N', '0000-00-00'),
+  (5, 1, '2026-11-10', 'V',  NULL, 15, 5, 'Mora sozinha; prefere à tarde.',        'N', '0000-00-00'),
+  (6, 1, '2026-11-24', 'V',  NULL,  8, 4, 'Estudo pelo celular, à noite.',         'N', '0000-00-00'),
+  (7, 1, '2026-12-01', 'M',  NULL, 17, 6, 'Revistas para distribuir no trabalho.', 'S', '2026-12-05'),
+  (8, 1, '2026-12-08', 'V',  NULL, 11, 1, 'Pelo emprego.',                         'N', '0000-00-00');
+
+-- Visitas feitas pelo pastor ('P') e pelo ministério pessoal ('M').
+INSERT INTO visitacaomp (codigo, igreja, datamov, tipo, codtipo, tipoquem, codquem, observacao) VALUES
+  (1, 1, '2026-10-13', 'M',  4, 'P',  1, 'Visita com oração pela família.'),
+  (2, 1, '2026-11-17', 'V', 15, 'M', 24, 'Levou a revista e marcou retorno.'),
+  (3, 1, '2026-11-24', 'V',  8, 'M', 21, 'Combinou o estudo on-line.'),
+  (4, 1, '2026-12-01', 'M', 16, 'P',  1, 'Membro inativo; mudou-se para Curitiba.'),
+  (5, 2, '2026-12-02', 'V', 23, 'P', 26, 'Visita pastoral pedida na recepção.');
+
+-- ---------------------------------------------------------------------------
 -- Calendário de sábados (2025 a 2028)
 -- ---------------------------------------------------------------------------
 INSERT INTO sabado (codigo, datamov) VALUES

@@ -13,12 +13,14 @@
 #include "forms/abertura.h"
 #include "materiais/materiais.h"
 #include "platform/calculadora.h"
+#include "recepcao/recepcao.h"
 #include "secretaria/secretaria.h"
 
 void Tfrmprincipal::ligaAcoes()
 {
     // The areas' registers, each from its item.
-    for (const auto* registros : { &registrosSecretaria(), &registrosEscolaSabatina(), &registrosMateriais() })
+    for (const auto* registros :
+        { &registrosSecretaria(), &registrosEscolaSabatina(), &registrosRecepcao(), &registrosMateriais() })
         for (const Registro& r : *registros)
             if (!r.item.isEmpty())
                 ligaItem(r.item, [this, abre = r.abre] { abre(this); });
@@ -41,6 +43,11 @@ void Tfrmprincipal::ligaAcoes()
     // Min.Pessoal → Materiais → Relatórios
     ligaItem(QStringLiteral("3.14.4.0"), [this] { abreRelatorioEstoque(this); });
     ligaItem(QStringLiteral("3.14.4.1"), [this] { abreRelatorioDisponiveis(this); });
+    // Recepção, Min.Pessoal, Pastoral
+    ligaItem(QStringLiteral("3.9"), [this] { abreVisitacao(this, 2); });
+    ligaItem(QStringLiteral("3.10"), [this] { abreSolicitaJa(this); });
+    ligaItem(QStringLiteral("3.12"), [this] { abreAmigos(this); });
+    ligaItem(QStringLiteral("4.0"), [this] { abreVisitacao(this, 1); });
 
     // Utilitários
     ligaItem(QStringLiteral("6.0"), [] { abreCalculadora(); });

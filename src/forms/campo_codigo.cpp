@@ -47,11 +47,7 @@ CampoCodigo::CampoCodigo(QLineEdit* codigo, QLineEdit* nome, ConfigCampoCodigo c
     , m_config(std::move(config))
     , m_menu(new QMenu(codigo))
 {
-    const JanelasCadastro instalada = janelasInstaladas(m_config.tabela);
-    if (!m_config.procura)
-        m_config.procura = instalada.procura;
-    if (!m_config.cadastro)
-        m_config.cadastro = instalada.cadastro;
+    defineConfig(m_config);
     // The shortcuts are shown in the menu; the keys themselves are taken by eventFilter.
     // An item whose register has no window yet is listed but does nothing.
     if (!m_config.textoCadastrar.isEmpty()) {
@@ -71,6 +67,21 @@ CampoCodigo::CampoCodigo(QLineEdit* codigo, QLineEdit* nome, ConfigCampoCodigo c
         [this](const QPoint& ponto) { m_menu->popup(m_codigo->mapToGlobal(ponto)); });
     m_codigo->installEventFilter(this);
     aoSair(m_codigo, [this] { sai(); });
+}
+
+void CampoCodigo::defineConfig(ConfigCampoCodigo config)
+{
+    const JanelasCadastro instalada = janelasInstaladas(config.tabela);
+    if (!config.procura)
+        config.procura = instalada.procura;
+    if (!config.cadastro)
+        config.cadastro = instalada.cadastro;
+    m_config = std::move(config);
+    m_confirmado.clear();
+    if (m_cadastrar && !m_config.textoCadastrar.isEmpty())
+        m_cadastrar->setText(m_config.textoCadastrar);
+    if (m_localizar && !m_config.textoLocalizar.isEmpty())
+        m_localizar->setText(m_config.textoLocalizar);
 }
 
 bool CampoCodigo::eventFilter(QObject* alvo, QEvent* evento)

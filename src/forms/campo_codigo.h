@@ -64,6 +64,9 @@ public:
     void localiza(const QString& texto = {});
     /// The edit window in mode 3.
     void cadastra();
+    /// Points the field at another register (a person field switched between
+    /// member and friend): the code shown counts as not yet checked.
+    void defineConfig(ConfigCampoCodigo config);
 
     QLineEdit* codigo() const { return m_codigo; }
     QLineEdit* nome() const { return m_nome; }

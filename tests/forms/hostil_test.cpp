@@ -25,6 +25,7 @@
 #include <QTextEdit>
 
 #include "data/sql.h"
+#include "forms/campo_codigo.h"
 #include "forms/edicao_declarada.h"
 #include "forms/janela_edicao.h"
 #include "support/fixture.h"
@@ -518,7 +519,8 @@ TEST_F(Hostil, CodeFieldsRefusePasteAndDrop)
         tela::processa();
         for (QLabel* rotulo : a.janela->findChildren<QLabel*>()) {
             auto* codigo = qobject_cast<QLineEdit*>(rotulo->buddy());
-            if (rotulo->text() != QStringLiteral("Código") || !codigo)
+            // A person's code ("Código" beside "Membro") is typed: it names another register.
+            if (rotulo->text() != QStringLiteral("Código") || !codigo || codigo->findChild<CampoCodigo*>())
                 continue;
             ++vistos;
             const QString antes = codigo->text();

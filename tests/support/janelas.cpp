@@ -16,6 +16,7 @@ const std::vector<EntradaJanela>& janelasRegistradas()
         std::vector<EntradaJanela> l;
         registraJanelasApp(l);
         registraJanelasSecretaria(l);
+        registraJanelasRecepcao(l);
         registraJanelasEscolaSabatina(l);
         registraJanelasAbertura(l);
         registraJanelasChamada(l);

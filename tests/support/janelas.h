@@ -89,6 +89,7 @@ const std::vector<EntradaJanela>& janelasRegistradas();
 void registraJanelasApp(std::vector<EntradaJanela>& lista);
 void registraJanelasSecretaria(std::vector<EntradaJanela>& lista);
 void registraJanelasEscolaSabatina(std::vector<EntradaJanela>& lista);
+void registraJanelasRecepcao(std::vector<EntradaJanela>& lista);
 void registraJanelasChamada(std::vector<EntradaJanela>& lista);
 void registraJanelasRelatorios(std::vector<EntradaJanela>& lista);
 void registraJanelasAbertura(std::vector<EntradaJanela>& lista);

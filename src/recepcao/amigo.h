@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "forms/registro.h"
+
+#include "forms/campo_codigo.h"
+#include "forms/edicao_declarada.h"
+#include "forms/janela_procura.h"
+#include "recepcao/lista_com_uso.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+class CampoData;
+
+class QTabWidget;
+
+/// The friends register: the people known to the church who are not members
+/// (visitors, interested people, participants, students of Bible studies).
+const Cadastro& cadastroAmigo();
+
+/// The friend edit window, declared by edicaoAmigo(): tabs "Geral" and "Observações".
+const Edicao& edicaoAmigo();
+
+/// The delete of a friend, refused by the server while a visit, a request, a
+/// visit registration, a participation or a Bible study names the friend.
+QString sqlExcluiAmigo(const QString& codigo);
+
+/// The friend edit window; other windows open it in mode 3 to register a
+/// friend on the spot and take back the new code.
+class Tfrmcadamigo : public EdicaoDeclarada {
+    Q_OBJECT
+public:
+    explicit Tfrmcadamigo(QWidget* parent = nullptr);
+
+    void mostrar() override;
+
+    QTabWidget* PageControl1 = abas();
+    // Tab "Geral".
+    QLineEdit* Edit1 = controle<QLineEdit>("Edit1"); ///< "Código"
+    QComboBox* ComboBox1 = controle<QComboBox>("ComboBox1"); ///< "Ativo"
+    CampoData* dtcad; ///< "Data Cadastro"
+    QWidget* RadioGroup1 = controle<QWidget>("RadioGroup1"); ///< "Faixa"
+    QLineEdit* Edit2 = controle<QLineEdit>("Edit2"); ///< "Nome"
+    CampoData* dtnasc; ///< "Data Nasc."
+    QComboBox* ComboBox2 = controle<QComboBox>("ComboBox2"); ///< "Sexo"
+    QComboBox* ComboBox3 = controle<QComboBox>("ComboBox3"); ///< "Estado Civil"
+    QComboBox* ComboBox4 = controle<QComboBox>("ComboBox4"); ///< "Pai ou Mãe"
+    QLineEdit* Edit3 = controle<QLineEdit>("Edit3"); ///< "Endereço"
+    QLineEdit* Edit4 = controle<QLineEdit>("Edit4"); ///< "Bairro"
+    QLineEdit* MaskEdit1 = controle<QLineEdit>("MaskEdit1"); ///< "CEP"
+    QLineEdit* Edit5 = controle<QLineEdit>("Edit5"); ///< "Cidade"
+    QLineEdit* Edit6 = controle<QLineEdit>("Edit6"); ///< "Estado"
+    QLineEdit* MaskEdit2 = controle<QLineEdit>("MaskEdit2"); ///< "Tel.Residencial"
+    QLineEdit* MaskEdit3 = controle<QLineEdit>("MaskEdit3"); ///< "Tel.Celular"
+    QLineEdit* Edit7 = controle<QLineEdit>("Edit7"); ///< "E-Mail"
+    // Tab "Observações".
+    QPlainTextEdit* Memo1 = controle<QPlainTextEdit>("Memo1");
+
+    /// The age band chosen ("Criança" ... "Adulto").
+    QString faixa() const;
+    /// Chooses the age band by its stored text ("CRIANÇA" ... "ADULTO"); another text leaves the choice as it is.
+    void defineFaixa(const QString& faixa);
+
+protected:
+    ValorSql valorCalculado(const QString& nome) const override;
+    /// The UPDATE goes to the clipboard too, before it runs.
+    void gravaAlteracao() override;
+};
+
+class Tfrmamigo : public ListaComUso {
+    Q_OBJECT
+public:
+    explicit Tfrmamigo(JanelaEdicao* cad, QWidget* parent = nullptr);
+};
+
+class Tfrmlocamigo : public ProcuraDe<cadastroAmigo> {
+    using ProcuraDe::ProcuraDe;
+};
+
+/// A friend code field ("Cadastrar Amigo", "Procurar Amigo"), its name from `nome`.
+ConfigCampoCodigo campoAmigo();

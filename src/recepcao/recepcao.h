@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "forms/registro.h"
+
+class QWidget;
+
+// What the main menu opens at the reception. Each window is created when its
+// item is chosen, shown modally and destroyed when it closes.
+
+/// The registers of the reception: request kinds and friends, with the menu
+/// items that open them.
+const std::vector<Registro>& registrosRecepcao();
+
+/// "Amigos" (under "Recepção" and under "Min.Pessoal").
+void abreAmigos(QWidget* pai);
+/// "Min.Pessoal" → "Solicitações Amigos - Membros".
+void abreSolicitaJa(QWidget* pai);
+/// "Pastoral" → "Registro de Visita" (tag 1) and "Min.Pessoal" → "Registro de Visitação" (tag 2).
+void abreVisitacao(QWidget* pai, int tag);
