@@ -146,7 +146,8 @@ void Tfrmcadamigo::gravaAlteracao()
 }
 
 Tfrmamigo::Tfrmamigo(JanelaEdicao* cad, QWidget* parent)
-    : ListaComUso(cadastroAmigo(), cad, QStringLiteral("Amigo com registros não pode ser excluído. Inative-o."), parent)
+    : ListaReferenciada(
+        cadastroAmigo(), cad, QStringLiteral("Amigo com registros não pode ser excluído. Inative-o."), parent)
 {
 }
 

@@ -8,7 +8,7 @@
 #include "forms/campo_codigo.h"
 #include "forms/edicao_declarada.h"
 #include "forms/janela_procura.h"
-#include "recepcao/lista_com_uso.h"
+#include "recepcao/lista_referenciada.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -70,7 +70,7 @@ protected:
     void gravaAlteracao() override;
 };
 
-class Tfrmamigo : public ListaComUso {
+class Tfrmamigo : public ListaReferenciada {
     Q_OBJECT
 public:
     explicit Tfrmamigo(JanelaEdicao* cad, QWidget* parent = nullptr);

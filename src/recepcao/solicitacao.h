@@ -2,7 +2,7 @@
 
 #include "forms/edicao_descricao.h"
 #include "forms/registro.h"
-#include "recepcao/lista_com_uso.h"
+#include "recepcao/lista_referenciada.h"
 
 /// The request kinds (prayer, visit, Bible study, assistance...). The codes 1
 /// to 5 carry fixed meanings for the follow-up of requests.
@@ -23,11 +23,11 @@ public:
     }
 };
 
-class Tfrmsolicitacao : public ListaComUso {
+class Tfrmsolicitacao : public ListaReferenciada {
     Q_OBJECT
 public:
     explicit Tfrmsolicitacao(JanelaEdicao* cad, QWidget* parent = nullptr)
-        : ListaComUso(cadastroSolicitacao(), cad, QStringLiteral("Solicitação em uso"), parent)
+        : ListaReferenciada(cadastroSolicitacao(), cad, QStringLiteral("Solicitação em uso"), parent)
     {
     }
 };

@@ -1,4 +1,4 @@
-#include "recepcao/lista_com_uso.h"
+#include "recepcao/lista_referenciada.h"
 
 #include <QPushButton>
 
@@ -7,13 +7,13 @@
 #include "forms/janela_edicao.h"
 #include "widgets/guarda.h"
 
-ListaComUso::ListaComUso(const Cadastro& cadastro, JanelaEdicao* cad, QString emUso, QWidget* parent)
+ListaReferenciada::ListaReferenciada(const Cadastro& cadastro, JanelaEdicao* cad, QString emUso, QWidget* parent)
     : JanelaLista(cadastro, cad, parent)
     , m_emUso(std::move(emUso))
 {
 }
 
-void ListaComUso::excluirClick()
+void ListaReferenciada::excluirClick()
 {
     Consulta& lista = consulta();
     if (!lista.isEmpty() && lista.recNo() < 0)

@@ -8,10 +8,10 @@
 /// request kinds): the delete statement (the register's sqlExcluir) removes
 /// the row only while nothing names it, and a row kept that way is reported
 /// with the register's message instead of vanishing from under those records.
-class ListaComUso : public JanelaLista {
+class ListaReferenciada : public JanelaLista {
     Q_OBJECT
 public:
-    ListaComUso(const Cadastro& cadastro, JanelaEdicao* cad, QString emUso, QWidget* parent);
+    ListaReferenciada(const Cadastro& cadastro, JanelaEdicao* cad, QString emUso, QWidget* parent);
 
     /// "E&xcluir": the question, then the delete and the list read again in one exchange.
     void excluirClick() override;
