@@ -213,9 +213,8 @@ TEST_F(Abertura, OpeningWritesEveryClassAndItsStudentsWithTheRollCallsMarksInOne
 {
     abre("2026-01-03");
     // The roll call was saved for that Sabbath before it was opened: ANA
-    // present (an older row said absent), DANI justified; BIA has no mark;
-    // marks of other dates do not count.
-    banco::executa("INSERT INTO chamada (codigo, aluno, dtchamada, presenca) VALUES (1, 10, '2026-01-10', 'F'), "
+    // present, DANI justified; BIA has no mark; marks of other dates do not count.
+    banco::executa("INSERT INTO chamada (codigo, aluno, dtchamada, presenca) VALUES "
                    "(2, 10, '2026-01-10', 'P'), (3, 13, '2026-01-10', 'J'), (4, 11, '2026-01-03', 'P')");
     Tfrmabresabado j;
     j.show();

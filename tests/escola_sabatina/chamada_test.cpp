@@ -752,8 +752,9 @@ TEST_F(Chamada, ASaveWhoseLastExchangeIsLostIsSettledByItsMarker)
     EXPECT_EQ(link.perdas(), 1);
     EXPECT_EQ(roteiro().textos(), std::vector<QString> { "Concluído com Sucesso" });
     EXPECT_TRUE(j.gravado());
-    EXPECT_EQ(marcas().size(), 9);
-    EXPECT_EQ(banco::valor("select count(*) from apontamentos"), "3");
+    // Only the changed cell is written, once; untouched answers write nothing.
+    EXPECT_EQ(marcas().size(), 1);
+    EXPECT_EQ(banco::valor("select count(*) from apontamentos"), "0");
 
     j.NextGrid1KeyPress(1, 2, "p");
     const QStringList antes = marcas();
