@@ -9,6 +9,9 @@ secs=${1:-60}
 out=build-fuzz
 mkdir -p "$out"
 CXX=${CXX_FUZZ:-clang++}
+# The settings' built-in server entries (the fuzzers never connect through them).
+defs=(-DREDILON_SERVIDOR_LOCAL='"localhost|"' -DREDILON_SERVIDOR_REDE='"servidor-escritorio|"'
+      -DREDILON_SERVIDOR_REMOTO='"localhost|redilon-demo"')
 flags="-std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -I src $(pkg-config --cflags Qt6Core Qt6Gui libmariadb)"
 libs="$(pkg-config --libs Qt6Core Qt6Gui libmariadb)"
 data_src="src/data/texto.cpp src/data/sql.cpp src/data/erro.cpp src/data/ambiente.cpp src/data/configuracao.cpp src/data/conexao.cpp"
@@ -18,7 +21,7 @@ build() {
   if [ ! -x "$out/$name" ] || [ -n "$(find tests/fuzz src/data -newer "$out/$name" -name '*.cpp' -o -newer "$out/$name" -name '*.h' | head -1)" ]; then
     # Consulta is a QObject: run moc for it.
     /usr/lib/qt6/libexec/moc src/data/consulta.h -o "$out/moc_consulta.cpp"
-    $CXX $flags "$@" $data_src src/data/consulta.cpp "$out/moc_consulta.cpp" -o "$out/$name" $libs
+    $CXX $flags "${defs[@]}" "$@" $data_src src/data/consulta.cpp "$out/moc_consulta.cpp" -o "$out/$name" $libs
   fi
 }
 build fuzz_texto tests/fuzz/fuzz_texto.cpp
