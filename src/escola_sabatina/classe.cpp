@@ -61,11 +61,10 @@ const Edicao& edicaoClasse()
         .escrita = {
             .insercao = "INSERT INTO classe (codigo, ativo, igreja, datacad, numero, descricao,senhaacesso, dataid, "
                         "horaid, id) VALUES (NULL,",
-            .valores = { fixo("S"), igreja(), doCampo("datacad"), doCampo("Edit2"), doCampo("Edit4"), doCampo("Edit3"),
-                dataId(), horaId(), usuario() },
             .alteracao = "UPDATE classe SET ",
-            .pares = { { "descricao", doCampo("Edit4") }, { "senhaacesso", doCampo("Edit3") },
-                { "datacad", doCampo("datacad") }, { "numero", doCampo("Edit2") }, { "ativo", doCampo("ComboBox1") } },
+            .colunas = { "descricao", "senhaacesso", "datacad", "numero", "ativo" },
+            .nomeados = auditoria(),
+            .naInclusao = { { "ativo", fixo("S") } },
         },
         .foco = "datacad",
     };
