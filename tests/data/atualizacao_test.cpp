@@ -57,7 +57,10 @@ protected:
         cria(velho, leArquivo(REDILON_FONTE "/tests/data/esquema_inicial.sql"));
         cria(novo, leArquivo(REDILON_FONTE "/db/schema.sql"));
     }
-    void TearDown() override { banco::executa("DROP DATABASE IF EXISTS " + velho + "; DROP DATABASE IF EXISTS " + novo); }
+    void TearDown() override
+    {
+        banco::executa("DROP DATABASE IF EXISTS " + velho + "; DROP DATABASE IF EXISTS " + novo);
+    }
 
     static void cria(const QString& bd, const QString& esquema)
     {
