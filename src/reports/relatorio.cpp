@@ -415,7 +415,11 @@ std::pair<int, int> Relatorio::alcance(const Banda& banda) const
     const int nivel = detalhe ? static_cast<int>(m_grupos.size()) - 1 : banda.m_grupo;
     if (m_linha < 0 || (nivel < 0 && !detalhe))
         return { 0, total };
-    // The rows around the current one with the same values of this group and those outside it.
+    // The group opened at a known row; a footer prints at its last row, a
+    // detail band reaches the row it prints, a header looks ahead.
+    const int inicio = nivel < 0 ? 0 : m_inicios[static_cast<size_t>(nivel)];
+    if (detalhe || banda.tipo() == TipoBanda::RodapeGrupo)
+        return { inicio, m_linha + 1 };
     const auto mesmo = [&](int linha) {
         for (int g = 0; g <= nivel; ++g)
             if (chaveGrupo(*m_grupos[static_cast<size_t>(g)], linha)
@@ -423,11 +427,6 @@ std::pair<int, int> Relatorio::alcance(const Banda& banda) const
                 return false;
         return true;
     };
-    int inicio = m_linha;
-    while (inicio > 0 && mesmo(inicio - 1))
-        --inicio;
-    if (detalhe)
-        return { inicio, m_linha + 1 };
     int fim = m_linha + 1;
     while (fim < total && mesmo(fim))
         ++fim;
@@ -438,6 +437,8 @@ double Relatorio::calcula(const Medida& medida, std::pair<int, int> linhas) cons
 {
     if (!m_fonte)
         return 0;
+    if (medida.tipo == Medida::Tipo::Conta && medida.coluna.isEmpty() && !medida.filtro)
+        return linhas.second - linhas.first;
     double r = 0;
     QSet<QString> vistos;
     for (int l = linhas.first; l < linhas.second; ++l) {
@@ -481,6 +482,7 @@ bool Relatorio::prepara()
     Progresso progresso(mostraProgresso, total);
     abrePagina();
     std::vector<QString> chaves(m_grupos.size());
+    m_inicios.assign(m_grupos.size(), 0);
     for (int linha = 0; linha < total; ++linha) {
         // The outermost group whose value changes at this row closes, with
         // every group inside it; the first row opens them all.
@@ -498,6 +500,7 @@ bool Relatorio::prepara()
         reservaCabecalhosGrupo(quebra);
         for (size_t g = quebra; g < m_grupos.size(); ++g) {
             chaves[g] = chaveGrupo(*m_grupos[g], linha);
+            m_inicios[g] = linha;
             abreGrupo(*m_grupos[g]);
         }
         for (auto& banda : bandas(TipoBanda::Detalhe))

@@ -332,6 +332,7 @@ private:
     // Preparation state.
     Paginas m_paginas;
     int m_linha = -1;
+    std::vector<int> m_inicios; ///< the first row of each group open
     double m_y = 0;
     double m_limite = 0;
     bool m_corpoNaPagina = false;

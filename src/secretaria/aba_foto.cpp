@@ -86,8 +86,11 @@ bool AbaFoto::gravaNaInclusao() const
 
 std::vector<Tdata10::PassoLote> AbaFoto::gravacao(const QString& codigo, bool inclusao)
 {
-    if (inclusao)
+    if (inclusao) {
+        if (!gravaNaInclusao())
+            return {};
         return { { &data10->myimgfoto, sqlGravaFoto("fotos", "0", codigo, m_tipo, Image1) } };
+    }
     if (mesma())
         return {};
     Consulta& myfoto = data10->myfoto;

@@ -12,8 +12,10 @@
 #include "data/texto.h"
 #include "forms/janela_lista.h"
 #include "forms/pecas.h"
+#include "forms/registro.h"
 #include "support/apoio.h"
 #include "support/fixture.h"
+#include "support/janelas.h"
 #include "widgets/lista_itens.h"
 
 namespace {
@@ -49,7 +51,8 @@ const DefItens& itensEntrada()
                     l.texto("material"), l.texto("descricao"),
                     formataNumero(l.texto("vlrtotal").toDouble(), "###,###,###,0.00") };
             },
-        .sqlGuardadas = [](const QString& c) { return "select * from material_entrada_item where entrada=" + aspas(c); },
+        .sqlGuardadas
+        = [](const QString& c) { return "select * from material_entrada_item where entrada=" + aspas(c); },
         .estorno =
             [](const Consulta& l) {
                 return QStringList { "UPDATE material SET quantidade=quantidade-" + numeroSql(l.texto("quantidade"))
@@ -129,6 +132,10 @@ public:
     PecaItens* itens = findChild<PecaItens*>();
 };
 
+class Tfrmentrada : public ListaDe<cadastroEntrada> {
+    using ListaDe::ListaDe;
+};
+
 // ---------------------------------------------------------------------------
 // Visits: the kinds of request ticked on a visit are its child rows.
 
@@ -197,6 +204,10 @@ const Cadastro& cadastroVisita()
     return visitas;
 }
 
+class Tfrmvisita : public ListaDe<cadastroVisita> {
+    using ListaDe::ListaDe;
+};
+
 class Tfrmcadvisita : public EdicaoDeclarada {
 public:
     Tfrmcadvisita()
@@ -217,25 +228,16 @@ protected:
 
 // ---------------------------------------------------------------------------
 
-struct Lista {
-    explicit Lista(JanelaEdicao* cad, const Cadastro& cadastro)
-        : lista(cadastro, cad, nullptr)
-    {
-        lista.show();
-        tela::processa();
-    }
-    JanelaLista lista;
-};
-
 class Pecas : public TesteBanco {
 protected:
     void SetUp() override
     {
         TesteBanco::SetUp();
-        banco::insere("material", { { "codigo", "1" }, { "igreja", "1" }, { "descricao", "LIÇÃO" }, { "quantidade", "5" } });
+        banco::insere(
+            "material", { { "codigo", "1" }, { "igreja", "1" }, { "descricao", "LIÇÃO" }, { "quantidade", "5" } });
         banco::insere("material", { { "codigo", "2" }, { "igreja", "1" }, { "descricao", "BÍBLIA" } });
-        for (const auto& [codigo, nome] : { std::pair { "1", "ORAÇÃO" }, { "2", "VISITA" }, { "3", "ESTUDO" },
-                 { "4", "ESTUDO ONLINE" } })
+        for (const auto& [codigo, nome] :
+            { std::pair { "1", "ORAÇÃO" }, { "2", "VISITA" }, { "3", "ESTUDO" }, { "4", "ESTUDO ONLINE" } })
             banco::insere("solicitacao", { { "codigo", codigo }, { "igreja", "1" }, { "descricao", nome } });
         roteiro().limpa();
     }
@@ -286,14 +288,15 @@ TEST_F(Pecas, NewEntryWritesHeaderThenLinesAndStockInOneTransaction)
     e.BitBtn1->click();
     EXPECT_EQ(data10->mysqldata.idas() - idas, 2u);
     EXPECT_EQ(apoio::enviados("exemysql"),
-        QStringList({ "INSERT INTO material_entrada (codigo, igreja, datamov, descricao, vlrtotal, observacoes, dataid, "
-                      "horaid, id) VALUES (NULL,'1','2013-04-01','DOAÇÃO',14.50,'','2013-04-01','14:05:09','3')",
-            "INSERT INTO material_entrada_item  (codigo, entrada, quantidade, material, vlrtotal) VALUES "
-            "(NULL,'1',3,'1',10.00)",
-            "UPDATE material SET quantidade=quantidade+3 WHERE codigo='1'",
-            "INSERT INTO material_entrada_item  (codigo, entrada, quantidade, material, vlrtotal) VALUES "
-            "(NULL,'1',2,'2',4.50)",
-            "UPDATE material SET quantidade=quantidade+2 WHERE codigo='2'" }));
+        QStringList(
+            { "INSERT INTO material_entrada (codigo, igreja, datamov, descricao, vlrtotal, observacoes, dataid, "
+              "horaid, id) VALUES (NULL,'1','2013-04-01','DOAÇÃO',14.50,'','2013-04-01','14:05:09','3')",
+                "INSERT INTO material_entrada_item  (codigo, entrada, quantidade, material, vlrtotal) VALUES "
+                "(NULL,'1',3,'1',10.00)",
+                "UPDATE material SET quantidade=quantidade+3 WHERE codigo='1'",
+                "INSERT INTO material_entrada_item  (codigo, entrada, quantidade, material, vlrtotal) VALUES "
+                "(NULL,'1',2,'2',4.50)",
+                "UPDATE material SET quantidade=quantidade+2 WHERE codigo='2'" }));
     EXPECT_EQ(estoque(), "8.000 2.000");
     EXPECT_TRUE(e.itens->lista->vazia()) << "mode 1 clears for the next entry";
     EXPECT_EQ(e.controle<QLineEdit>("Edit8")->text(), "0,00");
@@ -309,15 +312,14 @@ TEST_F(Pecas, ChangedAndDeletedEntryKeepsTheStockEqualToItsLines)
     banco::insere("material_entrada_item",
         { { "entrada", "7" }, { "quantidade", "4" }, { "material", "1" }, { "vlrtotal", "8" } });
     banco::executa("UPDATE material SET quantidade=9 WHERE codigo=1");
-    Tfrmcadentrada e;
-    Lista l(&e, cadastroEntrada());
+    apoio::ListaEdicao<Tfrmentrada, Tfrmcadentrada> l;
 
     struct Caso {
         const char* nome;
         std::function<void(Tfrmcadentrada&)> muda;
         const char* estoque;
     } casos[] = {
-        { "unchanged", [](Tfrmcadentrada&) { }, "9.000 0.000" },
+        { "unchanged", [](Tfrmcadentrada&) {}, "9.000 0.000" },
         { "a line removed, another added",
             [](Tfrmcadentrada& j) {
                 j.itens->excluiLinha();
@@ -357,8 +359,7 @@ TEST_F(Pecas, ChangedAndDeletedEntryKeepsTheStockEqualToItsLines)
 // ticked (with their answers), deletes those unticked, adds the new ones.
 TEST_F(Pecas, TickedKindsAreChildRowsAndAChangeKeepsThoseStillTicked)
 {
-    Tfrmcadvisita v;
-    Lista l(&v, cadastroVisita());
+    apoio::ListaEdicao<Tfrmvisita, Tfrmcadvisita> l;
     tela::quandoAbrir<Tfrmcadvisita>("frmcadvisita", [](Tfrmcadvisita* j) {
         EXPECT_EQ(j->marcas->lista->count(), 4);
         j->controle<QLineEdit>("Edit3")->setText("12");
@@ -389,6 +390,26 @@ TEST_F(Pecas, TickedKindsAreChildRowsAndAChangeKeepsThoseStillTicked)
     l.lista.editar->click();
     EXPECT_EQ(banco::valor("select count(*) from visita_solicita"), "0");
     EXPECT_EQ(banco::valor("select solicitacao from visita"), "N");
+}
+
+// Every declared edit window of the system writes each column of its INSERT
+// and UPDATE from a field or a named value.
+TEST_F(Pecas, EveryDeclaredWindowHasAValueForEachColumnItWrites)
+{
+    banco::esvazia();
+    banco::carregaDemo();
+    int vistas = 0;
+    for (const EntradaJanela& e : janelasRegistradas()) {
+        if (!e.nome.startsWith("frmcad") || !e.nome.endsWith("modo 1"))
+            continue;
+        const JanelaAberta aberta = e.abre();
+        if (const auto* j = qobject_cast<const EdicaoDeclarada*>(aberta.janela)) {
+            SCOPED_TRACE(e.nome.toStdString());
+            EXPECT_EQ(colunasSemValor(j->descricao().escrita, j->descricao().campos), QStringList());
+            ++vistas;
+        }
+    }
+    EXPECT_GE(vistas, 7);
 }
 
 } // namespace

@@ -80,15 +80,7 @@ protected:
     }
 
     /// The browse window with its edit window, shown (FormShow has run).
-    struct Telas {
-        Tfrmcadprofissao cad;
-        Tfrmprofissao lista { &cad };
-        Telas()
-        {
-            lista.show();
-            tela::processa();
-        }
-    };
+    using Telas = apoio::ListaEdicao<Tfrmprofissao, Tfrmcadprofissao>;
 };
 
 // ---------------------------------------------------------------------------
