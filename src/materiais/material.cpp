@@ -77,7 +77,7 @@ Tfrmcadmaterial::Tfrmcadmaterial(QWidget* parent)
 }
 
 Tfrmmaterial::Tfrmmaterial(JanelaEdicao* cad, QWidget* parent)
-    : ListaComUso(cadastroMaterial(), cad, usosMaterial(), "Material em uso; inative-o", parent)
+    : ListaContaUsos(cadastroMaterial(), cad, usosMaterial(), "Material em uso; inative-o", parent)
 {
 }
 

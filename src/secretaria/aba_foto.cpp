@@ -75,9 +75,9 @@ bool AbaFoto::mesma() const
 std::vector<Tdata10::PassoLote> AbaFoto::leiturasAntesDeGravar(const QString& codigo)
 {
     // Whether the photo's row is replaced or added depends on the read (the
-    // open's, when it found none; none when the picture is the stored one).
+    // open's, when it found none: the save needs not ask again).
     data10->myfoto.close();
-    if (m_semLinha || mesma())
+    if (m_semLinha)
         return {};
     return { { &data10->myfoto,
         "select codigo from fotos where ((cod_tipo=" + aspas(codigo) + ") and (tipo=" + aspas(m_tipo)
