@@ -546,8 +546,9 @@ TEST_F(Fotos, AbrirArquivoLoadsAJpegOrPngIntoTheEditor)
         j.BitBtn3->click();
         EXPECT_EQ(aberta, c.tamanho);
         EXPECT_EQ(j.isVisible(), c.tamanho.isEmpty()) << "the window goes with the picture to the editor";
-        if (c.arquivo == texto)
+        if (c.arquivo == texto) {
             EXPECT_EQ(roteiro().textos().back(), "O arquivo não é uma imagem JPEG ou PNG.");
+        }
         tela::limpaJanelas();
     }
 }
