@@ -27,6 +27,7 @@
 #include "recepcao/solicitaja.h"
 #include "recepcao/visitacaomp.h"
 #include "support/banco.h"
+#include "support/percurso.h"
 #include "support/roteiro.h"
 #include "support/tela.h"
 #include "widgets/aplicacao.h"
@@ -63,20 +64,9 @@ int main(int argc, char** argv)
 {
     Aplicacao app(argc, argv);
     tela::preparaRoteiro(app);
-    g_pasta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/percurso");
-    QDir().mkpath(g_pasta);
-    relogio::define(QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
-    banco::recriaEsquema();
-    banco::esvazia();
-    banco::carregaDemo();
     Tdata10 dm;
-    data10 = &dm;
-    banco::conectaDataModule();
+    g_pasta = percurso::prepara(argc, argv, dm);
     Sessao& s = sessao();
-    s.codusuario = QStringLiteral("1");
-    s.nomeusuario = QStringLiteral("SUPERVISOR");
-    s.codigreja = QStringLiteral("1");
-    s.nomeigreja = QStringLiteral("IGREJA ADVENTISTA CENTRAL");
     s.cidadeigreja = QStringLiteral("MARINGÁ");
     s.estadoigreja = QStringLiteral("PR");
     s.bairroigreja = QStringLiteral("ZONA 01");
