@@ -193,3 +193,19 @@ void RelatorioBase::poeColunas(
         x += c.largura;
     }
 }
+
+rel::Grupo& RelatorioBase::grupoComColunas(const QString& campo, const QString& rotulo, const QString& nomeRotulo,
+    std::initializer_list<ColunaTabela> colunas, rel::Banda*& detalhe)
+{
+    constexpr double kAlturaRotulo = 26;
+    constexpr double kAlturaLinha = 19;
+    constexpr double kTopoTexto = 3;
+    rel::Grupo& g = grupo(campo);
+    g.cabecalho(kAlturaRotulo).campo(0, 6, 718, rotulo, rel::fonteTexto(13, true)).nome = nomeRotulo;
+    rel::Banda& titulos = g.cabecalho(kAlturaLinha);
+    titulos.bordas = rel::borda::Topo | rel::borda::Base;
+    detalhe = &bandaDetalhe(kAlturaLinha);
+    detalhe->bordas = rel::borda::Base;
+    poeColunas(titulos, *detalhe, colunas, kTopoTexto);
+    return g;
+}

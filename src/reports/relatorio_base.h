@@ -92,6 +92,11 @@ protected:
     /// each value (named by its column) in the detail band, both at topo.
     static void poeColunas(
         rel::Banda& cabecalhos, rel::Banda& detalhe, std::initializer_list<ColunaTabela> colunas, double topo);
+    /// A table grouped by the column campo: each group opens with the value of
+    /// rotulo in bold (its element named nomeRotulo) and the column heads
+    /// between rules; the rows follow in the detail band, which detalhe receives.
+    rel::Grupo& grupoComColunas(const QString& campo, const QString& rotulo, const QString& nomeRotulo,
+        std::initializer_list<ColunaTabela> colunas, rel::Banda*& detalhe);
 
 private:
     const FormularioRelatorio& m_formulario;
