@@ -47,27 +47,20 @@ public:
         double x = 0;
         for (int c = 0; c < 5; ++c) {
             colunas.rotulo(x, 3, larguras[c], QString::fromUtf8(titulos[c]), negrito);
-            rel::Texto& t = c == 1 ? detalhe.campoMemo(x, 2, larguras[c], QString::fromLatin1(campos[c]))
-                                   : detalhe.campo(x, 2, larguras[c], QString::fromLatin1(campos[c]));
             if (c == 0)
-                t.antesImprimir = [this](QString& texto) { texto = QString::number(contador + 1); };
+                detalhe.figura(x, 2, larguras[c], rel::conta());
+            else if (c == 1)
+                detalhe.campoMemo(x, 2, larguras[c], QString::fromLatin1(campos[c]));
+            else
+                detalhe.campo(x, 2, larguras[c], QString::fromLatin1(campos[c]));
             if (c > 0)
                 detalhe.linha(x - 2, 0, x - 2, 19).esticaComBanda = true;
             x += larguras[c];
         }
-        detalhe.depoisImprimir = [this] {
-            ++contador;
-            ++m_total;
-        };
-        rel::Banda& rodapeGrupo = grupo.rodape(22);
-        rodapeGrupo.rotulo(0, 3, 300, QStringLiteral("Alunos"), negrito).antesImprimir
-            = [this](QString& t) { t += QStringLiteral(" = ") + QString::number(contador); };
-        rodapeGrupo.depoisImprimir = [this] { contador = 0; };
+        grupo.rodape(22).figura(0, 3, 300, rel::conta(), QStringLiteral("Alunos = "), negrito);
         rel::Banda& sumario = bandaSumario(24);
         sumario.noPeDaPagina = true;
-        sumario.rotulo(0, 4, 300, QStringLiteral("Total de Membros"), negrito).antesImprimir
-            = [this](QString& t) { t += QStringLiteral(" = ") + QString::number(m_total); };
-        antesImprimir = [this] { m_total = 0; };
+        sumario.figura(0, 4, 300, rel::conta(), QStringLiteral("Total de Membros = "), negrito);
 
         auto fonte = std::make_unique<rel::FonteMemoria>(
             QStringList { "classe", "codigo", "nome", "familia", "nascimento", "cidade" });
@@ -79,9 +72,6 @@ public:
         defineFonte(std::move(fonte));
         preencheCabecalho();
     }
-
-private:
-    int m_total = 0;
 };
 
 } // namespace

@@ -4,7 +4,9 @@
 # Prints each offending include and exits non-zero when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
-areas=(secretaria escola_sabatina recepcao grupos materiais ministerio)
+# Each area needs only those before it: friends (reception) before the groups
+# and the ministry that pick them, materials before the ministry (courses).
+areas=(secretaria escola_sabatina recepcao materiais grupos ministerio)
 permitidas() {
   case $1 in
     data) echo "data" ;;

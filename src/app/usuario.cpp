@@ -77,10 +77,9 @@ const Edicao& edicaoUsuario()
         },
         .escrita = {
             .insercao = "INSERT INTO nupass (Codigo, igreja, ativo, Nome, Senha, Nivel ) VALUES (NULL, ",
-            .valores = { igreja(), calculado("ativo"), doCampo("Edit2"), doCampo("Edit3"), doCampo("edit4") },
             .alteracao = "UPDATE nupass SET ",
-            .pares = { { "Nome", doCampo("Edit2") }, { " ativo", calculado("ativo") }, { " Senha", doCampo("Edit3") },
-                { " Nivel", doCampo("edit4") } },
+            .colunas = { "Nome", " ativo", " Senha", " Nivel" },
+            .nomeados = { { "igreja", igreja() }, { "ativo", calculado("ativo") } },
             .chave = " WHERE Codigo=",
             .escreveChave = [](const QString& chave) { return inteiroSql(chave, "Código"); },
         },

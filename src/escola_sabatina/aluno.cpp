@@ -78,41 +78,14 @@ const Edicao& edicaoAluno()
         e.campos.push_back({ "ComboBox4", "Min. Visitação - Instrutor", Lista({ "SIM", "NÃO" }), "instrutor", "NÃO", {},
             { kCargos, 0, 0 } });
 
-        std::vector<Fonte> gostaria;
-        std::vector<std::pair<QString, Fonte>> pares;
-        for (int i = 1; i <= 10; ++i) {
-            gostaria.push_back(doCampo(marca(i)));
-            pares.push_back({ coluna(i), doCampo(marca(i)) });
-        }
-        gostaria.push_back(calculado("gostaria11"));
-        pares.push_back({ "gostaria11", calculado("gostaria11") });
-        e.escrita.insercao
-            = "INSERT INTO membro (codigo, ativo, instrutor, igreja ,nome, nascimento, familia, "
-              "estadocivil, celular, comercial, email, profissao, gostaria01,gostaria02,gostaria03,"
-              "gostaria04,gostaria05,gostaria06,gostaria07,gostaria08,gostaria09,gostaria10,gostaria11,"
-              "gostariaoutros, dataatualizacao,batizado, databatismo, carta, observacoes, sexo, genitor, "
-              "anp, classe, dataid, horaid, id) VALUES (NULL,";
-        e.escrita.valores = { doCampo("eativo"), doCampo("ComboBox4"), igreja(), doCampo("Edit4"), doCampo("dtnasc"),
-            doCampo("Edit5"), doCampo("ComboBox3"), doCampo("MaskEdit1"), doCampo("MaskEdit2"), doCampo("Edit9"),
-            doCampo("Edit8") };
-        e.escrita.valores.insert(e.escrita.valores.end(), gostaria.begin(), gostaria.end());
-        for (const Fonte& f : { doCampo("eoutros"), calculado("hoje"), doCampo("ComboBox6"), doCampo("dtbat"),
-                 doCampo("Edit2"), doCampo("Memo1"), doCampo("ComboBox1"), doCampo("ComboBox2"), doCampo("Edit3"),
-                 doCampo("Edit10"), dataId(), horaId(), usuario() })
-            e.escrita.valores.push_back(f);
-        e.escrita.alteracao = "UPDATE membro SET ";
-        e.escrita.pares = pares;
-        for (const auto& [c, f] :
-            std::vector<std::pair<QString, Fonte>> { { "gostariaoutros", doCampo("eoutros") },
-                { "dataatualizacao", calculado("hoje") }, { "ativo", doCampo("eativo") },
-                { "instrutor", doCampo("ComboBox4") }, { "nome", doCampo("Edit4") },
-                { "nascimento", doCampo("dtnasc") }, { "familia", doCampo("Edit5") },
-                { "estadocivil", doCampo("ComboBox3") }, { "celular", doCampo("MaskEdit1") },
-                { "comercial", doCampo("MaskEdit2") }, { "email", doCampo("Edit9") }, { "profissao", doCampo("Edit8") },
-                { "batizado", doCampo("ComboBox6") }, { "databatismo", doCampo("dtbat") },
-                { "carta", doCampo("Edit2") }, { "observacoes", doCampo("Memo1") }, { "sexo", doCampo("ComboBox1") },
-                { "genitor", doCampo("ComboBox2") }, { "classe", doCampo("Edit10") }, { "anp", doCampo("Edit3") } })
-            e.escrita.pares.push_back({ c, f });
+        // The wishes and the date of the update, among the member's columns.
+        QStringList gostaria;
+        for (int i = 1; i <= 11; ++i)
+            gostaria << coluna(i);
+        e.escrita = escritaMembro(gostaria.join(',') + ",gostariaoutros, dataatualizacao,",
+            gostaria + QStringList { "gostariaoutros", "dataatualizacao" });
+        e.escrita.nomeados.push_back({ "gostaria11", calculado("gostaria11") });
+        e.escrita.nomeados.push_back({ "dataatualizacao", calculado("hoje") });
         e.foco = "Edit1";
         return e;
     }();
@@ -151,7 +124,6 @@ void Tfrmcadaluno::limpaCampos()
     BitBtn1->setEnabled(true);
     EdicaoDeclarada::limpaCampos();
     mostraEndereco({});
-    data10->myfuncao.close();
 }
 
 void Tfrmcadaluno::mostrar()

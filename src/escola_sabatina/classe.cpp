@@ -68,12 +68,10 @@ const Edicao& edicaoClasse()
         .escrita = {
             .insercao = "INSERT INTO classe (codigo, ativo, igreja, datacad, numero, descricao,senhaacesso, dataid, "
                         "horaid, id, departamento) VALUES (NULL,",
-            .valores = { fixo("S"), igreja(), doCampo("datacad"), doCampo("Edit2"), doCampo("Edit4"), doCampo("Edit3"),
-                dataId(), horaId(), usuario(), doCampo("ComboBox2") },
             .alteracao = "UPDATE classe SET ",
-            .pares = { { "descricao", doCampo("Edit4") }, { "senhaacesso", doCampo("Edit3") },
-                { "datacad", doCampo("datacad") }, { "numero", doCampo("Edit2") }, { "ativo", doCampo("ComboBox1") },
-                { "departamento", doCampo("ComboBox2") } },
+            .colunas = { "descricao", "senhaacesso", "datacad", "numero", "ativo", "departamento" },
+            .nomeados = auditoria(),
+            .naInclusao = { { "ativo", fixo("S") } },
         },
         .foco = "datacad",
     };

@@ -23,11 +23,3 @@ template <class Janela_> void abreJanela(QWidget* pai, int tag = 0)
     janela.tag = tag;
     executaModal(&janela);
 }
-
-/// A window shown with a companion created beside it (and destroyed after it).
-template <class Janela_, class Companheira> void abreComCompanheira(QWidget* pai)
-{
-    Companheira companheira(pai);
-    Janela_ janela(pai);
-    executaModal(&janela);
-}

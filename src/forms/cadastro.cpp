@@ -104,14 +104,3 @@ QString sqlExcluir(const Cadastro& cadastro, const QString& codigo)
         return cadastro.sqlExcluir(codigo);
     return QStringLiteral("delete from ") + cadastro.tabela + QStringLiteral(" where codigo=") + aspas(codigo);
 }
-
-QString valoresSql(std::initializer_list<QString> valores)
-{
-    QString t;
-    for (const QString& v : valores) {
-        if (!t.isEmpty())
-            t += QLatin1Char(',');
-        t += aspas(v);
-    }
-    return t;
-}

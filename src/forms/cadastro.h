@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <vector>
 
 #include <QSize>
@@ -9,6 +8,8 @@
 #include <QStringList>
 
 #include "widgets/modelo.h"
+
+class Consulta;
 
 // A register (professions, families, members...) is maintained through three
 // windows built once in this folder: a browse window (JanelaLista), an edit
@@ -57,6 +58,15 @@ struct Procura {
     QSize tamanho { 790, 443 };
 };
 
+/// A delete of several statements (lines, their follow-ups, the header) in
+/// one transaction.
+struct ExclusaoVarias {
+    /// Read first inside the transaction, on myitem1 (the stored lines); empty: none.
+    std::function<QString(const QString& codigo)> leitura {};
+    /// The statements in order, given what the read returned.
+    std::function<QStringList(const QString& codigo, const Consulta& lidas)> instrucoes {};
+};
+
 /// The description of a register. Declare it with designated initializers, in
 /// the order below; what is not given keeps the professions register's form.
 struct Cadastro {
@@ -83,6 +93,8 @@ struct Cadastro {
     std::function<QString(const QString& codigo)> sqlEditar {};
     /// Delete statement; empty: "delete from {tabela} where codigo='{c}'".
     std::function<QString(const QString& codigo)> sqlExcluir {};
+    /// A delete of several statements, in place of sqlExcluir.
+    ExclusaoVarias exclusao {};
     /// Edit window captions: modes 1 and 3, mode 2.
     QString inclusao {};
     QString alteracao {};
@@ -136,6 +148,3 @@ QString sqlExcluir(const Cadastro& cadastro, const QString& codigo);
 
 /// What the lookup window shows, with the browse window's values where it keeps them.
 Cadastro vistaProcura(const Cadastro& cadastro);
-
-/// 'a','b','c': values of an INSERT, each through aspas().
-QString valoresSql(std::initializer_list<QString> valores);

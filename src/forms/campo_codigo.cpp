@@ -20,7 +20,6 @@
 #include "widgets/saida.h"
 
 namespace {
-constexpr int kInclusaoRetorno = 3;
 
 std::map<QString, JanelasCadastro>& instaladas()
 {
@@ -207,7 +206,7 @@ void CampoCodigo::cadastra()
     if (!m_config.cadastro)
         return;
     std::unique_ptr<JanelaEdicao> janela = m_config.cadastro(m_codigo->window());
-    janela->setTag(kInclusaoRetorno);
+    janela->defineModo(Modo::InclusaoRetorno);
     executaModal(janela.get());
     m_codigo->setText(janela->codcad->text());
     janela.reset();

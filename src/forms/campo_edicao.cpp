@@ -370,33 +370,92 @@ Fonte calculado(const QString& nome)
     return { Fonte::De::Calculado, nome };
 }
 
+std::vector<Nomeado> auditoria(std::vector<Nomeado> mais)
+{
+    std::vector<Nomeado> r { { QStringLiteral("igreja"), igreja() }, { QStringLiteral("dataid"), dataId() },
+        { QStringLiteral("horaid"), horaId() }, { QStringLiteral("id"), usuario() } };
+    r.insert(r.end(), mais.begin(), mais.end());
+    return r;
+}
+
+QStringList colunasInsercao(const QString& insercao)
+{
+    const auto abre = insercao.indexOf(QLatin1Char('('));
+    const auto fecha = insercao.indexOf(QLatin1Char(')'), abre);
+    if (abre < 0 || fecha < 0)
+        return {};
+    QStringList colunas;
+    for (const QString& c : insercao.mid(abre + 1, fecha - abre - 1).split(QLatin1Char(',')))
+        colunas << c.trimmed();
+    const auto valores = insercao.indexOf(QLatin1Char('('), fecha);
+    qsizetype escritos = 0;
+    if (valores >= 0)
+        for (const QString& v : insercao.mid(valores + 1).split(QLatin1Char(',')))
+            escritos += v.trimmed().isEmpty() ? 0 : 1;
+    return colunas.mid(escritos);
+}
+
+std::optional<Fonte> fonteDaColuna(
+    const Escrita& escrita, const std::vector<DefCampo>& campos, const QString& coluna, bool inclusao)
+{
+    const QString c = coluna.trimmed();
+    const auto mesma = [&c](const QString& outra) { return outra.compare(c, Qt::CaseInsensitive) == 0; };
+    if (inclusao)
+        for (const auto& [nome, fonte] : escrita.naInclusao)
+            if (mesma(nome))
+                return fonte;
+    for (const auto& [nome, fonte] : escrita.nomeados)
+        if (mesma(nome))
+            return fonte;
+    for (const DefCampo& d : campos)
+        if (!d.coluna.isEmpty() && mesma(d.coluna))
+            return doCampo(d.nome);
+    return std::nullopt;
+}
+
+QStringList colunasSemValor(const Escrita& escrita, const std::vector<DefCampo>& campos)
+{
+    QStringList faltam;
+    for (const QString& c : colunasInsercao(escrita.insercao))
+        if (!fonteDaColuna(escrita, campos, c, true))
+            faltam << c;
+    for (const QString& c : escrita.colunas)
+        if (!fonteDaColuna(escrita, campos, c, false))
+            faltam << c.trimmed();
+    return faltam;
+}
+
 namespace {
 QString escreve(const ValorSql& v)
 {
     return v.bare ? numeroSql(v.texto) : aspas(v.texto);
 }
+
+QString escreveColuna(const Escrita& escrita, const std::vector<DefCampo>& campos, const QString& coluna, bool inclusao,
+    const std::function<ValorSql(const Fonte&)>& valor)
+{
+    const std::optional<Fonte> fonte = fonteDaColuna(escrita, campos, coluna, inclusao);
+    return escreve(fonte ? valor(*fonte) : ValorSql {});
+}
 } // namespace
 
-QString sqlInclusao(const Escrita& escrita, const std::function<ValorSql(const Fonte&)>& valor)
+QString sqlInclusao(
+    const Escrita& escrita, const std::vector<DefCampo>& campos, const std::function<ValorSql(const Fonte&)>& valor)
 {
-    QString sql = escrita.insercao;
-    for (size_t i = 0; i < escrita.valores.size(); ++i) {
-        if (i > 0)
-            sql += QLatin1Char(',');
-        sql += escreve(valor(escrita.valores[i]));
-    }
-    return sql + QLatin1Char(')');
+    QStringList valores;
+    for (const QString& c : colunasInsercao(escrita.insercao))
+        valores << escreveColuna(escrita, campos, c, true, valor);
+    return escrita.insercao + valores.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
-QString sqlAlteracao(const Escrita& escrita, const std::function<ValorSql(const Fonte&)>& valor, const QString& chave)
+QString sqlAlteracao(const Escrita& escrita, const std::vector<DefCampo>& campos,
+    const std::function<ValorSql(const Fonte&)>& valor, const QString& chave)
 {
-    QString sql = escrita.alteracao;
-    for (size_t i = 0; i < escrita.pares.size(); ++i) {
-        if (i > 0)
-            sql += QLatin1Char(',');
-        sql += escrita.pares[i].first + QLatin1Char('=') + escreve(valor(escrita.pares[i].second));
-    }
-    return sql + escrita.chave + (escrita.escreveChave ? escrita.escreveChave(chave) : aspas(chave));
+    QStringList pares;
+    for (const QString& c : escrita.colunas)
+        pares << c + QLatin1Char('=') + escreveColuna(escrita, campos, c, false, valor);
+    return escrita.alteracao + pares.join(QLatin1Char(',')) + escrita.chave
+        + (escrita.escreveChave ? escrita.escreveChave(chave) : aspas(chave));
 }
 
 std::unique_ptr<CampoEdicao> criaCampo(const DefCampo& def, QWidget* pai, const QString& padrao)

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -115,19 +116,32 @@ Fonte usuario();
 /// with a name of its own), asked for by that name.
 Fonte calculado(const QString& nome);
 
-/// How the window writes: the INSERT's text before its values, verbatim (odd
-/// spacing of the column list kept), the values in order, and the UPDATE's
-/// "column=value" pairs in order. The key of the UPDATE is the code the
-/// window loaded.
+/// A value of a statement named by its column rather than taken from a field.
+using Nomeado = std::pair<QString, Fonte>;
+
+/// How the window writes. The INSERT's text before its values and the
+/// UPDATE's columns stay as the register has always written them (odd
+/// spacing kept); each column's value comes from the field that declares
+/// that column (the first, when two do), and only values no field holds
+/// (session, audit stamp, fixed or computed ones) are named here. The key of
+/// the UPDATE is the code the window loaded.
 struct Escrita {
-    QString insercao {}; ///< "INSERT INTO familia (codigo, ...) VALUES (NULL,"
-    std::vector<Fonte> valores {};
+    /// "INSERT INTO familia (codigo, ...) VALUES (NULL,": its column list
+    /// names the values, after those already written (NULL for the key).
+    QString insercao {};
     QString alteracao {}; ///< "UPDATE familia SET "
-    std::vector<std::pair<QString, Fonte>> pares {}; ///< {"descricao", doCampo("Edit4")}
+    QStringList colunas {}; ///< the UPDATE's columns, in order, as written
+    /// Values of both statements that no field holds ({"igreja", igreja()}).
+    std::vector<Nomeado> nomeados {};
+    /// Values of the INSERT only, over the field's (a new row always active).
+    std::vector<Nomeado> naInclusao {};
     QString chave = QStringLiteral(" where codigo=");
     /// How the key is written after chave; empty: quoted.
     std::function<QString(const QString& chave)> escreveChave {};
 };
+
+/// The church and the audit stamp ("igreja", "dataid", "horaid", "id"), and any more.
+std::vector<Nomeado> auditoria(std::vector<Nomeado> mais = {});
 
 /// A value as it goes into a statement: quoted, or bare for numbers (validated).
 struct ValorSql {
@@ -135,10 +149,22 @@ struct ValorSql {
     bool bare = false;
 };
 
+/// The columns of an INSERT's text that take values (those after the values
+/// the text already holds), as written, trimmed.
+QStringList colunasInsercao(const QString& insercao);
+/// Where a column's value comes from: a named value, else the first field
+/// declaring the column; none when neither.
+std::optional<Fonte> fonteDaColuna(
+    const Escrita& escrita, const std::vector<DefCampo>& campos, const QString& coluna, bool inclusao);
+/// The columns of both statements whose value nothing gives (a description's fault).
+QStringList colunasSemValor(const Escrita& escrita, const std::vector<DefCampo>& campos);
+
 /// The statements of an Escrita, for the values given by valor (pure: tests
 /// compare them with the expected text letter for letter).
-QString sqlInclusao(const Escrita& escrita, const std::function<ValorSql(const Fonte&)>& valor);
-QString sqlAlteracao(const Escrita& escrita, const std::function<ValorSql(const Fonte&)>& valor, const QString& chave);
+QString sqlInclusao(
+    const Escrita& escrita, const std::vector<DefCampo>& campos, const std::function<ValorSql(const Fonte&)>& valor);
+QString sqlAlteracao(const Escrita& escrita, const std::vector<DefCampo>& campos,
+    const std::function<ValorSql(const Fonte&)>& valor, const QString& chave);
 
 /// A built field: its control, and its value as the statements write it.
 class CampoEdicao {

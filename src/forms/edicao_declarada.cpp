@@ -115,6 +115,8 @@ EdicaoDeclarada::EdicaoDeclarada(const Cadastro& cadastro, const Edicao& edicao,
         setTabOrder(anterior, BitBtn1);
         setTabOrder(BitBtn1, BitBtn2);
     }
+    for (const FabricaPeca& fabrica : m_edicao.pecas)
+        fabrica(*this);
 }
 
 QWidget* EdicaoDeclarada::pagina(const QString& aba) const
@@ -125,6 +127,14 @@ QWidget* EdicaoDeclarada::pagina(const QString& aba) const
 
 void EdicaoDeclarada::poe(const QString& aba, const Lugar& lugar, const QString& rotulo, QWidget* controle, bool estica)
 {
+    if (aba.isEmpty()) {
+        // A window without tabs: beside its label, as its fields are.
+        if (!rotulo.isEmpty())
+            campo(lugar.linha, lugar.coluna, rotulo, controle, lugar.largura);
+        else
+            grade()->addWidget(controle, lugar.linha, 2 * lugar.coluna, 1, 2 * lugar.largura);
+        return;
+    }
     QGridLayout* g = m_grades.at(aba);
     if (!rotulo.isEmpty()) {
         auto* r = new QLabel(rotulo, g->parentWidget());
@@ -217,6 +227,7 @@ void EdicaoDeclarada::mostrar()
 QString EdicaoDeclarada::gravaInclusao()
 {
     const QString novo = JanelaEdicao::gravaInclusao();
+    codcad->setText(novo);
     mostraCodigo(novo);
     return novo;
 }
@@ -278,11 +289,11 @@ ValorSql EdicaoDeclarada::valorCalculado(const QString& nome) const
 
 QString EdicaoDeclarada::sqlInclusao() const
 {
-    return ::sqlInclusao(m_edicao.escrita, [this](const Fonte& f) { return valorDe(f); });
+    return ::sqlInclusao(m_edicao.escrita, m_edicao.campos, [this](const Fonte& f) { return valorDe(f); });
 }
 
 QString EdicaoDeclarada::sqlAlteracao() const
 {
     return ::sqlAlteracao(
-        m_edicao.escrita, [this](const Fonte& f) { return valorDe(f); }, chave());
+        m_edicao.escrita, m_edicao.campos, [this](const Fonte& f) { return valorDe(f); }, chave());
 }

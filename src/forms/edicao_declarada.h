@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -10,8 +11,14 @@
 #include "forms/janela_edicao.h"
 
 class CampoCodigo;
+class EdicaoDeclarada;
+class PecaEdicao;
 class QGridLayout;
 class QTabWidget;
+
+/// A piece an Edicao asks for (forms/pecas.h): built with the window, after
+/// its fields, owned by it.
+using FabricaPeca = std::function<PecaEdicao*(EdicaoDeclarada& janela)>;
 
 /// An edit window described as data: its fields (in tab order), how it
 /// writes, and the control that takes the focus on activation.
@@ -22,6 +29,8 @@ struct Edicao {
     /// The tabs in order, when some hold no field (a photo, a list): those
     /// not named follow in the order their fields first appear.
     QStringList abas {};
+    /// Pieces beyond the fields (item lines, ticked child rows).
+    std::vector<FabricaPeca> pecas {};
 };
 
 /// The edit window every declared register uses: builds the fields of its

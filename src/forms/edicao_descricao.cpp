@@ -10,9 +10,10 @@ Edicao edicaoDescricao(const QString& tabela)
         },
         .escrita = {
             .insercao = "INSERT INTO " + tabela + " (codigo, ativo, igreja, descricao, dataid, horaid, id) VALUES (NULL,",
-            .valores = { fixo("S"), igreja(), doCampo("Edit4"), dataId(), horaId(), usuario() },
             .alteracao = "UPDATE " + tabela + " SET ",
-            .pares = { { "descricao", doCampo("Edit4") }, { "ativo", doCampo("ComboBox1") } },
+            .colunas = { "descricao", "ativo" },
+            .nomeados = auditoria(),
+            .naInclusao = { { "ativo", fixo("S") } },
         },
         .foco = "Edit4",
     };

@@ -19,6 +19,7 @@
 #include "data/sessao.h"
 #include "data/texto.h"
 #include "forms/campo_codigo.h"
+#include "forms/peca_edicao.h"
 #include "forms/tamanhos.h"
 #include "widgets/campo_data.h"
 #include "widgets/campos.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-enum Modo { Inclusao = 1, Alteracao = 2, InclusaoRetorno = 3 };
 /// How long "Gravado" stays in the status line.
 constexpr int kTempoStatus = 5000;
 
@@ -80,28 +80,6 @@ void JanelaEdicao::campo(int linha, int coluna, const QString& rotulo, QWidget* 
     setTabOrder(BitBtn1, BitBtn2);
 }
 
-QLineEdit* JanelaEdicao::criaCodigo(const QString& nome)
-{
-    auto* e = criaTexto(nome);
-    // The key of the save is the code the window loaded, whatever this field shows.
-    campoDeCodigo(e);
-    return e;
-}
-
-QLineEdit* JanelaEdicao::criaTexto(const QString& nome)
-{
-    auto* e = cria<QLineEdit>(this, nome);
-    forcaMaiusculo(e);
-    return e;
-}
-
-QComboBox* JanelaEdicao::criaSimNao(const QString& nome)
-{
-    auto* c = cria<QComboBox>(this, nome);
-    preencheSimNao(c);
-    return c;
-}
-
 void JanelaEdicao::obrigatorio(QLineEdit* campo, const QString& mensagem)
 {
     m_obrigatorios.push_back({ campo, mensagem });
@@ -113,17 +91,19 @@ void JanelaEdicao::FormActivate()
     m_ficaAberta = false;
     m_listaRelida = false;
     linhaStatus->clear();
-    if (m_tag == Alteracao) {
+    if (modo() == Modo::Alteracao) {
         setWindowTitle(m_cadastro.alteracao);
         limpar();
         // mymostra holds the row chosen in the church's own list.
         if (data10->mymostra.isOpen() && !data10->mymostra.isEmpty())
             m_chave = data10->mymostra.texto(QStringLiteral("codigo"));
         mostrar();
+        for (PecaEdicao* p : m_pecas)
+            p->mostra(m_chave);
     } else {
         setWindowTitle(m_cadastro.inclusao);
         // A window shown again in mode 3 must not hand back the code of its last showing.
-        if (m_tag == InclusaoRetorno)
+        if (modo() == Modo::InclusaoRetorno)
             codcad->clear();
         limpar();
     }
@@ -137,6 +117,8 @@ void JanelaEdicao::limpar()
     adataID->setText(relogio::hojeTexto());
     ahoraID->setText(relogio::horaLonga());
     limpaCampos();
+    for (PecaEdicao* p : m_pecas)
+        p->limpa();
 }
 
 bool JanelaEdicao::confere()
@@ -147,6 +129,9 @@ bool JanelaEdicao::confere()
             focaCampo(o.campo);
             return false;
         }
+    for (PecaEdicao* p : m_pecas)
+        if (!p->confere())
+            return false;
     return confereCampos();
 }
 
@@ -179,16 +164,20 @@ void JanelaEdicao::limitaTexto(QPlainTextEdit* campo, const QString& tabela, con
         m_limites.push_back({ campo, bytes });
 }
 
-std::vector<Tdata10::PassoLote> JanelaEdicao::leiturasComRegistro(const QString&)
+std::vector<Tdata10::PassoLote> JanelaEdicao::leiturasComRegistro(const QString& codigo)
 {
-    return {};
+    std::vector<Tdata10::PassoLote> leituras;
+    for (PecaEdicao* p : m_pecas)
+        for (Tdata10::PassoLote& l : p->leiturasComRegistro(codigo))
+            leituras.push_back(std::move(l));
+    return leituras;
 }
 
 void JanelaEdicao::enviaGravacao(std::vector<Tdata10::PassoLote> passos)
 {
     // A change closes the window and the browse window then reads its list
     // again: that read rides here, after the writes and before the commit.
-    const bool releLista = m_tag == Alteracao && m_lista && m_lista->isOpen();
+    const bool releLista = modo() == Modo::Alteracao && m_lista && m_lista->isOpen();
     if (releLista)
         passos.push_back({ m_lista, m_lista->sql() });
     data10->enviaLote(passos, Conexao::Fecho::Confirma);
@@ -202,7 +191,7 @@ void JanelaEdicao::BitBtn1Click()
     if (!confere())
         return;
     // A change whose row could not be loaded (deleted meanwhile) has nothing to change.
-    if (m_tag == Alteracao && m_chave.isEmpty()) {
+    if (modo() == Modo::Alteracao && m_chave.isEmpty()) {
         aviso(QStringLiteral("Atenção"), QStringLiteral("Registro não encontrado"));
         return;
     }
@@ -228,7 +217,7 @@ void JanelaEdicao::BitBtn1Click()
     marcaGravado();
     if (m_ficaAberta)
         return;
-    if (m_tag == Inclusao && !m_cadastro.fechaAposIncluir) {
+    if (modo() == Modo::Inclusao && !m_cadastro.fechaAposIncluir) {
         // Mode 1 stays open for the next record, with a time of its own; the
         // status line tells the record went in, and under which code.
         const QString codigo = m_chave;
@@ -240,7 +229,7 @@ void JanelaEdicao::BitBtn1Click()
         mostraGravado(codigo);
         return;
     }
-    if (m_tag == InclusaoRetorno)
+    if (modo() == Modo::InclusaoRetorno)
         codcad->setText(m_chave);
     accept();
 }
@@ -257,14 +246,52 @@ void JanelaEdicao::mostraGravado(const QString& codigo)
 
 QString JanelaEdicao::gravaInclusao()
 {
-    // One exchange: the probe, the begin, the statement, the commit.
-    enviaGravacao({ { &data10->exemysql, sqlInclusao() } });
-    return data10->mysqldata.ultimoCodigo();
+    // One exchange (the probe, the begin, the statement, the commit), or two
+    // when a piece writes rows that need the new code.
+    const Tdata10::PassoLote insercao { &data10->exemysql, sqlInclusao() };
+    bool depois = false;
+    for (PecaEdicao* p : m_pecas)
+        depois = depois || p->gravaNaInclusao();
+    if (!depois) {
+        enviaGravacao({ insercao });
+        return data10->mysqldata.ultimoCodigo();
+    }
+    data10->enviaLote({ insercao });
+    const QString novo = data10->mysqldata.ultimoCodigo();
+    std::vector<Tdata10::PassoLote> passos;
+    for (PecaEdicao* p : m_pecas)
+        for (Tdata10::PassoLote& s : p->gravacao(novo, true))
+            passos.push_back(std::move(s));
+    enviaGravacao(passos);
+    return novo;
 }
 
 void JanelaEdicao::gravaAlteracao()
 {
-    enviaGravacao({ { &data10->exemysql, sqlAlteracao() } });
+    // The pieces' reads go alone when their statements depend on the answers;
+    // the record's UPDATE follows the pieces' statements.
+    std::vector<Tdata10::PassoLote> passos;
+    bool depende = false;
+    for (PecaEdicao* p : m_pecas) {
+        for (Tdata10::PassoLote& l : p->leiturasAntesDeGravar(m_chave))
+            passos.push_back(std::move(l));
+        depende = depende || p->dependeDasLeituras();
+    }
+    if (depende && !passos.empty()) {
+        data10->enviaLote(passos);
+        passos.clear();
+    }
+    for (PecaEdicao* p : m_pecas)
+        for (Tdata10::PassoLote& s : p->gravacao(m_chave, false))
+            passos.push_back(std::move(s));
+    passos.push_back({ &data10->exemysql, sqlAlteracao() });
+    enviaGravacao(passos);
+}
+
+void JanelaEdicao::depoisDeGravar()
+{
+    for (PecaEdicao* p : m_pecas)
+        p->gravado();
 }
 
 void JanelaEdicao::gravaSemFechar()
@@ -302,6 +329,8 @@ QString JanelaEdicao::estadoCampos() const
                 estado += b->objectName() + QLatin1Char('=') + QLatin1Char(b->isChecked() ? '1' : '0') + QChar(0x1f);
         }
     }
+    for (const PecaEdicao* p : m_pecas)
+        estado += p->estado();
     return estado;
 }
 
@@ -322,14 +351,23 @@ void JanelaEdicao::reject()
     QDialog::reject();
 }
 
-QString JanelaEdicao::valoresAuditoria() const
-{
-    return valoresSql({ datasql(adataID->text()), ahoraID->text(), sessao().codusuario });
-}
-
 void JanelaEdicao::showEvent(QShowEvent* evento)
 {
     QDialog::showEvent(evento);
     if (!evento->spontaneous())
         protegido([this] { FormActivate(); });
+}
+
+PecaEdicao::PecaEdicao(JanelaEdicao* janela)
+    : m_janela(janela)
+{
+    janela->adicionaPeca(this);
+}
+
+std::vector<Tdata10::PassoLote> passos(Consulta* consulta, const QStringList& sql)
+{
+    std::vector<Tdata10::PassoLote> r;
+    for (const QString& s : sql)
+        r.push_back({ consulta, s });
+    return r;
 }

@@ -8,21 +8,23 @@
 #include "data/data10.h"
 #include "forms/cadastro.h"
 
-class QComboBox;
+class PecaEdicao;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-/// Base of every edit window. Its tag is the mode: 1 insert and stay open for
-/// the next record, 2 change the record loaded into mymostra, 3 insert and
-/// hand the new code back in codcad.
-///
-/// A register's edit window creates its fields (with campo(), in tab order),
-/// names its required fields (obrigatorio()) and gives limpaCampos, mostrar,
-/// campoInicial and the INSERT / UPDATE texts. "&Gravar" runs the common
-/// sequence; a window that saves differently overrides BitBtn1Click.
+/// The mode of an edit window (its tag).
+enum class Modo {
+    Inclusao = 1, ///< insert and stay open for the next record
+    Alteracao = 2, ///< change the record loaded into mymostra
+    InclusaoRetorno = 3, ///< insert and hand the new code back in codcad
+};
+
+/// Base of every edit window (EdicaoDeclarada builds it from a description).
+/// It gives the mode, the activation, the unsaved-changes question and
+/// "&Gravar"; the window's pieces (PecaEdicao) take part in every step.
 class JanelaEdicao : public QDialog {
     Q_OBJECT
 public:
@@ -30,6 +32,11 @@ public:
 
     int tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
+    Modo modo() const { return static_cast<Modo>(m_tag); }
+    void defineModo(Modo modo) { m_tag = static_cast<int>(modo); }
+
+    /// A piece joins the window's steps, in the order pieces are added.
+    void adicionaPeca(PecaEdicao* peca) { m_pecas.push_back(peca); }
 
     /// Activation, on every showing: caption of the mode, limpar, mostrar in mode 2, focus.
     virtual void FormActivate();
@@ -65,8 +72,8 @@ public:
     void marcaGravado();
 
     /// Reads that travel with the record's row when the browse window loads it
-    /// for "&Editar" (the member's photo); none by default.
-    virtual std::vector<Tdata10::PassoLote> leiturasComRegistro(const QString& codigo);
+    /// for "&Editar": the pieces' (the member's photo).
+    std::vector<Tdata10::PassoLote> leiturasComRegistro(const QString& codigo);
     /// The browse list the save of a change reads again in its last exchange
     /// (null: none); listaRelida() tells whether it did.
     void releAoGravar(Consulta* lista) { m_lista = lista; }
@@ -89,15 +96,15 @@ protected:
     virtual QString sqlInclusao() const = 0;
     /// The UPDATE of mode 2.
     virtual QString sqlAlteracao() const = 0;
-    /// Checks before writing; the default checks the required fields in order
-    /// ("Atenção", the field's message, focus on it).
+    /// Checks before writing: the required fields in order ("Atenção", the
+    /// field's message, focus on it), the pieces', then confereCampos().
     virtual bool confere();
-    /// The writes of a new record; returns its code. The default sends the INSERT.
+    /// The writes of a new record, the pieces' with them; returns its code.
     virtual QString gravaInclusao();
-    /// The writes of a change. The default sends the UPDATE.
-    virtual void gravaAlteracao();
-    /// After the commit (remember what was written).
-    virtual void depoisDeGravar() { }
+    /// The writes of a change, the pieces' with them.
+    void gravaAlteracao();
+    /// After the commit: the pieces remember what was written.
+    void depoisDeGravar();
     /// The label of the field that writes a column ("" when no field says).
     virtual QString rotuloDaColuna(const QString& /*coluna*/) const { return {}; }
     /// Checks every window applies after the required fields: code fields
@@ -112,9 +119,8 @@ protected:
     void mostraGravado(const QString& codigo);
     /// The row just inserted: its code comes from the connection.
     void defineChave(const QString& codigo) { m_chave = codigo; }
-    /// What the fields hold, for the unsaved-changes question; a window with
-    /// state outside its fields (a photo) adds it.
-    virtual QString estadoCampos() const;
+    /// What the fields and the pieces hold, for the unsaved-changes question.
+    QString estadoCampos() const;
 
     /// A note limited to what its column stores (checked on saving).
     void limitaTexto(QPlainTextEdit* campo, const QString& tabela, const QString& coluna);
@@ -127,15 +133,6 @@ protected:
     /// and keeps "&Gravar" and "&Sair" last in tab order.
     void campo(int linha, int coluna, const QString& rotulo, QWidget* controle, int largura = 1);
     QGridLayout* grade() const { return m_grade; }
-    /// The record's code: upper case, light yellow, never takes the focus.
-    QLineEdit* criaCodigo(const QString& nome = QStringLiteral("Edit1"));
-    /// An upper-case text field.
-    QLineEdit* criaTexto(const QString& nome);
-    /// A "SIM"/"NÃO" list on "SIM".
-    QComboBox* criaSimNao(const QString& nome);
-
-    /// The audit values of an INSERT: datasql(adataID), ahoraID, codusuario, quoted.
-    QString valoresAuditoria() const;
 
     void showEvent(QShowEvent* evento) override;
 
@@ -158,4 +155,5 @@ private:
     QString m_chave;
     bool m_ficaAberta = false;
     QString m_gravado;
+    std::vector<PecaEdicao*> m_pecas;
 };

@@ -9,14 +9,11 @@
 #include "data/data10.h"
 #include "data/interacao.h"
 #include "forms/janela_edicao.h"
+#include "forms/peca_edicao.h"
 #include "widgets/campos.h"
 #include "widgets/dialogos.h"
 #include "widgets/grade.h"
 #include "widgets/guarda.h"
-
-namespace {
-enum Modo { Inclusao = 1, Alteracao = 2 };
-}
 
 JanelaLista::JanelaLista(const Cadastro& cadastro, JanelaEdicao* cad, QWidget* parent)
     : JanelaFiltro(cadastro, false, data10->mytudo, parent)
@@ -46,7 +43,7 @@ void JanelaLista::incluirClick()
 {
     if (!m_cad)
         return;
-    m_cad->setTag(Inclusao);
+    m_cad->defineModo(Modo::Inclusao);
     executaModal(m_cad);
     atualizaLista();
 }
@@ -64,7 +61,7 @@ void JanelaLista::editarClick()
     for (Tdata10::PassoLote& p : m_cad->leiturasComRegistro(m_codigo))
         passos.push_back(std::move(p));
     data10->enviaLote(passos);
-    m_cad->setTag(Alteracao);
+    m_cad->defineModo(Modo::Alteracao);
     m_cad->releAoGravar(&lista);
     executaModal(m_cad);
     m_cad->releAoGravar(nullptr);
@@ -88,7 +85,11 @@ void JanelaLista::excluirClick()
     Consulta& lista = consulta();
     if (lista.isEmpty())
         return;
-    data10->executa(sqlExcluir(cadastro(), lista.texto(QStringLiteral("codigo"))));
+    const QString codigo = lista.texto(QStringLiteral("codigo"));
+    if (cadastro().exclusao.instrucoes)
+        excluiVarias(cadastro().exclusao, codigo);
+    else
+        data10->executa(sqlExcluir(cadastro(), codigo));
     atualizaLista();
 }
 
@@ -118,4 +119,16 @@ QAction* JanelaLista::adicionaMenuGrade(const QString& texto, const QKeySequence
     if (acao)
         liga(a, &QAction::triggered, this, std::move(acao));
     return a;
+}
+
+void excluiVarias(const ExclusaoVarias& exclusao, const QString& codigo)
+{
+    Transacao transacao(data10->mysqldata);
+    Consulta& lidas = data10->myitem1;
+    lidas.close();
+    if (exclusao.leitura)
+        data10->enviaLote({ { &lidas, exclusao.leitura(codigo) } });
+    data10->enviaLote(passos(&data10->exemysql, exclusao.instrucoes(codigo, lidas)), Conexao::Fecho::Confirma);
+    transacao.confirma();
+    lidas.close();
 }

@@ -11,6 +11,10 @@ class JanelaEdicao;
 class QAction;
 class QMenu;
 
+/// Runs a delete of several statements for the record's code: the read,
+/// then the statements with the commit, in one transaction.
+void excluiVarias(const ExclusaoVarias& exclusao, const QString& codigo);
+
 /// The browse window of a register: lists the church's records on mytudo and
 /// offers "&Incluir", "&Editar" (also a double click and Enter on a row) and
 /// "E&xcluir" through its edit window, which the caller creates and destroys

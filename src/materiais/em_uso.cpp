@@ -23,7 +23,7 @@ QString sqlExcluiLivre(const QString& tabela, const std::vector<Uso>& usos, cons
     return sql;
 }
 
-ListaComUso::ListaComUso(
+ListaContaUsos::ListaContaUsos(
     const Cadastro& cadastro, JanelaEdicao* cad, std::vector<Uso> usos, QString emUso, QWidget* parent)
     : JanelaLista(cadastro, cad, parent)
     , m_usos(std::move(usos))
@@ -31,7 +31,7 @@ ListaComUso::ListaComUso(
 {
 }
 
-void ListaComUso::excluirClick()
+void ListaContaUsos::excluirClick()
 {
     Consulta& lista = consulta();
     if (lista.isEmpty() || lista.recNo() < 0)

@@ -23,10 +23,10 @@ QString sqlExcluiLivre(const QString& tabela, const std::vector<Uso>& usos, cons
 /// A browse window whose rows other tables name: "E&xcluir" asks as usual,
 /// then counts what names the row and deletes it only when nothing does, both
 /// in one exchange; a row in use stays and the message says to inactivate it.
-class ListaComUso : public JanelaLista {
+class ListaContaUsos : public JanelaLista {
     Q_OBJECT
 public:
-    ListaComUso(const Cadastro& cadastro, JanelaEdicao* cad, std::vector<Uso> usos, QString emUso, QWidget* parent);
+    ListaContaUsos(const Cadastro& cadastro, JanelaEdicao* cad, std::vector<Uso> usos, QString emUso, QWidget* parent);
 
     void excluirClick() override;
 

@@ -52,12 +52,10 @@ const Edicao& edicaoMaterial()
         .escrita = {
             .insercao = "INSERT INTO material (codigo, ativo, igreja, descricao, categoria, quantidade, minimo, "
                         "vlrcompra, vlrvenda, dataid, horaid, id) VALUES (NULL,",
-            .valores = { fixo("S"), igreja(), doCampo("Edit2"), doCampo("Edit3"), fixo("0"), doCampo("Edit6"),
-                doCampo("Edit7"), doCampo("Edit8"), dataId(), horaId(), usuario() },
             .alteracao = "UPDATE material SET ",
-            .pares = { { "descricao", doCampo("Edit2") }, { "categoria", doCampo("Edit3") },
-                { "minimo", doCampo("Edit6") }, { "vlrcompra", doCampo("Edit7") }, { "vlrvenda", doCampo("Edit8") },
-                { "ativo", doCampo("ComboBox1") } },
+            .colunas = { "descricao", "categoria", "minimo", "vlrcompra", "vlrvenda", "ativo" },
+            .nomeados = auditoria(),
+            .naInclusao = { { "ativo", fixo("S") }, { "quantidade", fixo("0") } },
         },
         .foco = "Edit2",
     };
@@ -79,7 +77,7 @@ Tfrmcadmaterial::Tfrmcadmaterial(QWidget* parent)
 }
 
 Tfrmmaterial::Tfrmmaterial(JanelaEdicao* cad, QWidget* parent)
-    : ListaComUso(cadastroMaterial(), cad, usosMaterial(), "Material em uso; inative-o", parent)
+    : ListaContaUsos(cadastroMaterial(), cad, usosMaterial(), "Material em uso; inative-o", parent)
 {
 }
 

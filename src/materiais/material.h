@@ -40,7 +40,7 @@ public:
 
 /// The materials list: quantity and sale price in display form; a material
 /// that movements or studies name is not deleted.
-class Tfrmmaterial : public ListaComUso {
+class Tfrmmaterial : public ListaContaUsos {
     Q_OBJECT
 public:
     explicit Tfrmmaterial(JanelaEdicao* cad, QWidget* parent = nullptr);

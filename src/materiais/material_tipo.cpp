@@ -19,7 +19,8 @@ const Cadastro& cadastroMaterialTipo()
 }
 
 Tfrmmaterial_tipo::Tfrmmaterial_tipo(JanelaEdicao* cad, QWidget* parent)
-    : ListaComUso(cadastroMaterialTipo(), cad, { { "material", "categoria" } }, "Categoria em uso; inative-a", parent)
+    : ListaContaUsos(
+        cadastroMaterialTipo(), cad, { { "material", "categoria" } }, "Categoria em uso; inative-a", parent)
 {
 }
 

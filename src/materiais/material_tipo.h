@@ -21,7 +21,7 @@ public:
 };
 
 /// The categories list; a category its materials name is not deleted.
-class Tfrmmaterial_tipo : public ListaComUso {
+class Tfrmmaterial_tipo : public ListaContaUsos {
     Q_OBJECT
 public:
     explicit Tfrmmaterial_tipo(JanelaEdicao* cad, QWidget* parent = nullptr);

@@ -82,19 +82,12 @@ const Edicao& edicaoAmigo()
             .insercao = "INSERT INTO amigo  (codigo, igreja, ativo, datacad, nascimento, faixa, nome, endereco, bairro, "
                         "cep, cidade, estado, estadocivil, telefone, celular, email, observacoes,sexo, genitor, "
                         "visitante, interessado, estudante, classe, pg, dataid, horaid, id) VALUES (NULL,",
-            .valores = { igreja(), fixo("S"), doCampo("dtcad"), doCampo("dtnasc"), calculado("faixa"),
-                doCampo("Edit2"), doCampo("Edit3"), doCampo("Edit4"), doCampo("MaskEdit1"), doCampo("Edit5"),
-                doCampo("Edit6"), doCampo("ComboBox3"), doCampo("MaskEdit2"), doCampo("MaskEdit3"), doCampo("Edit7"),
-                doCampo("Memo1"), doCampo("ComboBox2"), doCampo("ComboBox4"), fixo("N"), fixo("N"), fixo("N"),
-                fixo("N"), fixo("N"), dataId(), horaId(), usuario() },
             .alteracao = "UPDATE amigo SET ",
-            .pares = { { "ativo", doCampo("ComboBox1") }, { "nascimento", doCampo("dtnasc") },
-                { "faixa", calculado("faixa") }, { "nome", doCampo("Edit2") }, { "endereco", doCampo("Edit3") },
-                { "bairro", doCampo("Edit4") }, { "cep", doCampo("MaskEdit1") }, { "cidade", doCampo("Edit5") },
-                { "estado", doCampo("Edit6") }, { "estadocivil", doCampo("ComboBox3") },
-                { "telefone", doCampo("MaskEdit2") }, { "celular", doCampo("MaskEdit3") },
-                { "email", doCampo("Edit7") }, { "observacoes", doCampo("Memo1") }, { "sexo", doCampo("ComboBox2") },
-                { "genitor", doCampo("ComboBox4") } },
+            .colunas = { "ativo", "nascimento", "faixa", "nome", "endereco", "bairro", "cep", "cidade", "estado",
+                "estadocivil", "telefone", "celular", "email", "observacoes", "sexo", "genitor" },
+            .nomeados = auditoria({ { "faixa", calculado("faixa") } }),
+            .naInclusao = { { "ativo", fixo("S") }, { "visitante", fixo("N") }, { "interessado", fixo("N") },
+                { "estudante", fixo("N") }, { "classe", fixo("N") }, { "pg", fixo("N") } },
         },
         .foco = "Edit1",
     };
@@ -105,6 +98,7 @@ Tfrmcadamigo::Tfrmcadamigo(QWidget* parent)
     : EdicaoDeclarada(cadastroAmigo(), edicaoAmigo(), parent)
     , dtcad(controle<CampoData>("dtcad"))
     , dtnasc(controle<CampoData>("dtnasc"))
+    , m_copia(this)
 {
 }
 
@@ -139,10 +133,11 @@ ValorSql Tfrmcadamigo::valorCalculado(const QString& nome) const
     return {};
 }
 
-void Tfrmcadamigo::gravaAlteracao()
+std::vector<Tdata10::PassoLote> Tfrmcadamigo::CopiaAlteracao::gravacao(const QString& /*codigo*/, bool inclusao)
 {
-    copiatexto(sqlAlteracao());
-    EdicaoDeclarada::gravaAlteracao();
+    if (!inclusao)
+        copiatexto(static_cast<Tfrmcadamigo*>(janela())->sqlAlteracao());
+    return {};
 }
 
 Tfrmamigo::Tfrmamigo(JanelaEdicao* cad, QWidget* parent)

@@ -8,6 +8,7 @@
 #include "forms/campo_codigo.h"
 #include "forms/edicao_declarada.h"
 #include "forms/janela_procura.h"
+#include "forms/peca_edicao.h"
 #include "recepcao/lista_referenciada.h"
 
 #include <QComboBox>
@@ -66,8 +67,16 @@ public:
 
 protected:
     ValorSql valorCalculado(const QString& nome) const override;
+
+private:
     /// The UPDATE goes to the clipboard too, before it runs.
-    void gravaAlteracao() override;
+    class CopiaAlteracao : public PecaEdicao {
+    public:
+        using PecaEdicao::PecaEdicao;
+        std::vector<Tdata10::PassoLote> gravacao(const QString& codigo, bool inclusao) override;
+    };
+
+    CopiaAlteracao m_copia;
 };
 
 class Tfrmamigo : public ListaReferenciada {

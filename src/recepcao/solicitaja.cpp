@@ -40,8 +40,8 @@ const Edicao& edicaoSolicitaJa()
         .escrita = {
             .insercao = "INSERT INTO visita_solicita (codigo, igreja, datamov, tipo, amigo, solicitacao, observacao, "
                         "resposta) VALUES (NULL,",
-            .valores = { igreja(), doCampo("dtsolicita"), calculado("tipo"), doCampo("Edit2"),
-                calculado("solicitacao"), doCampo("Memo1"), fixo("N") },
+            .nomeados = { { "igreja", igreja() }, { "tipo", calculado("tipo") },
+                { "solicitacao", calculado("solicitacao") }, { "resposta", fixo("N") } },
         },
         .foco = "Edit1",
     };

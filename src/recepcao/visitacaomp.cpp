@@ -48,8 +48,7 @@ const Edicao& edicaoVisitacaoMp()
         .escrita = {
             .insercao = "INSERT INTO visitacaomp (codigo, igreja, datamov, tipo, codtipo, tipoquem, codquem, "
                         "observacao) VALUES (NULL,",
-            .valores = { igreja(), doCampo("dtvisita"), calculado("tipo"), doCampo("Edit2"), calculado("tipoquem"),
-                doCampo("Edit4"), doCampo("Memo1") },
+            .nomeados = { { "igreja", igreja() }, { "tipo", calculado("tipo") }, { "tipoquem", calculado("tipoquem") } },
         },
         .foco = "Edit1",
     };
@@ -62,6 +61,7 @@ Tfrmvisitacaomp::Tfrmvisitacaomp(int tag, QWidget* parent)
     , Edit3(findChild<QLineEdit*>("Edit3"))
     , Edit5(findChild<QLineEdit*>("Edit5"))
     , m_tipoquem(tag == 1 ? QStringLiteral("P") : QStringLiteral("M"))
+    , m_aviso(this)
 {
 }
 
@@ -80,7 +80,7 @@ ValorSql Tfrmvisitacaomp::valorCalculado(const QString& nome) const
     return RegistroPessoa::valorCalculado(nome);
 }
 
-void Tfrmvisitacaomp::depoisDeGravar()
+void Tfrmvisitacaomp::AvisoGravado::gravado()
 {
     aviso(QStringLiteral("Atenção"), QStringLiteral("Visita Registrada"));
 }

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "forms/peca_edicao.h"
 #include "recepcao/registro_pessoa.h"
 
 class CampoData;
@@ -35,8 +36,15 @@ public:
 protected:
     bool confere() override;
     ValorSql valorCalculado(const QString& nome) const override;
-    void depoisDeGravar() override;
 
 private:
+    /// "Visita Registrada" once the row is committed.
+    class AvisoGravado : public PecaEdicao {
+    public:
+        using PecaEdicao::PecaEdicao;
+        void gravado() override;
+    };
+
     QString m_tipoquem;
+    AvisoGravado m_aviso;
 };

@@ -51,11 +51,8 @@ Tfrmimprel_002::Tfrmimprel_002()
         detalhe->texto(QString::fromLatin1(nome))->antesImprimir = [](QString& t) { t = primeiramaiuscula(t); };
     for (const char* fone : { "telefone", "celular" })
         detalhe->texto(QString::fromLatin1(fone))->antesImprimir = [](QString& t) { t = foneImpresso(t); };
-    detalhe->depoisImprimir = [this] { ++contador; };
 
     rel::Banda& rodapeClasse = classe->rodape(26);
-    totalAlunos = &rodapeClasse.rotulo(0, 6, 300, QStringLiteral("Total de Alunos ="), negrito);
+    totalAlunos = &rodapeClasse.figura(0, 6, 300, rel::conta(), QStringLiteral("Total de Alunos = "), negrito);
     totalAlunos->nome = QStringLiteral("totalAlunos");
-    totalAlunos->antesImprimir = [this](QString& t) { t += QLatin1Char(' ') + QString::number(contador); };
-    rodapeClasse.depoisImprimir = [this] { contador = 0; };
 }

@@ -83,11 +83,11 @@ Tfrmimprel_008::Tfrmimprel_008()
     detalhe->linha(0, kLinha, largura, kLinha);
     detalhe->linha(0, 0, 0, kLinha).esticaComBanda = true;
     detalhe->linha(largura, 0, largura, kLinha).esticaComBanda = true;
-    rel::Texto& numero = detalhe->rotulo(0, 0, kNum, QString());
+    // The running number within the class.
+    rel::Texto& numero = detalhe->figura(0, 0, kNum, rel::conta());
     numero.area.setHeight(kLinha);
     numero.alinhamento = kCentro;
     numero.nome = QStringLiteral("numero");
-    numero.antesImprimir = [this](QString& texto) { texto = QString::number(contador + 1); };
     rel::Texto& campoNome = detalhe->campo(kNum + 3, 0, kNome - 3, QStringLiteral("nome"));
     campoNome.area.setHeight(kLinha);
     campoNome.alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
@@ -105,7 +105,6 @@ Tfrmimprel_008::Tfrmimprel_008()
         marca.nome = QStringLiteral("marca") + coluna.mid(1);
         detalhe->linha(xSabado(i), 0, xSabado(i), kLinha).esticaComBanda = true;
     }
-    detalhe->depoisImprimir = [this] { ++contador; };
 
     // The grids filled in by hand.
     rel::Banda& apontamentos = classe->rodape(kTitulo + kLinha * kPerguntas + 6);
@@ -120,7 +119,6 @@ Tfrmimprel_008::Tfrmimprel_008()
     for (int i = 0; i < kMetas; ++i)
         linhaGrade(metas, kTitulo + kLinha * i, QStringLiteral("%1 ").arg(i + 1, 2, 10, QLatin1Char('0'))).nome
             = QStringLiteral("meta%1").arg(i + 1, 2, 10, QLatin1Char('0'));
-    metas.depoisImprimir = [this] { contador = 0; };
 }
 
 void Tfrmimprel_008::defineCabecalhos(const QStringList& datas)

@@ -26,11 +26,9 @@ Tfrmimprel_010::Tfrmimprel_010()
             { "Batizado", "batizado", 60, kCentro },
         },
         kTopoTexto);
-    // Counted as each member's code prints.
-    detalhe->texto(QStringLiteral("codigo"))->antesImprimir = [this](QString&) { ++contador; };
 
     sumario = &bandaSumario(24);
-    total = &sumario->rotulo(0, 6, 400, QStringLiteral("Total de Membros não Matriculados"), rel::fonteTexto(13, true));
+    total = &sumario->figura(
+        0, 6, 400, rel::conta(), QStringLiteral("Total de Membros não Matriculados = "), rel::fonteTexto(13, true));
     total->nome = QStringLiteral("total");
-    total->antesImprimir = [this](QString& texto) { texto += QStringLiteral(" = ") + QString::number(contador); };
 }

@@ -50,10 +50,8 @@ Tfrmimprel_011::Tfrmimprel_011()
         },
         kTopoTexto);
     detalhe->texto(QStringLiteral("idade"))->antesImprimir = [](QString& texto) { texto = textoIdade(texto); };
-    detalhe->depoisImprimir = [this] { ++contador; };
 
     sumario = &bandaSumario(24);
-    total = &sumario->rotulo(0, 6, 400, QStringLiteral("Total de Membros"), rel::fonteTexto(13, true));
+    total = &sumario->figura(0, 6, 400, rel::conta(), QStringLiteral("Total de Membros = "), rel::fonteTexto(13, true));
     total->nome = QStringLiteral("total");
-    total->antesImprimir = [this](QString& texto) { texto += QStringLiteral(" = ") + QString::number(contador); };
 }

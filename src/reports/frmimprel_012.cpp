@@ -33,22 +33,6 @@ QString textoPerguntas(const QStringList& perguntas)
     return linhas.join(QLatin1Char('\n'));
 }
 
-double valorContagem(const QString& texto)
-{
-    QString t = apara(texto);
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
-}
-
-QString textoSoma(double soma)
-{
-    if (soma == std::trunc(soma) && std::abs(soma) < 1e15)
-        return QString::number(static_cast<long long>(soma));
-    return QString::number(soma, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
 Tfrmimprel_012::Tfrmimprel_012()
     : RelatorioBase(formularioRelatorio(12))
 {
@@ -83,43 +67,27 @@ Tfrmimprel_012::Tfrmimprel_012()
         t.alinhamento = kCentro;
         t.nome = colunaContagem(i);
     }
-    detalhe->depoisImprimir = [this] {
-        for (int i = 0; i < kContagens; ++i) {
-            const double v = valorContagem(valor(colunaContagem(i)));
-            m_somaGrupo[static_cast<size_t>(i)] += v;
-            m_somaTotal[static_cast<size_t>(i)] += v;
-        }
-    };
-
     rel::Banda& somaClasse = classe->rodape(26);
     somaClasse.bordas = rel::borda::Topo;
     for (int i = 0; i < kContagens; ++i) {
-        rel::Texto& t = somaClasse.rotulo(kData + kContagem * i, 5, kContagem, QString(), negrito);
+        rel::Texto& t
+            = somaClasse.figura(kData + kContagem * i, 5, kContagem, rel::soma(colunaContagem(i)), {}, negrito);
         t.alinhamento = kCentro;
         t.nome = QStringLiteral("soma") + colunaContagem(i).mid(1);
-        t.antesImprimir = [this, i](QString& texto) { texto = textoSoma(m_somaGrupo[static_cast<size_t>(i)]); };
     }
-    somaClasse.depoisImprimir = [this] { m_somaGrupo.fill(0); };
 
     rel::Banda& sumario = bandaSumario(28);
     sumario.bordas = rel::borda::Topo;
     sumario.rotulo(0, 6, kData, QStringLiteral("Totais:"), rel::fonteTexto(13, true));
     for (int i = 0; i < kContagens; ++i) {
-        rel::Texto& t = sumario.rotulo(kData + kContagem * i, 6, kContagem, QString(), rel::fonteTexto(13, true));
+        rel::Texto& t = sumario.figura(
+            kData + kContagem * i, 6, kContagem, rel::soma(colunaContagem(i)), {}, rel::fonteTexto(13, true));
         t.alinhamento = kCentro;
         t.nome = QStringLiteral("total") + colunaContagem(i).mid(1);
-        t.antesImprimir = [this, i](QString& texto) { texto = textoSoma(m_somaTotal[static_cast<size_t>(i)]); };
     }
 }
 
 void Tfrmimprel_012::definePerguntas(const QStringList& textos)
 {
     perguntas->texto = textoPerguntas(textos);
-}
-
-void Tfrmimprel_012::inicioPreparacao()
-{
-    RelatorioBase::inicioPreparacao();
-    m_somaGrupo.fill(0);
-    m_somaTotal.fill(0);
 }

@@ -20,18 +20,7 @@ public:
     rel::Texto* perguntas = nullptr;
     rel::Grupo* classe = nullptr;
     rel::Banda* detalhe = nullptr;
-
-protected:
-    void inicioPreparacao() override;
-
-private:
-    std::array<double, kContagens> m_somaGrupo {};
-    std::array<double, kContagens> m_somaTotal {};
 };
 
 /// The memo's text for the quarter's questions.
 QString textoPerguntas(const QStringList& perguntas);
-/// A count as the report reads it: a number, or 0 for an empty or other text.
-double valorContagem(const QString& texto);
-/// A sum as the report prints it.
-QString textoSoma(double soma);

@@ -1,5 +1,9 @@
 #include "reports/relatorio.h"
 
+#include <QSet>
+
+#include "data/texto.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -156,13 +160,63 @@ Texto* Banda::texto(const QString& nome) const
 Banda& Grupo::cabecalho(double altura)
 {
     m_cabecalhos.push_back(std::make_unique<Banda>(TipoBanda::CabecalhoGrupo, altura));
+    m_cabecalhos.back()->m_grupo = m_indice;
     return *m_cabecalhos.back();
 }
 
 Banda& Grupo::rodape(double altura)
 {
     m_rodapes.push_back(std::make_unique<Banda>(TipoBanda::RodapeGrupo, altura));
+    m_rodapes.back()->m_grupo = m_indice;
     return *m_rodapes.back();
+}
+
+Texto& Banda::figura(
+    double x, double y, double largura, const Medida& medida, const QString& prefixo, const QFont& fonte)
+{
+    Texto& t = rotulo(x, y, largura, prefixo, fonte);
+    t.medida = medida;
+    return t;
+}
+
+Medida conta()
+{
+    return {};
+}
+
+Medida contaDistintos(const QString& coluna)
+{
+    return { Medida::Tipo::Conta, coluna, {} };
+}
+
+Medida soma(const QString& coluna)
+{
+    return { Medida::Tipo::Soma, coluna, {} };
+}
+
+Medida onde(Medida medida, const QString& coluna, const QStringList& valores)
+{
+    auto antes = medida.filtro;
+    medida.filtro = [antes, coluna, valores](const FonteDados& fonte, int linha) {
+        return (!antes || antes(fonte, linha)) && valores.contains(fonte.valor(linha, coluna));
+    };
+    return medida;
+}
+
+QString textoFigura(double valor)
+{
+    if (valor == std::trunc(valor) && std::abs(valor) < 1e15)
+        return QString::number(static_cast<long long>(valor));
+    return QString::number(valor, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+double numeroDaColuna(const QString& texto)
+{
+    QString t = texto.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
 }
 
 // ---------------------------------------------------------------------------
@@ -276,6 +330,7 @@ Banda& Relatorio::bandaRodapePagina(double altura)
 Grupo& Relatorio::grupo(const QString& coluna)
 {
     m_grupos.push_back(std::make_unique<Grupo>(coluna));
+    m_grupos.back()->m_indice = static_cast<int>(m_grupos.size()) - 1;
     return *m_grupos.back();
 }
 
@@ -353,6 +408,52 @@ QString Relatorio::chaveGrupo(const Grupo& grupo, int linha) const
     return grupo.m_indiceColuna >= 0 ? m_fonte->texto(linha, grupo.m_indiceColuna) : QString();
 }
 
+std::pair<int, int> Relatorio::alcance(const Banda& banda) const
+{
+    const int total = m_fonte ? m_fonte->linhas() : 0;
+    const bool detalhe = banda.tipo() == TipoBanda::Detalhe;
+    const int nivel = detalhe ? static_cast<int>(m_grupos.size()) - 1 : banda.m_grupo;
+    if (m_linha < 0 || (nivel < 0 && !detalhe))
+        return { 0, total };
+    // The group opened at a known row; a footer prints at its last row, a
+    // detail band reaches the row it prints, a header looks ahead.
+    const int inicio = nivel < 0 ? 0 : m_inicios[static_cast<size_t>(nivel)];
+    if (detalhe || banda.tipo() == TipoBanda::RodapeGrupo)
+        return { inicio, m_linha + 1 };
+    const auto mesmo = [&](int linha) {
+        for (int g = 0; g <= nivel; ++g)
+            if (chaveGrupo(*m_grupos[static_cast<size_t>(g)], linha)
+                != chaveGrupo(*m_grupos[static_cast<size_t>(g)], m_linha))
+                return false;
+        return true;
+    };
+    int fim = m_linha + 1;
+    while (fim < total && mesmo(fim))
+        ++fim;
+    return { inicio, fim };
+}
+
+double Relatorio::calcula(const Medida& medida, std::pair<int, int> linhas) const
+{
+    if (!m_fonte)
+        return 0;
+    if (medida.tipo == Medida::Tipo::Conta && medida.coluna.isEmpty() && !medida.filtro)
+        return linhas.second - linhas.first;
+    double r = 0;
+    QSet<QString> vistos;
+    for (int l = linhas.first; l < linhas.second; ++l) {
+        if (medida.filtro && !medida.filtro(*m_fonte, l))
+            continue;
+        if (medida.tipo == Medida::Tipo::Soma)
+            r += numeroDaColuna(m_fonte->valor(l, medida.coluna));
+        else if (medida.coluna.isEmpty())
+            ++r;
+        else
+            vistos.insert(m_fonte->valor(l, medida.coluna));
+    }
+    return medida.tipo == Medida::Tipo::Conta && !medida.coluna.isEmpty() ? static_cast<double>(vistos.size()) : r;
+}
+
 bool Relatorio::prepara()
 {
     if (m_preparando)
@@ -381,6 +482,7 @@ bool Relatorio::prepara()
     Progresso progresso(mostraProgresso, total);
     abrePagina();
     std::vector<QString> chaves(m_grupos.size());
+    m_inicios.assign(m_grupos.size(), 0);
     for (int linha = 0; linha < total; ++linha) {
         // The outermost group whose value changes at this row closes, with
         // every group inside it; the first row opens them all.
@@ -398,6 +500,7 @@ bool Relatorio::prepara()
         reservaCabecalhosGrupo(quebra);
         for (size_t g = quebra; g < m_grupos.size(); ++g) {
             chaves[g] = chaveGrupo(*m_grupos[g], linha);
+            m_inicios[g] = linha;
             abreGrupo(*m_grupos[g]);
         }
         for (auto& banda : bandas(TipoBanda::Detalhe))
@@ -501,6 +604,15 @@ std::vector<Relatorio::Pronto> Relatorio::preparaElementos(const Banda& banda) c
                 pronto.texto = t.texto;
             else if (e->m_indiceColuna >= 0 && m_linha >= 0)
                 pronto.texto = m_fonte->texto(m_linha, e->m_indiceColuna);
+            if (t.medida) {
+                const auto linhas = alcance(banda);
+                double v = calcula(*t.medida, linhas);
+                if (t.sobre) {
+                    const double base = calcula(*t.sobre, linhas);
+                    v = base == 0 ? 0 : v * 100 / base;
+                }
+                pronto.texto += t.formato.isEmpty() ? textoFigura(v) : formataNumero(v, t.formato);
+            }
             if (t.antesImprimir)
                 t.antesImprimir(pronto.texto);
             if (t.multiLinha && t.rotacao == 0) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <QColor>
@@ -43,6 +45,36 @@ enum : unsigned {
 } // namespace borda
 
 class Relatorio;
+
+/// A figure the engine computes from the rows it holds: how many rows (or
+/// distinct values of a column), or the sum of a column, over the rows that
+/// pass the filter within the reach of the element's band. A group's header
+/// and footer reach the group's rows; a detail band, its group's rows up to
+/// the one printed (a running count); every other band, all the rows.
+struct Medida {
+    enum class Tipo { Conta, Soma };
+    Tipo tipo = Tipo::Conta;
+    /// Soma: the column added up (a number, or 0 for another text); Conta:
+    /// when given, its distinct values are counted instead of the rows.
+    QString coluna {};
+    /// The rows that count; all when unset.
+    std::function<bool(const FonteDados& fonte, int linha)> filtro {};
+};
+/// The rows.
+Medida conta();
+/// The distinct values of a column.
+Medida contaDistintos(const QString& coluna);
+/// The sum of a column.
+Medida soma(const QString& coluna);
+/// The same figure over the rows whose column holds one of the values.
+Medida onde(Medida medida, const QString& coluna, const QStringList& valores);
+
+/// A sum or count as a report prints it when given no mask: a whole number
+/// bare, other numbers with two decimals after a comma.
+QString textoFigura(double valor);
+/// A number as a report reads it from a column: digits with a point or a
+/// comma; 0 for an empty or other text.
+double numeroDaColuna(const QString& texto);
 
 /// Something printed by a band, placed in the band's coordinates.
 class Elemento {
@@ -95,8 +127,15 @@ public:
     /// What the printed value is, for the spreadsheets. Left as Texto, an
     /// element that reads a column takes the column's own type.
     TipoValor tipoValor = TipoValor::Texto;
+    /// A figure computed by the engine, printed after the design text.
+    std::optional<Medida> medida;
+    /// With medida: the figure is its share of this one, in per cent (0 when this one is 0).
+    std::optional<Medida> sobre;
+    /// The figure's mask for formataNumero; empty: textoFigura.
+    QString formato;
     /// Runs just before the element prints, with the text about to be printed
-    /// (the design text or the column's value). What it leaves there is printed.
+    /// (the design text or the column's value, and the figure). What it
+    /// leaves there is printed.
     std::function<void(QString& texto)> antesImprimir;
 };
 
@@ -156,6 +195,9 @@ public:
     Texto& memo(double x, double y, double largura, const QString& texto, const QFont& fonte = fonteTexto());
     /// A data-bound multi-line text that grows the band.
     Texto& campoMemo(double x, double y, double largura, const QString& coluna, const QFont& fonte = fonteTexto());
+    /// A figure computed from the rows (see Medida), after the text prefixo.
+    Texto& figura(double x, double y, double largura, const Medida& medida, const QString& prefixo = {},
+        const QFont& fonte = fonteTexto());
     Linha& linha(double x1, double y1, double x2, double y2);
     /// A picture at its own size.
     Imagem& imagem(double x, double y, const QImage& imagem);
@@ -167,9 +209,12 @@ public:
     const std::vector<std::unique_ptr<Elemento>>& elementos() const noexcept { return m_elementos; }
 
 private:
+    friend class Grupo;
+    friend class Relatorio;
     template <class T> T& adiciona();
 
     TipoBanda m_tipo;
+    int m_grupo = -1; ///< the group whose header or footer it is
     std::vector<std::unique_ptr<Elemento>> m_elementos;
 };
 
@@ -197,6 +242,7 @@ private:
     std::vector<std::unique_ptr<Banda>> m_cabecalhos;
     std::vector<std::unique_ptr<Banda>> m_rodapes;
     int m_indiceColuna = -1;
+    int m_indice = 0; ///< its place among the report's groups
 };
 
 class Relatorio {
@@ -264,6 +310,9 @@ private:
     template <class F> void paraCadaBanda(F&& f) const;
     void resolveColunas();
     QString chaveGrupo(const Grupo& grupo, int linha) const;
+    /// The rows a figure of the band reaches, [first, last).
+    std::pair<int, int> alcance(const Banda& banda) const;
+    double calcula(const Medida& medida, std::pair<int, int> linhas) const;
     void abrePagina();
     void fechaPagina();
     void novaPagina();
@@ -286,6 +335,7 @@ private:
     // Preparation state.
     Paginas m_paginas;
     int m_linha = -1;
+    std::vector<int> m_inicios; ///< the first row of each group open
     double m_y = 0;
     double m_limite = 0;
     bool m_corpoNaPagina = false;

@@ -154,11 +154,6 @@ void RelatorioBase::preencheCabecalho()
     preencheCabecalho(m_formulario.titulo);
 }
 
-void RelatorioBase::inicioPreparacao()
-{
-    contador = 0;
-}
-
 void RelatorioBase::visualiza(QWidget* pai)
 {
     if (!prepara())

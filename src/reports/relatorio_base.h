@@ -72,9 +72,6 @@ public:
     rel::Texto* adataimp = nullptr;
     rel::Texto* numeroPagina = nullptr;
 
-    /// The report's running count, set to 0 at the start of every preparation.
-    int contador = 0;
-
     /// Step 4 of the calling sequence: the title, the time stamp of now and the
     /// signed-in church's name.
     void preencheCabecalho(const QString& textoTitulo);
@@ -87,7 +84,6 @@ public:
     rel::ResultadoImpressao imprimeDireto(QWidget* pai = nullptr);
 
 protected:
-    void inicioPreparacao() override;
     /// Lays the columns side by side: each head (bold) in the column heads band,
     /// each value (named by its column) in the detail band, both at topo.
     static void poeColunas(

@@ -11,6 +11,7 @@
 
 AbaFoto::AbaFoto(EdicaoDeclarada* janela, const QString& aba, QString tipo)
     : QObject(janela)
+    , PecaEdicao(janela)
     , m_tipo(std::move(tipo))
 {
     QWidget* pagina = janela->pagina(aba);
@@ -39,7 +40,12 @@ void AbaFoto::retratoBranco()
         Image1->carregaArquivo(arquivo);
 }
 
-void AbaFoto::carrega(const QString& codigo)
+std::vector<Tdata10::PassoLote> AbaFoto::leiturasComRegistro(const QString& codigo)
+{
+    return { { &data10->myfoto, sqlFoto(codigo) } };
+}
+
+void AbaFoto::mostra(const QString& codigo)
 {
     Consulta& myfoto = data10->myfoto;
     const QString sql = sqlFoto(codigo);
@@ -61,51 +67,49 @@ QString AbaFoto::estado() const
     return "foto=" + QString::number(qHash(Image1->bytes()));
 }
 
-QString AbaFoto::gravaInclusao(const QString& sqlInclusao, const Envio& envia)
+bool AbaFoto::mesma() const
 {
-    Consulta& exemysql = data10->exemysql;
-    if (Image1->bytes().isEmpty()) {
-        envia({ { &exemysql, sqlInclusao } });
-        return data10->mysqldata.ultimoCodigo();
-    }
-    // The photo's row needs the new code: a second exchange.
-    data10->enviaLote({ { &exemysql, sqlInclusao } });
-    const QString novo = data10->mysqldata.ultimoCodigo();
-    envia({ { &data10->myimgfoto, sqlGravaFoto("fotos", "0", novo, m_tipo, Image1) } });
-    return novo;
+    return !m_gravada.isEmpty() && Image1->bytes() == m_gravada;
 }
 
-void AbaFoto::gravaAlteracao(const QString& chave, const QString& sqlAlteracao, const Envio& envia)
+std::vector<Tdata10::PassoLote> AbaFoto::leiturasAntesDeGravar(const QString& codigo)
 {
-    Consulta& exemysql = data10->exemysql;
-    Consulta& myfoto = data10->myfoto;
-    const QString sqlLinha
-        = "select codigo from fotos where ((cod_tipo=" + aspas(chave) + ") and (tipo=" + aspas(m_tipo) + ")) limit 0,1";
-    myfoto.close();
-    const bool mesma = !m_gravada.isEmpty() && Image1->bytes() == m_gravada;
-    if (mesma) {
-        envia({ { &myfoto, sqlLinha }, { &exemysql, sqlAlteracao } });
-    } else {
-        // Whether the photo's row is replaced or added depends on the read
-        // (the open's, when it found none).
-        QString linha = QStringLiteral("0");
-        if (!m_semLinha) {
-            data10->enviaLote({ { &myfoto, sqlLinha } });
-            if (!myfoto.isEmpty())
-                linha = myfoto.texto("codigo");
-        }
-        std::vector<Tdata10::PassoLote> passos;
-        const QString foto = sqlGravaFoto("fotos", linha, chave, m_tipo, Image1);
-        if (!foto.isEmpty())
-            passos.push_back({ &data10->myimgfoto, foto });
-        passos.push_back({ &exemysql, sqlAlteracao });
-        envia(passos);
+    // Whether the photo's row is replaced or added depends on the read (the
+    // open's, when it found none: the save needs not ask again).
+    data10->myfoto.close();
+    if (m_semLinha)
+        return {};
+    return { { &data10->myfoto,
+        "select codigo from fotos where ((cod_tipo=" + aspas(codigo) + ") and (tipo=" + aspas(m_tipo)
+            + ")) limit 0,1" } };
+}
+
+bool AbaFoto::gravaNaInclusao() const
+{
+    return !Image1->bytes().isEmpty();
+}
+
+std::vector<Tdata10::PassoLote> AbaFoto::gravacao(const QString& codigo, bool inclusao)
+{
+    if (inclusao) {
+        if (!gravaNaInclusao())
+            return {};
+        return { { &data10->myimgfoto, sqlGravaFoto("fotos", "0", codigo, m_tipo, Image1) } };
     }
+    if (mesma())
+        return {};
+    Consulta& myfoto = data10->myfoto;
+    const QString linha = m_semLinha || myfoto.isEmpty() ? QStringLiteral("0") : myfoto.texto("codigo");
     myfoto.close();
+    const QString foto = sqlGravaFoto("fotos", linha, codigo, m_tipo, Image1);
+    if (foto.isEmpty())
+        return {};
+    return { { &data10->myimgfoto, foto } };
 }
 
 void AbaFoto::gravado()
 {
+    data10->myfoto.close();
     m_gravada = Image1->bytes();
     if (!m_gravada.isEmpty())
         m_semLinha = false;

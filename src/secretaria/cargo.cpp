@@ -41,9 +41,6 @@ ConfigCampoCodigo campoCargo()
 
 // ---------------------------------------------------------------------------
 
-namespace {
-}
-
 Tfrmligacargo::Tfrmligacargo(QWidget* parent)
     : Janela(parent)
 {

@@ -44,12 +44,10 @@ const Edicao& edicaoFamilia()
         .escrita = {
             .insercao = "INSERT INTO familia (codigo, ativo, igreja, descricao, endereco, bairro, cep, cidade, estado, "
                         "telefone, dataid, horaid, id) VALUES (NULL,",
-            .valores = { fixo("S"), igreja(), doCampo("Edit4"), doCampo("Edit2"), doCampo("Edit5"), doCampo("MaskEdit2"),
-                doCampo("Edit6"), doCampo("Edit7"), doCampo("MaskEdit1"), dataId(), horaId(), usuario() },
             .alteracao = "UPDATE familia SET ",
-            .pares = { { "descricao", doCampo("Edit4") }, { "ativo", doCampo("ComboBox1") }, { "endereco", doCampo("Edit2") },
-                { "bairro", doCampo("Edit5") }, { "cep", doCampo("MaskEdit2") }, { "cidade", doCampo("Edit6") },
-                { "estado", doCampo("Edit7") }, { "telefone", doCampo("MaskEdit1") } },
+            .colunas = { "descricao", "ativo", "endereco", "bairro", "cep", "cidade", "estado", "telefone" },
+            .nomeados = auditoria(),
+            .naInclusao = { { "ativo", fixo("S") } },
         },
         .foco = "Edit4",
     };

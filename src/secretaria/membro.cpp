@@ -65,12 +65,6 @@ const Cadastro& cadastroMembro()
     return membros;
 }
 
-QString sqlFotoMembro(const QString& codigo)
-{
-    return "select codigo,imagem from fotos where ((cod_tipo=" + aspas(codigo) + ") and (tipo=" + aspas(kTipoMembro)
-        + ")) limit 0,1";
-}
-
 QString sqlPresencasMembro(const QString& codigo)
 {
     return "select a.presenca, b.datamov from lista_es a left join chamada_es b on a.chamada=b.codigo where ( (a.aluno="
@@ -127,6 +121,7 @@ ConfigCampoCodigo campoClasse()
 
 AbaCargos::AbaCargos(EdicaoDeclarada* janela, const QString& aba, int linha)
     : QObject(janela)
+    , PecaEdicao(janela)
     , m_janela(janela)
 {
     QWidget* pagina = janela->pagina(aba);
@@ -150,6 +145,11 @@ AbaCargos::AbaCargos(EdicaoDeclarada* janela, const QString& aba, int linha)
         if (m_janela->abas()->tabText(i) == aba)
             lista();
     });
+}
+
+void AbaCargos::limpa()
+{
+    data10->myfuncao.close();
 }
 
 void AbaCargos::lista()
@@ -204,6 +204,23 @@ QString sqlInativaMembro(const QString& codigo)
     return "UPDATE membro SET ativo=" + aspas("N") + " where codigo=" + aspas(codigo);
 }
 
+Escrita escritaMembro(const QString& colunasProprias, const QStringList& alteracaoPropria)
+{
+    return {
+        .insercao = "INSERT INTO membro (codigo, ativo, instrutor, igreja ,nome, nascimento, familia, estadocivil, "
+                    "celular, comercial, email, profissao, "
+            + colunasProprias
+            + "batizado, databatismo, carta, observacoes, sexo, genitor, anp, classe, dataid, horaid, id) VALUES "
+              "(NULL,",
+        .alteracao = "UPDATE membro SET ",
+        .colunas = alteracaoPropria
+            + QStringList { "ativo", "instrutor", "nome", "nascimento", "familia", "estadocivil", "celular",
+                "comercial", "email", "profissao", "batizado", "databatismo", "carta", "observacoes", "sexo", "genitor",
+                "classe", "anp" },
+        .nomeados = auditoria(),
+    };
+}
+
 // ---------------------------------------------------------------------------
 // Edit window
 
@@ -219,24 +236,7 @@ const Edicao& edicaoMembro()
         e.campos.push_back({ "ComboBox4", "Min. Visitação - Instrutor", Lista({ "SIM", "NÃO" }), "instrutor", "NÃO", {},
             { kCargos, 0, 0 } });
         e.abas = { kGeral, kFoto, kEscola, kObservacoes, kCargos };
-        e.escrita = {
-            .insercao = "INSERT INTO membro (codigo, ativo, instrutor, igreja ,nome, nascimento, familia, estadocivil, "
-                        "celular, comercial, email, profissao, batizado, databatismo, carta, observacoes, sexo, "
-                        "genitor, anp, classe, dataid, horaid, id) VALUES (NULL,",
-            .valores = { doCampo("eativo"), doCampo("ComboBox4"), igreja(), doCampo("Edit4"), doCampo("dtnasc"),
-                doCampo("Edit5"), doCampo("ComboBox3"), doCampo("MaskEdit1"), doCampo("MaskEdit2"), doCampo("Edit9"),
-                doCampo("Edit8"), doCampo("ComboBox6"), doCampo("dtbat"), doCampo("Edit2"), doCampo("Memo1"),
-                doCampo("ComboBox1"), doCampo("ComboBox2"), doCampo("Edit3"), doCampo("Edit10"), dataId(), horaId(),
-                usuario() },
-            .alteracao = "UPDATE membro SET ",
-            .pares = { { "ativo", doCampo("eativo") }, { "instrutor", doCampo("ComboBox4") },
-                { "nome", doCampo("Edit4") }, { "nascimento", doCampo("dtnasc") }, { "familia", doCampo("Edit5") },
-                { "estadocivil", doCampo("ComboBox3") }, { "celular", doCampo("MaskEdit1") },
-                { "comercial", doCampo("MaskEdit2") }, { "email", doCampo("Edit9") }, { "profissao", doCampo("Edit8") },
-                { "batizado", doCampo("ComboBox6") }, { "databatismo", doCampo("dtbat") },
-                { "carta", doCampo("Edit2") }, { "observacoes", doCampo("Memo1") }, { "sexo", doCampo("ComboBox1") },
-                { "genitor", doCampo("ComboBox2") }, { "classe", doCampo("Edit10") }, { "anp", doCampo("Edit3") } },
-        };
+        e.escrita = escritaMembro();
         e.foco = "Edit1";
         return e;
     }();
@@ -297,49 +297,8 @@ void Tfrmcadmembro::limpaCampos()
 {
     BitBtn1->setEnabled(true);
     EdicaoDeclarada::limpaCampos();
-    // The lists of the previous member must not stay on screen.
+    // The attendance of the previous member must not stay on screen.
     data10->mypresente.close();
-    data10->myfuncao.close();
-    foto.retratoBranco();
-}
-
-void Tfrmcadmembro::mostrar()
-{
-    EdicaoDeclarada::mostrar();
-    foto.carrega(data10->mymostra.texto("codigo"));
-}
-
-// The photo travels with the member's row.
-std::vector<Tdata10::PassoLote> Tfrmcadmembro::leiturasComRegistro(const QString& codigo)
-{
-    return { { &data10->myfoto, foto.sqlFoto(codigo) } };
-}
-
-// A new photo is a change too.
-QString Tfrmcadmembro::estadoCampos() const
-{
-    return EdicaoDeclarada::estadoCampos() + foto.estado();
-}
-
-// The member and its photo are written together or not at all (the save's transaction).
-QString Tfrmcadmembro::gravaInclusao()
-{
-    const QString novo = foto.gravaInclusao(sqlInclusao(), [this](auto passos) { enviaGravacao(passos); });
-    codcad->setText(novo);
-    mostraCodigo(novo);
-    return novo;
-}
-
-// Also a member inserted already through the positions tab: what was changed
-// since goes in as an update rather than being dropped.
-void Tfrmcadmembro::gravaAlteracao()
-{
-    foto.gravaAlteracao(chave(), sqlAlteracao(), [this](auto passos) { enviaGravacao(passos); });
-}
-
-void Tfrmcadmembro::depoisDeGravar()
-{
-    foto.gravado();
 }
 
 // The portrait taken with the webcam and cropped becomes the member's photo

@@ -32,6 +32,9 @@ const Cadastro& cadastroMembro();
 /// The personal data of tab "Geral", from "Código" to "Carta"; the second
 /// phone's label is the register's.
 std::vector<DefCampo> camposPessoais(const QString& rotuloOutroFone = QStringLiteral("Tel.Comercial"));
+/// How a member's row is written: the member's columns, with a register's
+/// own columns after "profissao" in the INSERT and first in the UPDATE.
+Escrita escritaMembro(const QString& colunasProprias = {}, const QStringList& alteracaoPropria = {});
 /// The Sabbath School class field: its lookup and edit windows are those the
 /// Sabbath School installs for table "classe" at start-up.
 ConfigCampoCodigo campoClasse();
@@ -39,10 +42,12 @@ ConfigCampoCodigo campoClasse();
 /// The member's positions in a tab of its edit window: the list (read when the
 /// tab comes to front), "&Incluir" (a new member is saved first, the window
 /// staying open) and "&Excluir".
-class AbaCargos : public QObject {
+class AbaCargos : public QObject, public PecaEdicao {
 public:
     AbaCargos(EdicaoDeclarada* janela, const QString& aba, int linha);
 
+    /// The list of the previous person must not stay on screen.
+    void limpa() override;
     void lista();
     /// "&Incluir".
     void BitBtn5Click();
@@ -68,9 +73,6 @@ class Tfrmcadmembro : public EdicaoDeclarada {
 public:
     explicit Tfrmcadmembro(QWidget* parent = nullptr);
 
-    void mostrar() override;
-    /// The photo travels with the member's row.
-    std::vector<Tdata10::PassoLote> leiturasComRegistro(const QString& codigo) override;
     /// "Capturar" of the photo tab.
     void CapturarClick();
 
@@ -119,10 +121,6 @@ public:
 
 protected:
     void limpaCampos() override;
-    QString estadoCampos() const override;
-    QString gravaInclusao() override;
-    void gravaAlteracao() override;
-    void depoisDeGravar() override;
 };
 
 class Tfrmmembro : public JanelaLista {
@@ -143,8 +141,6 @@ class Tfrmlocmembro : public ProcuraDe<cadastroMembro> {
 };
 
 /// The statements of the member window's lists, for the member's code.
-/// The member's photo row, read when the member is loaded.
-QString sqlFotoMembro(const QString& codigo);
 QString sqlPresencasMembro(const QString& codigo);
 QString sqlCargosMembro(const QString& codigo);
 QString sqlInativaMembro(const QString& codigo);

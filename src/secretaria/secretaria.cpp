@@ -31,11 +31,6 @@ void abreFamilias(QWidget* pai)
     abreCadastro<Tfrmfamilia, Tfrmcadfamilia>(pai);
 }
 
-void abreCargos(QWidget* pai)
-{
-    abreCadastro<Tfrmcargo, Tfrmcadcargo>(pai);
-}
-
 // The age is the server's: completed years between the date of birth and
 // now. (Written as the period difference of the two dates as yyyymmdd
 // numbers, divided by 1200, current servers refuse such periods and give 0

@@ -19,8 +19,6 @@ const std::vector<Registro>& registrosSecretaria();
 void abreMembros(QWidget* pai);
 /// "Familia".
 void abreFamilias(QWidget* pai);
-/// "Cargos e Funções".
-void abreCargos(QWidget* pai);
 /// "Relatórios" → "Membros": the members report in the preview.
 void abreRelatorioMembros(QWidget* pai);
 

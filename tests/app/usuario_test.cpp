@@ -58,14 +58,7 @@ protected:
         data10->mysqldata.registro().clear();
     }
 
-    struct Telas {
-        Tfrmcadusuario cad;
-        Tfrmusuario lista { &cad };
-        Telas()
-        {
-            lista.show();
-            tela::processa();
-        }
+    struct Telas : apoio::ListaEdicao<Tfrmusuario, Tfrmcadusuario> {
         /// Makes the user named nome the current row.
         void posiciona(const QString& nome)
         {

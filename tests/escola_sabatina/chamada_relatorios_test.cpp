@@ -11,22 +11,14 @@
 #include "reports/frmimprel_012.h"
 #include "support/apoio.h"
 #include "support/fixture.h"
+#include "support/impressos.h"
 
 namespace {
 
 using apoio::enviados;
 using apoio::ultimo;
 
-/// The texts printed by the elements named nome, on every page, in order.
-QStringList impressos(const rel::Relatorio& relatorio, const QString& nome)
-{
-    QStringList r;
-    for (const rel::Pagina& p : relatorio.paginas().paginas)
-        for (const rel::Item& i : p.itens)
-            if (i.nome == nome)
-                r << i.texto;
-    return r;
-}
+using apoio::impressos;
 
 class RelatoriosChamada : public TesteBanco {
 protected:

@@ -81,15 +81,7 @@ protected:
     }
 
     /// The browse window with its edit window, shown (FormShow has run).
-    struct Telas {
-        Tfrmcadprofissao cad;
-        Tfrmprofissao lista { &cad };
-        Telas()
-        {
-            lista.show();
-            tela::processa();
-        }
-    };
+    using Telas = apoio::ListaEdicao<Tfrmprofissao, Tfrmcadprofissao>;
 };
 
 // ---------------------------------------------------------------------------
@@ -633,11 +625,11 @@ public:
     static const Edicao& edicao()
     {
         static const Edicao e {
-            .campos = { { "Edit2", "Nome", Texto(), "descricao" }, { "edit4", "Nível", ListaCodigos(), "nivel" } },
+            .campos = { { "Edit2", "Nome", Texto(), "nome" }, { "edit4", "Nível", ListaCodigos(), "nivel" } },
             .escrita = { .insercao = "INSERT INTO t (codigo, nome, nivel, marca) VALUES (NULL, ",
-                .valores = { doCampo("Edit2"), doCampo("edit4"), calculado("marca") },
                 .alteracao = "UPDATE t SET ",
-                .pares = { { "nivel", doCampo("edit4") }, { " marca", calculado("marca") } },
+                .colunas = { "nivel", " marca" },
+                .nomeados = { { "marca", calculado("marca") } },
                 .chave = " WHERE Codigo=",
                 .escreveChave = [](const QString& c) { return inteiroSql(c, "Código"); } },
             .foco = "Edit2",
@@ -698,8 +690,10 @@ TEST(EdicaoDeclarada, ComputedValuesComeFromTheWindowAndTheKeyAsItsWriterWritesI
     janela.controle<QLineEdit>("Edit2")->setText("JOSE");
     const auto valor = [&](const Fonte& f) { return janela.valorDe(f); };
     const Escrita& e = EdicaoComLista::edicao().escrita;
-    EXPECT_EQ(sqlInclusao(e, valor), "INSERT INTO t (codigo, nome, nivel, marca) VALUES (NULL, 'JOSE','13','J')");
-    EXPECT_EQ(sqlAlteracao(e, valor, "7"), "UPDATE t SET nivel='13', marca='J' WHERE Codigo=7");
+    const auto& campos = EdicaoComLista::edicao().campos;
+    EXPECT_EQ(
+        sqlInclusao(e, campos, valor), "INSERT INTO t (codigo, nome, nivel, marca) VALUES (NULL, 'JOSE','13','J')");
+    EXPECT_EQ(sqlAlteracao(e, campos, valor, "7"), "UPDATE t SET nivel='13', marca='J' WHERE Codigo=7");
     EXPECT_TRUE(janela.valorDe(calculado("outro")).texto.isEmpty());
 }
 

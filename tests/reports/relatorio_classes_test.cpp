@@ -6,6 +6,7 @@
 #include "reports/frmimprel_010.h"
 #include "support/apoio.h"
 #include "support/fixture.h"
+#include "support/impressos.h"
 
 using apoio::enviados;
 using apoio::ultimo;
@@ -21,16 +22,7 @@ const QString kNaoMatriculados
       "left join familia b on a.familia=b.codigo where ( (a.ativo='S') and (a.igreja='1') and (a.classe in "
       "('0','1'))) order by a.nome";
 
-/// The texts printed by the elements named nome, on every page, in order.
-QStringList impressos(const rel::Relatorio& relatorio, const QString& nome)
-{
-    QStringList r;
-    for (const rel::Pagina& p : relatorio.paginas().paginas)
-        for (const rel::Item& i : p.itens)
-            if (i.nome == nome)
-                r << i.texto;
-    return r;
-}
+using apoio::impressos;
 
 /// What each detail row printed in one column, row by row ("" where the row
 /// printed nothing there). Rows are told apart by where their name prints.

@@ -9,6 +9,7 @@
 #include "data/ambiente.h"
 #include "data/sessao.h"
 #include "reports/relatorio_base.h"
+#include "support/impressos.h"
 
 namespace {
 
@@ -143,12 +144,12 @@ struct Contagem {
         : r(formularioRelatorio(10))
     {
         rel::Banda& detalhe = r.bandaDetalhe(20);
-        detalhe.campo(0, 0, 300, QStringLiteral("nome")).antesImprimir = [this](QString&) { ++r.contador; };
+        detalhe.campo(0, 0, 300, QStringLiteral("nome"));
         rel::Banda& sumario = r.bandaSumario(24);
         sumario.noPeDaPagina = noPe;
-        rel::Texto& total = sumario.rotulo(0, 4, 300, QStringLiteral("Total de Membros"), rel::fonteTexto(13, true));
+        rel::Texto& total
+            = sumario.figura(0, 4, 300, rel::conta(), QStringLiteral("Total de Membros = "), rel::fonteTexto(13, true));
         total.nome = QStringLiteral("total");
-        total.antesImprimir = [this](QString& t) { t += QStringLiteral(" = ") + QString::number(r.contador); };
         r.defineFonte(std::move(linhas));
         r.preencheCabecalho();
     }
@@ -168,6 +169,54 @@ TEST_F(Relatorios, ContagemRecomecaACadaPreparacao)
     ASSERT_TRUE(c.r.prepara());
     EXPECT_EQ(c.total(), QStringLiteral("Total de Membros = 5"));
     EXPECT_EQ(c.r.paginas().quantidade(), 1);
+}
+
+// Counts, distinct counts, sums and shares computed by the engine from the
+// rows it holds: per group in a group's footer, per report in the summary, a
+// running number in the detail; a share of nothing is 0.
+TEST_F(Relatorios, FigurasPorGrupoEPorRelatorio)
+{
+    rel::Relatorio r;
+    r.mostraProgresso = false;
+    r.defineFonte(fonte({ "grupo", "amigo", "cidade", "valor" },
+        { { "A", "1", "JUIZ DE FORA", "2,5" }, { "A", "1", "JUIZ DE FORA", "1" }, { "A", "2", "RIO", "x" },
+            { "B", "3", "RIO", "4" } }));
+    r.bandaDetalhe(20).figura(0, 0, 50, rel::conta()).nome = "numero";
+    const auto figuras = [](rel::Banda& b, const QString& sufixo) {
+        b.figura(0, 0, 100, rel::conta(), "Visitas = ").nome = "visitas" + sufixo;
+        b.figura(100, 0, 100, rel::contaDistintos("amigo")).nome = "visitantes" + sufixo;
+        b.figura(200, 0, 100, rel::soma("valor")).nome = "soma" + sufixo;
+        rel::Texto& local
+            = b.figura(300, 0, 100, rel::onde(rel::contaDistintos("amigo"), "cidade", { "JUIZ DE FORA" }));
+        local.sobre = rel::contaDistintos("amigo");
+        local.formato = "###,###,###,0.0";
+        local.antesImprimir = [](QString& t) { t += '%'; };
+        local.nome = "local" + sufixo;
+        rel::Texto& nada = b.figura(400, 0, 100, rel::conta());
+        nada.sobre = rel::onde(rel::conta(), "cidade", { "LIMA" });
+        nada.nome = "nada" + sufixo;
+    };
+    figuras(r.grupo("grupo").rodape(20), {});
+    figuras(r.bandaSumario(20), "Total");
+    ASSERT_TRUE(r.prepara());
+
+    struct Caso {
+        const char* nome;
+        QStringList grupos;
+        QString relatorio;
+    } casos[] = {
+        { "visitas", { "Visitas = 3", "Visitas = 1" }, "Visitas = 4" },
+        { "visitantes", { "2", "1" }, "3" },
+        { "soma", { "3,50", "4" }, "7,50" },
+        { "local", { "50,0%", "0,0%" }, "33,3%" },
+        { "nada", { "0", "0" }, "0" },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(apoio::impressos(r, c.nome), c.grupos);
+        EXPECT_EQ(apoio::impressos(r, QString(c.nome) + "Total"), QStringList { c.relatorio });
+    }
+    EXPECT_EQ(apoio::impressos(r, "numero"), QStringList({ "1", "2", "3", "1" }));
 }
 
 TEST_F(Relatorios, ConsultaVaziaDaMolduraEContagemZero)
@@ -208,14 +257,9 @@ struct Turmas {
         grupo.cabecalho(24).rotulo(0, 4, 300, QString()).antesImprimir
             = [this](QString& t) { t = QStringLiteral("Classe ") + r.valor(QStringLiteral("classe")); };
         rel::Banda& detalhe = r.bandaDetalhe(20);
-        detalhe.campo(0, 0, 30, QStringLiteral("codigo")).antesImprimir
-            = [this](QString& t) { t = QString::number(r.contador + 1); };
+        detalhe.figura(0, 0, 30, rel::conta());
         detalhe.campo(40, 0, 300, QStringLiteral("nome"));
-        detalhe.depoisImprimir = [this] { ++r.contador; };
-        rel::Banda& rodape = grupo.rodape(20);
-        rodape.rotulo(0, 0, 300, QStringLiteral("Alunos")).antesImprimir
-            = [this](QString& t) { t += QStringLiteral(" = ") + QString::number(r.contador); };
-        rodape.depoisImprimir = [this] { r.contador = 0; };
+        grupo.rodape(20).figura(0, 0, 300, rel::conta(), QStringLiteral("Alunos = "));
         r.defineFonte(fonte({ QStringLiteral("classe"), QStringLiteral("codigo"), QStringLiteral("nome") },
             { { "1", "17", "Ana" }, { "1", "4", "Bia" }, { "1", "9", "Caio" }, { "2", "2", "Davi" },
                 { "2", "8", "Eva" }, { "3", "5", "Fábio" } }));

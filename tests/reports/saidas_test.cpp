@@ -40,11 +40,8 @@ struct Amostra {
         detalhe.campo(0, 2, 50, QStringLiteral("codigo")).alinhamento = Qt::AlignHCenter | Qt::AlignTop;
         detalhe.campo(60, 2, 300, QStringLiteral("nome"));
         detalhe.campo(370, 2, 200, QStringLiteral("cidade"));
-        detalhe.depoisImprimir = [this] { ++r.contador; };
-        r.bandaSumario(24)
-            .rotulo(0, 4, 300, QStringLiteral("Total de Pessoas"), rel::fonteTexto(13, true))
-            .antesImprimir
-            = [this](QString& t) { t += QStringLiteral(" = ") + QString::number(r.contador); };
+        r.bandaSumario(24).figura(
+            0, 4, 300, rel::conta(), QStringLiteral("Total de Pessoas = "), rel::fonteTexto(13, true));
 
         auto fonte = std::make_unique<rel::FonteMemoria>(
             QStringList { QStringLiteral("codigo"), QStringLiteral("nome"), QStringLiteral("cidade") });

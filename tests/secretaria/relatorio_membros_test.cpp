@@ -6,6 +6,7 @@
 #include "secretaria/secretaria.h"
 #include "support/apoio.h"
 #include "support/fixture.h"
+#include "support/impressos.h"
 
 using apoio::ultimo;
 
@@ -35,16 +36,7 @@ QStringList porLinha(const rel::Relatorio& relatorio, const QString& coluna)
     return r;
 }
 
-/// The texts printed by the elements named nome, on every page, in order.
-QStringList impressos(const rel::Relatorio& relatorio, const QString& nome)
-{
-    QStringList r;
-    for (const rel::Pagina& p : relatorio.paginas().paginas)
-        for (const rel::Item& i : p.itens)
-            if (i.nome == nome)
-                r << i.texto;
-    return r;
-}
+using apoio::impressos;
 
 class RelatorioMembros : public TesteBanco {
 protected:

@@ -37,12 +37,9 @@ public:
         detalhe.campoMemo(428, 2, 290, QStringLiteral("obs"));
         for (const double x : { 53.0, 309.0, 425.0 })
             detalhe.linha(x, 0, x, 19).esticaComBanda = true;
-        detalhe.depoisImprimir = [this] { ++contador; };
 
         rel::Banda& rodapeGrupo = classe.rodape(26);
-        rodapeGrupo.rotulo(0, 6, 300, QStringLiteral("Total de Alunos ="), negrito).antesImprimir
-            = [this](QString& t) { t += QLatin1Char(' ') + QString::number(contador); };
-        rodapeGrupo.depoisImprimir = [this] { contador = 0; };
+        rodapeGrupo.figura(0, 6, 300, rel::conta(), QStringLiteral("Total de Alunos = "), negrito);
 
         static const char* const nomes[] = {
             "Ana Beatriz Moreira",
