@@ -92,12 +92,6 @@ TrimestreChamada trimestreDoCalendario(int ano, int numero, const std::vector<Tr
     return t;
 }
 
-/// A value of one answer, as the statements quote it.
-QString coluna(int j)
-{
-    return QStringLiteral("p") + doisDigitos(j);
-}
-
 QString listaAspas(const QStringList& valores)
 {
     QStringList r;
@@ -107,6 +101,11 @@ QString listaAspas(const QStringList& valores)
 }
 
 } // namespace
+
+QString colunaResposta(int j)
+{
+    return QStringLiteral("p") + doisDigitos(j);
+}
 
 std::vector<QDate> TrimestreChamada::sabadosAte(const QDate& hoje) const
 {
@@ -252,7 +251,7 @@ QString sqlAtualizaApontamentos(const std::vector<std::pair<int, QString>>& valo
 {
     QStringList pares;
     for (const auto& [j, v] : valores)
-        pares << coluna(j) + "=" + aspas(v);
+        pares << colunaResposta(j) + "=" + aspas(v);
     return "UPDATE apontamentos SET " + pares.join(QLatin1Char(',')) + " where codigo=" + aspas(codigo);
 }
 
@@ -368,19 +367,8 @@ Tfrmchamadacompleta::Tfrmchamadacompleta(QWidget* parent)
 void Tfrmchamadacompleta::FormShow()
 {
     const QDate hoje = relogio::hoje();
-    data10->c_agora();
-    Consulta& classes = data10->myclasse;
-    Consulta trimestres(data10->mysqldata, QStringLiteral("mytrimestre"));
-    classes.close();
-    data10->enviaLote({ { &classes, sqlClassesChamada(sessao().codigreja) },
-        { &trimestres, sqlTrimestresChamada(sessao().codigreja) } });
-
-    std::vector<TrimestreIgreja> daIgreja;
-    for (trimestres.first(); !trimestres.eof(); trimestres.next())
-        daIgreja.push_back({ trimestres.texto(QStringLiteral("codigo")),
-            leData(trimestres.texto(QStringLiteral("datai"))), leData(trimestres.texto(QStringLiteral("dataf"))) });
-    trimestres.close();
-    m_trimestres = trimestresChamada(hoje, daIgreja);
+    const InicioChamada inicio = leInicioChamada(sessao().codigreja);
+    m_trimestres = trimestresChamada(hoje, inicio.trimestres);
 
     const QSignalBlocker caladoClasse(ComboBox1);
     const QSignalBlocker caladoTrimestre(ComboBox2);
@@ -391,13 +379,11 @@ void Tfrmchamadacompleta::FormShow()
 
     ComboBox1->clear();
     m_codigosClasse.clear();
-    for (classes.first(); !classes.eof(); classes.next()) {
+    for (const ClasseChamada& c : inicio.classes) {
         ComboBox1->addItem(
-            completa(classes.texto(QStringLiteral("numero")), QStringLiteral("0"), QStringLiteral("dir"), 3)
-            + QStringLiteral(" ") + classes.texto(QStringLiteral("descricao")));
-        m_codigosClasse << classes.texto(QStringLiteral("codigo"));
+            completa(c.numero, QStringLiteral("0"), QStringLiteral("dir"), 3) + QStringLiteral(" ") + c.descricao);
+        m_codigosClasse << c.codigo;
     }
-    classes.close();
     ComboBox1->setCurrentIndex(m_codigosClasse.isEmpty() ? -1 : 0);
     // Shown again while loaded: the lists name what the grids hold.
     if (m_carregado) {
@@ -498,74 +484,25 @@ void Tfrmchamadacompleta::carrega()
         defineColunasSabados(
             NextGrid2, QStringLiteral("Registro de Apontamentos"), QStringLiteral("Pergunta"), sabados);
         m_carregado = false;
-        m_marcasLidas.clear();
-        m_respostasLidas.assign(sabados.size(), {});
+        m_lida = leChamada(classe, sabados);
 
-        data10->c_agora();
-        Consulta& alunos = data10->myalunos;
-        Consulta& perguntas = data10->myPerguntas;
-        std::vector<std::unique_ptr<Consulta>> respostas;
-        std::vector<Tdata10::PassoLote> passos { { &alunos, sqlAlunosChamada(classe) },
-            { &perguntas, sqlPerguntasChamada() } };
-        for (const QDate& d : sabados) {
-            respostas.push_back(std::make_unique<Consulta>(data10->mysqldata, data10->myAponta.nome()));
-            passos.push_back({ respostas.back().get(), sqlApontamentosChamada(d, classe) });
-        }
-        alunos.close();
-        perguntas.close();
-        data10->enviaLote(passos);
-
-        QStringList codigos, nomes;
-        for (alunos.first(); !alunos.eof(); alunos.next()) {
-            codigos << alunos.texto(QStringLiteral("codigo"));
-            nomes << alunos.texto(QStringLiteral("nome"));
-        }
-        alunos.close();
-
-        std::array<QString, kPerguntas> textos;
-        for (int j = 1; j <= kPerguntas; ++j)
-            if (perguntas.recordCount() > 0)
-                textos[size_t(j - 1)] = perguntas.texto(QStringLiteral("pergunta") + doisDigitos(j));
-        perguntas.close();
-        m_perguntas = perguntasEmUso(textos);
+        m_perguntas = perguntasEmUso(m_lida.perguntas);
         ModeloGradeCodigo* m2 = NextGrid2->modelo();
         for (int j = 1; j <= m_perguntas.size(); ++j)
             m2->adicionaLinha({ doisDigitos(j), m_perguntas.at(j - 1) });
-        for (size_t k = 0; k < sabados.size(); ++k) {
-            const Consulta& a = *respostas[k];
-            if (a.recordCount() == 0)
-                continue;
-            RespostasLidas& lidas = m_respostasLidas[k];
-            lidas.codigo = a.texto(QStringLiteral("codigo"));
-            for (int j = 1; j <= kPerguntas; ++j)
-                lidas.valores[size_t(j - 1)] = apara(a.texto(coluna(j)));
-            for (int j = 1; j <= m_perguntas.size(); ++j)
-                m2->defineTexto(j - 1, int(k) + 2, lidas.valores[size_t(j - 1)]);
-        }
-
-        std::vector<std::unique_ptr<Consulta>> marcas;
-        if (!codigos.isEmpty() && !sabados.empty()) {
-            std::vector<Tdata10::PassoLote> leituras;
-            for (const QString& aluno : codigos)
-                for (const QDate& d : sabados) {
-                    marcas.push_back(std::make_unique<Consulta>(data10->mysqldata, data10->myapresente.nome()));
-                    leituras.push_back({ marcas.back().get(), sqlPresencaChamada(aluno, d) });
-                }
-            data10->enviaLote(leituras);
-        }
+        for (size_t k = 0; k < sabados.size(); ++k)
+            if (!m_lida.respostas[k].codigo.isEmpty())
+                for (int j = 1; j <= m_perguntas.size(); ++j)
+                    m2->defineTexto(j - 1, int(k) + 2, m_lida.respostas[k].valores[size_t(j - 1)]);
         // Each row goes in whole, its marks with it.
         ModeloGradeCodigo* m1 = NextGrid1->modelo();
-        size_t i = 0;
-        for (int l = 0; l < codigos.size(); ++l) {
-            QStringList celulas { codigos.at(l), nomes.at(l) };
-            std::vector<MarcaLida>& lidas = m_marcasLidas[codigos.at(l)];
-            lidas.assign(sabados.size(), {});
-            for (size_t k = 0; k < sabados.size(); ++k, ++i) {
-                if (marcas[i]->recordCount() > 0)
-                    lidas[k]
-                        = { marcas[i]->texto(QStringLiteral("codigo")), marcas[i]->texto(QStringLiteral("presenca")) };
-                celulas << lidas[k].presenca;
-            }
+        for (int l = 0; l < m_lida.alunos.size(); ++l) {
+            const QString& aluno = m_lida.alunos.at(l);
+            std::vector<MarcaLida>& lidas = m_lida.marcas[aluno];
+            lidas.resize(sabados.size());
+            QStringList celulas { aluno, m_lida.nomes.at(l) };
+            for (const MarcaLida& m : lidas)
+                celulas << m.presenca;
             m1->adicionaLinha(celulas);
         }
         contaPresentes();
@@ -603,139 +540,30 @@ void Tfrmchamadacompleta::BitBtn2Click()
         const ModeloGradeCodigo* m1 = NextGrid1->modelo();
         const ModeloGradeCodigo* m2 = NextGrid2->modelo();
 
-        struct Marca {
-            QString aluno;
-            size_t sabado;
-            QString marca;
-        };
-        std::vector<Marca> presencas;
-        QStringList alunos;
+        std::vector<MarcaMudada> marcas;
         for (int l = 0; l < m1->rowCount(); ++l) {
             const QString aluno = m1->texto(l, 0);
-            alunos << aluno;
-            const std::vector<MarcaLida>& lidas = m_marcasLidas[aluno];
+            const std::vector<MarcaLida>& lidas = m_lida.marcas[aluno];
             for (size_t k = 0; k < m_sabados.size() && k < lidas.size(); ++k) {
                 // A blank mark is stored as "F"; one loaded blank and left blank is not written.
                 const QString t = apara(m1->texto(l, int(k) + 2));
                 if (t != apara(lidas[k].presenca))
-                    presencas.push_back({ aluno, k, t.isEmpty() ? QStringLiteral("F") : t });
+                    marcas.push_back({ aluno, k, t.isEmpty() ? QStringLiteral("F") : t });
             }
         }
-        struct Respostas {
-            size_t sabado;
-            std::vector<std::pair<int, QString>> mudadas; ///< question from 1, value
-            QString codigo {}; ///< the stored row, as the conferring found it
-        };
-        std::vector<Respostas> respostas;
+        const int perguntas = std::min(m2->rowCount(), kPerguntas);
+        std::vector<RespostasMudadas> respostas;
         for (size_t k = 0; k < m_sabados.size(); ++k) {
-            Respostas r { k, {}, {} };
-            for (int j = 0; j < std::min(m2->rowCount(), kPerguntas); ++j) {
+            RespostasMudadas r { k, {} };
+            for (int j = 0; j < perguntas; ++j) {
                 const QString t = apara(m2->texto(j, int(k) + 2));
-                if (t != m_respostasLidas[k].valores[size_t(j)])
+                if (t != m_lida.respostas[k].valores[size_t(j)])
                     r.mudadas.push_back({ j + 1, t });
             }
             if (!r.mudadas.empty())
                 respostas.push_back(std::move(r));
         }
-
-        data10->c_agora();
-        Transacao transacao(data10->mysqldata);
-        bool alterada = false;
-        if (!presencas.empty() || !respostas.empty()) {
-            std::vector<std::unique_ptr<Consulta>> atuais;
-            std::vector<Tdata10::PassoLote> leituras;
-            auto le = [&](const QString& nome, const QString& sql) {
-                atuais.push_back(std::make_unique<Consulta>(data10->mysqldata, nome));
-                leituras.push_back({ atuais.back().get(), sql });
-            };
-            for (const Marca& p : presencas)
-                le(data10->myapresente.nome(), sqlConfereChamada(p.aluno, m_sabados[p.sabado]));
-            for (const Respostas& r : respostas)
-                le(data10->myAponta.nome(), sqlConfereApontamentos(m_sabados[r.sabado], classe));
-            data10->enviaLote(leituras);
-
-            bool igual = true;
-            size_t i = 0;
-            for (const Marca& p : presencas) {
-                const Consulta& a = *atuais[i++];
-                const MarcaLida& lida = m_marcasLidas[p.aluno][p.sabado];
-                igual = igual
-                    && (a.recordCount() > 0 ? a.texto(QStringLiteral("codigo")) == lida.codigo
-                                && a.texto(QStringLiteral("presenca")) == lida.presenca
-                                            : lida.codigo.isEmpty());
-            }
-            for (Respostas& r : respostas) {
-                const Consulta& a = *atuais[i++];
-                const RespostasLidas& lidas = m_respostasLidas[r.sabado];
-                // A row another workstation began meanwhile is taken up when
-                // the answers changed here are still as they were loaded.
-                r.codigo = a.recordCount() > 0 ? a.texto(QStringLiteral("codigo")) : QString();
-                if (!lidas.codigo.isEmpty() && r.codigo != lidas.codigo) {
-                    igual = false;
-                    continue;
-                }
-                for (const auto& [j, v] : r.mudadas)
-                    igual = igual
-                        && (r.codigo.isEmpty() ? QString() : apara(a.texto(coluna(j)))) == lidas.valores[size_t(j - 1)];
-            }
-            alterada = !igual;
-        }
-        // Another workstation got there first: nothing is written and the
-        // rows held are let go before the user is told.
-        if (alterada)
-            return false;
-
-        const QString exe = data10->exemysql.nome();
-        std::vector<Conexao::Comando> escritas;
-        for (const Marca& p : presencas) {
-            const MarcaLida& lida = m_marcasLidas[p.aluno][p.sabado];
-            escritas.push_back({ lida.codigo.isEmpty() ? sqlInsereChamada(p.aluno, m_sabados[p.sabado], p.marca)
-                                                       : sqlAtualizaChamada(p.marca, lida.codigo),
-                exe });
-        }
-        for (const Respostas& r : respostas) {
-            const RespostasLidas& lidas = m_respostasLidas[r.sabado];
-            if (!r.codigo.isEmpty()) {
-                escritas.push_back({ sqlAtualizaApontamentos(r.mudadas, r.codigo), exe });
-                continue;
-            }
-            // A new row: the questions shown as they stand, "0" for the others.
-            std::array<QString, kPerguntas> valores;
-            valores.fill(QStringLiteral("0"));
-            for (int j = 0; j < std::min(m2->rowCount(), kPerguntas); ++j)
-                valores[size_t(j)] = lidas.valores[size_t(j)];
-            for (const auto& [j, v] : r.mudadas)
-                valores[size_t(j - 1)] = v;
-            escritas.push_back({ sqlInsereApontamentos(classe, m_sabados[r.sabado], valores), exe });
-        }
-        if (!alunos.isEmpty())
-            for (const QDate& d : m_sabados) {
-                escritas.push_back({ sqlMarcasNaLista(igreja, d, alunos), exe });
-                escritas.push_back({ sqlCompletaLista(igreja, classe, d, alunos), exe });
-                escritas.push_back({ sqlContaPresentes(igreja, classe, d), exe });
-            }
-        std::vector<Conexao::Resposta> feitas;
-        if (!escritas.empty())
-            feitas = data10->mysqldata.enviaLote(escritas, Conexao::Fecho::Confirma);
-        transacao.confirma();
-
-        // What was written is what the next save compares with.
-        size_t i = 0;
-        for (const Marca& p : presencas) {
-            MarcaLida& lida = m_marcasLidas[p.aluno][p.sabado];
-            if (lida.codigo.isEmpty())
-                lida.codigo = feitas[i].codigo;
-            lida.presenca = p.marca;
-            ++i;
-        }
-        for (const Respostas& r : respostas) {
-            RespostasLidas& lidas = m_respostasLidas[r.sabado];
-            lidas.codigo = r.codigo.isEmpty() ? feitas[i].codigo : r.codigo;
-            for (const auto& [j, v] : r.mudadas)
-                lidas.valores[size_t(j - 1)] = v;
-            ++i;
-        }
-        return true;
+        return gravaChamada(igreja, classe, m_sabados, perguntas, marcas, respostas, m_lida);
     }();
     if (!gravou) {
         aviso(kAtencao, kAlteradaEmOutra);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "escola_sabatina/chamada_dados.h"
 #include "widgets/janela.h"
 
 class GradeCodigo;
@@ -18,13 +19,6 @@ class QPushButton;
 
 // The weekly roll call of a class: attendance per student and Sabbath in
 // `chamada`, the class's activity answers per Sabbath in `apontamentos`.
-
-/// A quarter the church opened (`trimestre`): its code, first and last day.
-struct TrimestreIgreja {
-    QString codigo;
-    QDate datai;
-    QDate dataf;
-};
 
 /// A quarter of the roll-call window's list and its Sabbaths, one week apart.
 struct TrimestreChamada {
@@ -63,6 +57,8 @@ QStringList perguntasEmUso(const std::array<QString, 10>& textos);
 /// An activity answer as stored: a whole number from 0 to 9999 without
 /// leading zeros, or "" for a blank one; a null text for anything else.
 QString respostaAtividade(const QString& texto);
+/// The column of an answer: "p01" for question 1.
+QString colunaResposta(int j);
 
 // The statements of the window, as text.
 QString sqlClassesChamada(const QString& igreja);
@@ -129,16 +125,6 @@ protected:
     void reject() override;
 
 private:
-    /// A stored row as loading read it ("" codigo: there was none).
-    struct MarcaLida {
-        QString codigo;
-        QString presenca;
-    };
-    struct RespostasLidas {
-        QString codigo;
-        std::array<QString, 10> valores; ///< trimmed
-    };
-
     void mostraPeriodo();
     QString classeSelecionada() const;
     /// Reads the selected class and quarter into the grids.
@@ -165,8 +151,7 @@ private:
     int m_indiceClasse = -1;
     int m_indiceTrimestre = -1;
     std::vector<QDate> m_sabados;
-    QHash<QString, std::vector<MarcaLida>> m_marcasLidas; ///< by student, per Sabbath
-    std::vector<RespostasLidas> m_respostasLidas; ///< per Sabbath
+    ChamadaLida m_lida;
     bool m_carregado = false;
     bool m_gravado = false;
     bool m_alterado = false;
