@@ -11,10 +11,16 @@ Lote::~Lote() = default;
 
 Consulta& Lote::le(const QString& sql, const QString& nome)
 {
-    m_comandos.push_back({ sql, nome });
-    m_leituras.push_back(std::make_unique<Consulta>(m_conexao, nome));
+    m_proprias.push_back(std::make_unique<Consulta>(m_conexao, nome));
+    return le(sql, *m_proprias.back());
+}
+
+Consulta& Lote::le(const QString& sql, Consulta& destino)
+{
+    m_comandos.push_back({ sql, destino.nome() });
+    m_leituras.push_back(&destino);
     m_respostas.emplace_back();
-    return *m_leituras.back();
+    return destino;
 }
 
 size_t Lote::escreve(const QString& sql, const QString& nome)

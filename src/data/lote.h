@@ -23,6 +23,8 @@ public:
 
     /// A read; its rows, once sent, are in the query returned (the Lote keeps it).
     Consulta& le(const QString& sql, const QString& nome);
+    /// A read whose rows go to a query that outlives the Lote (a report's).
+    Consulta& le(const QString& sql, Consulta& destino);
     /// A write; returns its place, for codigo and afetadas once sent.
     size_t escreve(const QString& sql, const QString& nome = QStringLiteral("exemysql"));
 
@@ -44,7 +46,8 @@ public:
 private:
     Conexao& m_conexao;
     std::vector<Conexao::Comando> m_comandos;
-    std::vector<std::unique_ptr<Consulta>> m_leituras; ///< per statement; null for a write
+    std::vector<Consulta*> m_leituras; ///< per statement; null for a write
+    std::vector<std::unique_ptr<Consulta>> m_proprias; ///< the reads' queries the Lote keeps
     std::vector<Conexao::Resposta> m_respostas; ///< of the writes, per statement
     size_t m_enviados = 0;
 };

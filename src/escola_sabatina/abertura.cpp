@@ -23,6 +23,7 @@
 #include "data/sessao.h"
 #include "data/sql.h"
 #include "data/texto.h"
+#include "escola_sabatina/abertura_dados.h"
 #include "forms/tamanhos.h"
 #include "widgets/campo_data.h"
 #include "widgets/campos.h"
@@ -33,7 +34,6 @@ namespace {
 const QString kAtencao = QStringLiteral("Atenção");
 const QString kSucesso = QStringLiteral("Concluido com Sucesso!");
 const QString kJaAberto = QStringLiteral("Sábado já Aberto");
-const QString kTrimestreAlterado = QStringLiteral("Trimestre alterado em outra estação");
 const QString kSoUltimo = QStringLiteral("Só o último Sábado aberto pode ser estornado.");
 constexpr int kLarguraLegenda = 12;
 /// A quarter's dates: a year the calendar field takes, at most this many days.
@@ -44,12 +44,6 @@ constexpr int kMaiorTrimestre = 100;
 QString nadaGravado(const QString& motivo)
 {
     return motivo + QStringLiteral("\rNada foi gravado.");
-}
-
-/// A code the server gave an inserted row; "" and "0" mean none.
-bool codigoValido(const QString& codigo)
-{
-    return !codigo.isEmpty() && codigo != QLatin1String("0");
 }
 
 /// Lets the bars and the window repaint during a long opening, at most about
@@ -71,24 +65,6 @@ private:
     static constexpr qint64 kIntervaloMs = 33;
     QElapsedTimer m_relogio;
 };
-
-/// Rows of a SELECT sent in a batch, read through a query of its own.
-std::unique_ptr<Consulta> linhas(const QString& nome, const QString& sql, Conexao::Resposta&& resposta)
-{
-    auto c = std::make_unique<Consulta>(data10->mysqldata, nome);
-    c->recebe(sql, std::move(resposta));
-    return c;
-}
-
-QStringList coluna(Consulta& c, const QString& campo)
-{
-    QStringList r;
-    for (int i = 0; i < c.recordCount(); ++i) {
-        c.setRecNo(i);
-        r << apara(c.texto(campo));
-    }
-    return r;
-}
 
 } // namespace
 
@@ -372,49 +348,7 @@ QString Tfrmabretrimestre::abreTrimestre()
     const QString igreja = sessao().codigreja;
     const QString antigo = apara(Label1->text().section(QLatin1Char('='), 1));
 
-    // The church's questions and its adult classes, read together.
-    Consulta& linhaIgreja = data10->myaux;
-    Consulta& adultas = data10->myaux10;
-    data10->enviaLote({ { &linhaIgreja, sqlIgreja(igreja) }, { &adultas, sqlClassesAdultas(igreja) } });
-    QStringList perguntas;
-    QStringList focos;
-    const bool temIgreja = linhaIgreja.recordCount() > 0;
-    for (int i = 1; i <= 7; ++i)
-        perguntas << (temIgreja ? linhaIgreja.texto(QStringLiteral("esp%1").arg(i, 2, 10, QLatin1Char('0')))
-                                : QString());
-    for (int i = 1; i <= 6; ++i)
-        focos << (temIgreja ? linhaIgreja.texto(QStringLiteral("foco%1").arg(i, 2, 10, QLatin1Char('0'))) : QString());
-    const QStringList classes = coluna(adultas, QStringLiteral("codigo"));
-    linhaIgreja.close();
-    adultas.close();
-
-    // The old quarter closed, the new one and its objective rows: all or
-    // nothing. The old one must still be active and the new one the church's
-    // only active quarter: another workstation may have opened one meanwhile
-    // (the locking count waits for its transaction).
-    Transacao transacao(data10->mysqldata);
-    std::vector<Conexao::Comando> comandos;
-    if (!antigo.isEmpty())
-        comandos.push_back({ sqlFechaTrimestre(antigo), data10->exemysql.nome() });
-    comandos.push_back(
-        { sqlInsereTrimestre(DateEdit1->text(), DateEdit2->text(), Edit1->text(), perguntas, focos, igreja),
-            data10->exemysql.nome() });
-    comandos.push_back({ sqlTrimestresAtivos(igreja), data10->myaux.nome() });
-    std::vector<Conexao::Resposta> r = data10->mysqldata.enviaLote(comandos);
-    const QString novo = r[r.size() - 2].codigo;
-    const auto ativos = linhas(data10->myaux.nome(), comandos.back().sql, std::move(r.back()));
-    const bool fechou = antigo.isEmpty() || r.front().afetadas == 1;
-    if (!fechou || ativos->recordCount() != 1 || apara(ativos->texto(QStringLiteral("ativos"))) != QLatin1String("1"))
-        return kTrimestreAlterado;
-    if (!codigoValido(novo))
-        return QStringLiteral("O código do novo trimestre não pode ser localizado.");
-    std::vector<Conexao::Comando> objetivos;
-    for (const QString& classe : classes)
-        objetivos.push_back({ sqlInsereObjetivo(classe, novo, igreja), data10->exemysql.nome() });
-    if (!objetivos.empty())
-        data10->mysqldata.enviaLote(objetivos, Conexao::Fecho::Confirma);
-    transacao.confirma();
-    return {};
+    return abertura::abreTrimestre(igreja, antigo, DateEdit1->text(), DateEdit2->text(), Edit1->text());
 }
 
 // ---------------------------------------------------------------------------
@@ -478,10 +412,7 @@ void Tfrmabresabado::FormShow()
     ProgressBar1->setValue(0);
     ProgressBar2->setValue(0);
     Memo1->setPlainText(QStringLiteral("Feliz Sábado!"));
-    Consulta& classes = data10->myclasse;
-    data10->enviaLote({ { &classes, sqlClasses(sessao().codigreja) } });
-    m_classes = coluna(classes, QStringLiteral("codigo"));
-    classes.close();
+    m_classes = leClasses(sessao().codigreja);
 
     m_trimestre = leTrimestreAtivo();
     if (!m_trimestre.existe()) {
@@ -491,22 +422,10 @@ void Tfrmabresabado::FormShow()
     }
     Edit2->setText(m_trimestre.codigo);
     Edit1->setText(m_trimestre.descricao);
-    std::vector<Conexao::Comando> leituras = leiturasSabados();
-    std::vector<Conexao::Resposta> respostas = data10->mysqldata.enviaLote(leituras);
-    montaSabados(leituras, respostas, 0);
+    montaSabados(leSabadosAbertos(sessao().codigreja, sabadosEntre(m_trimestre.datai, m_trimestre.dataf)));
 }
 
-std::vector<Conexao::Comando> Tfrmabresabado::leiturasSabados() const
-{
-    // Every Sabbath's open flag in one exchange.
-    std::vector<Conexao::Comando> leituras;
-    for (const QDate& d : sabadosEntre(m_trimestre.datai, m_trimestre.dataf))
-        leituras.push_back({ sqlSabadoAberto(datasql(dataTexto(d)), sessao().codigreja), data10->myfsab.nome() });
-    return leituras;
-}
-
-void Tfrmabresabado::montaSabados(
-    const std::vector<Conexao::Comando>& leituras, std::vector<Conexao::Resposta>& respostas, size_t primeira)
+void Tfrmabresabado::montaSabados(const std::vector<bool>& abertos)
 {
     const QList<QDate> sabados = sabadosEntre(m_trimestre.datai, m_trimestre.dataf);
     m_marcando = true;
@@ -515,11 +434,7 @@ void Tfrmabresabado::montaSabados(
     Panel1->setText(QStringLiteral("Sábado Aberto = "));
     int depoisDoUltimo = 0;
     for (int i = 0; i < sabados.size(); ++i) {
-        const size_t r = primeira + static_cast<size_t>(i);
-        const bool aberto = respostas[r].linhas
-            && linhas(data10->myfsab.nome(), leituras[static_cast<size_t>(i)].sql, std::move(respostas[r]))
-                    ->recordCount()
-                > 0;
+        const bool aberto = size_t(i) < abertos.size() && abertos[size_t(i)];
         auto* item = new QListWidgetItem(itemSabado(i + 1, sabados.at(i)), CheckListBox1);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(aberto ? Qt::Checked : Qt::Unchecked);
@@ -589,9 +504,7 @@ void Tfrmabresabado::BitBtn1Click()
         aviso(kAtencao, nadaGravado(motivo));
         if (duplicado) {
             // Another workstation opened it: the list shows it open.
-            std::vector<Conexao::Comando> leituras = leiturasSabados();
-            std::vector<Conexao::Resposta> respostas = data10->mysqldata.enviaLote(leituras);
-            montaSabados(leituras, respostas, 0);
+            montaSabados(leSabadosAbertos(sessao().codigreja, sabadosEntre(m_trimestre.datai, m_trimestre.dataf)));
         }
         return;
     }
@@ -605,69 +518,22 @@ QString Tfrmabresabado::abreSabado(const QString& itemSabado)
     const QString dia = datasql(dataDoItem(itemSabado));
     const QString recados = apara(Memo1->toPlainText());
     const QString trimestre = Edit2->text();
-    const QString igreja = sessao().codigreja;
-    const QString exe = data10->exemysql.nome();
-
-    // The whole Sabbath or nothing of it.
-    Transacao transacao(data10->mysqldata);
-
-    // Every class's header and every class's students, with the marks the
-    // roll call already gave them on that date, in one exchange: none of them
-    // waits for another.
-    std::vector<Conexao::Comando> primeiros;
-    for (const QString& classe : m_classes) {
-        primeiros.push_back({ sqlInsereChamada(dia, sabado, classe, recados, trimestre, igreja), exe });
-        primeiros.push_back({ sqlAlunos(classe, igreja, dia), data10->myalunos.nome() });
-    }
-    std::vector<Conexao::Resposta> respostas = data10->mysqldata.enviaLote(primeiros);
-    struct Aluno {
-        QString codigo;
-        QString presenca;
-    };
-    std::vector<QString> chamadas;
-    std::vector<std::vector<Aluno>> alunos;
-    for (size_t k = 0; k < static_cast<size_t>(m_classes.size()); ++k) {
-        chamadas.push_back(respostas[2 * k].codigo);
-        if (!codigoValido(chamadas.back()))
-            return QStringLiteral("O código da chamada da classe ") + m_classes.at(static_cast<qsizetype>(k))
-                + QStringLiteral(" não pode ser localizado.\rO sábado não foi aberto.");
-        auto lidos = linhas(data10->myalunos.nome(), primeiros[2 * k + 1].sql, std::move(respostas[2 * k + 1]));
-        std::vector<Aluno> daClasse;
-        for (int l = 0; l < lidos->recordCount(); ++l) {
-            lidos->setRecNo(l);
-            daClasse.push_back({ apara(lidos->texto(QStringLiteral("codigo"))),
-                marcaAbertura(lidos->texto(QStringLiteral("presenca"))) });
-        }
-        alunos.push_back(std::move(daClasse));
-    }
-
-    // Then one exchange per class: its count row and its students' rows.
+    // The bars follow the classes, repainted now and then.
     Repintura repintura;
     repintura.passo(true);
-    for (size_t k = 0; k < chamadas.size(); ++k) {
-        const QString& classe = m_classes.at(static_cast<qsizetype>(k));
-        const QString& chamada = chamadas[k];
-        ProgressBar1->setValue(static_cast<int>(k));
+    const auto progresso = [&](size_t classe, const QString& chamada, size_t alunos, bool feita) {
+        if (feita) {
+            ProgressBar2->setValue(ProgressBar2->maximum());
+            repintura.passo(classe + 1 == size_t(m_classes.size()));
+            return;
+        }
+        ProgressBar1->setValue(static_cast<int>(classe));
         Edit3->setText(chamada);
         ProgressBar2->setValue(0);
-        ProgressBar2->setMaximum(std::max(1, static_cast<int>(alunos[k].size())));
+        ProgressBar2->setMaximum(std::max(1, static_cast<int>(alunos)));
         repintura.passo();
-        const auto presentes = std::count_if(
-            alunos[k].begin(), alunos[k].end(), [](const Aluno& a) { return a.presenca == QLatin1String("P"); });
-        std::vector<Conexao::Comando> comandos;
-        comandos.push_back({ sqlInsereAponta(chamada, dia, sabado, classe, trimestre, igreja,
-                                 QString::number(presentes), QString::number(alunos[k].size())),
-            exe });
-        for (const Aluno& a : alunos[k])
-            comandos.push_back(
-                { sqlInsereLista(dia, sabado, a.codigo, a.presenca, chamada, classe, trimestre, igreja), exe });
-        const bool ultima = k + 1 == chamadas.size();
-        data10->mysqldata.enviaLote(comandos, ultima ? Conexao::Fecho::Confirma : Conexao::Fecho::Segue);
-        ProgressBar2->setValue(ProgressBar2->maximum());
-        repintura.passo(ultima);
-    }
-    transacao.confirma();
-    return {};
+    };
+    return abertura::abreSabado(dia, sabado, recados, trimestre, sessao().codigreja, m_classes, progresso);
 }
 
 void Tfrmabresabado::Estornar1Click()
@@ -689,17 +555,9 @@ void Tfrmabresabado::Estornar1Click()
 
     // The headers to go, the marks that go with them, and whether another
     // workstation opened a later Sabbath meanwhile.
-    Consulta& chamadas = data10->myestornasabado;
-    Consulta& marcas = data10->myaux;
-    Consulta& depois = data10->myaux10;
-    data10->enviaLote({ { &chamadas, sqlChamadasDoDia(dia, igreja) }, { &marcas, sqlMarcasDoDia(dia, igreja) },
-        { &depois, sqlAbertosDepois(dia, igreja) } });
-    const QStringList codigos = coluna(chamadas, QStringLiteral("codigo"));
-    const QString nMarcas = marcas.recordCount() > 0 ? apara(marcas.texto(QStringLiteral("marcas"))) : QString();
-    const bool haDepois
-        = depois.recordCount() > 0 && apara(depois.texto(QStringLiteral("abertos"))) != QLatin1String("0");
-    for (Consulta* c : { &chamadas, &marcas, &depois })
-        c->close();
+    const EstornoLido lido = leEstorno(dia, igreja);
+    const QString& nMarcas = lido.marcas;
+    const bool haDepois = lido.haDepois;
     if (haDepois) {
         aviso(kAtencao, kSoUltimo);
         return;
@@ -713,17 +571,5 @@ void Tfrmabresabado::Estornar1Click()
 
     // Every row of the Sabbath goes, or none; the list is read again with
     // the same exchange.
-    Transacao transacao(data10->mysqldata);
-    std::vector<Conexao::Comando> comandos;
-    for (const QString& c : codigos) {
-        comandos.push_back({ sqlApagaLista(c), data10->exemysql.nome() });
-        comandos.push_back({ sqlApagaAponta(c), data10->exemysql.nome() });
-    }
-    comandos.push_back({ sqlApagaChamadas(dia, igreja), data10->exemysql.nome() });
-    const size_t primeira = comandos.size();
-    std::vector<Conexao::Comando> leituras = leiturasSabados();
-    comandos.insert(comandos.end(), leituras.begin(), leituras.end());
-    std::vector<Conexao::Resposta> respostas = data10->mysqldata.enviaLote(comandos, Conexao::Fecho::Confirma);
-    transacao.confirma();
-    montaSabados(leituras, respostas, primeira);
+    montaSabados(estornaSabado(dia, igreja, lido.chamadas, sabadosEntre(m_trimestre.datai, m_trimestre.dataf)));
 }

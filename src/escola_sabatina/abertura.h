@@ -143,12 +143,8 @@ protected:
     void FormShow() override;
 
 private:
-    /// The open flag of every Sabbath of the quarter, as statements.
-    std::vector<Conexao::Comando> leiturasSabados() const;
-    /// The list, its flags and the banner from the answers to leiturasSabados
-    /// (from position primeira of respostas).
-    void montaSabados(
-        const std::vector<Conexao::Comando>& leituras, std::vector<Conexao::Resposta>& respostas, size_t primeira);
+    /// The list, its flags and the banner from each Sabbath's open flag.
+    void montaSabados(const std::vector<bool>& abertos);
     void restauraMarca(QListWidgetItem* item);
     /// The writes of "&Abrir Sábado"; why nothing was written, or empty.
     QString abreSabado(const QString& itemSabado);

@@ -6,6 +6,7 @@
 #include "data/lote.h"
 #include "data/texto.h"
 #include "escola_sabatina/chamada.h"
+#include "escola_sabatina/resumo_es.h"
 
 namespace {
 
@@ -174,4 +175,25 @@ bool gravaChamada(const QString& igreja, const QString& classe, const std::vecto
             r.valores[size_t(j - 1)] = v;
     }
     return true;
+}
+
+ResumoLido::ResumoLido() = default;
+ResumoLido::ResumoLido(ResumoLido&&) noexcept = default;
+ResumoLido::~ResumoLido() = default;
+
+ResumoLido leResumoChamada(const QString& igreja, const std::vector<QDate>& sabados)
+{
+    data10->c_agora();
+    ResumoLido r;
+    r.lote = std::make_unique<Lote>(data10->mysqldata);
+    Lote& lote = *r.lote;
+    r.classes = &lote.le(sqlClassesChamada(igreja), data10->myclasse.nome());
+    r.perguntas = &lote.le(sqlPerguntasChamada(), data10->myPerguntas.nome());
+    r.alunos = &lote.le(sqlAlunosResumo(igreja), data10->myalunos.nome());
+    for (const QDate& d : sabados) {
+        r.presentes.push_back(&lote.le(sqlPresentesResumo(d), data10->mypresente.nome()));
+        r.apontamentos.push_back(&lote.le(sqlApontamentosResumo(d), data10->myAponta.nome()));
+    }
+    lote.envia();
+    return r;
 }

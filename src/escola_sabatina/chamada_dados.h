@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -75,3 +76,21 @@ struct RespostasMudadas {
 /// student is listed.
 bool gravaChamada(const QString& igreja, const QString& classe, const std::vector<QDate>& sabados, int perguntas,
     const std::vector<MarcaMudada>& marcas, const std::vector<RespostasMudadas>& respostas, ChamadaLida& lida);
+
+class Consulta;
+class Lote;
+/// The roll-call summary's reads, as they came: the classes, the question
+/// texts, the students per class, and per Sabbath the present students and
+/// the answers per class. One exchange.
+struct ResumoLido {
+    ResumoLido();
+    ResumoLido(ResumoLido&&) noexcept;
+    ~ResumoLido();
+    std::unique_ptr<Lote> lote;
+    Consulta* classes = nullptr;
+    Consulta* perguntas = nullptr;
+    Consulta* alunos = nullptr;
+    std::vector<Consulta*> presentes; ///< per Sabbath
+    std::vector<Consulta*> apontamentos; ///< per Sabbath
+};
+ResumoLido leResumoChamada(const QString& igreja, const std::vector<QDate>& sabados);

@@ -14,7 +14,7 @@
 #include "data/sessao.h"
 #include "data/sql.h"
 #include "data/texto.h"
-#include "escola_sabatina/abertura.h"
+#include "escola_sabatina/classe10_dados.h"
 #include "escola_sabatina/trimestre.h"
 #include "widgets/campos.h"
 #include "widgets/dialogos.h"
@@ -25,21 +25,7 @@ namespace {
 
 constexpr int kProtocolo = 5;
 
-/// Rows of a SELECT sent in a batch, read through a query of its own.
-std::unique_ptr<Consulta> linhas(const QString& nome, const QString& sql, Conexao::Resposta&& resposta)
-{
-    auto c = std::make_unique<Consulta>(data10->mysqldata, nome);
-    c->recebe(sql, std::move(resposta));
-    return c;
-}
-
 const QString kNaoAberto = QStringLiteral("Sábado não aberto");
-
-/// The answer to abertura::sqlSabadoAberto: true when it found the Sabbath open.
-bool aberto(const QString& sql, Conexao::Resposta&& resposta)
-{
-    return resposta.linhas && linhas(data10->myfsab.nome(), sql, std::move(resposta))->recordCount() > 0;
-}
 
 QString primeiraPalavra(const QString& texto)
 {
@@ -215,10 +201,7 @@ void Tfrmclasse10::FormShow()
     }
     // The church's adult classes and its latest opened Sabbath, together.
     const QString igreja = sessao().codigreja;
-    Consulta& ultimo = data10->myfsab;
-    data10->enviaLote({ { &data10->myclasse, sqlClasses(igreja) }, { &ultimo, sqlUltimoAberto(igreja) } });
-    const QDate ultimoAberto = ultimo.recordCount() > 0 ? leData(ultimo.texto(QStringLiteral("ultimo"))) : QDate();
-    ultimo.close();
+    const QDate ultimoAberto = leInicio(igreja);
     ComboBox1->clear();
     const Trimestre t = leTrimestreAtivo();
     const QList<QDate> sabados = sabadosEntre(t.datai, t.dataf);
@@ -254,25 +237,13 @@ void Tfrmclasse10::BitBtn1Click()
     Consulta& c = data10->myclasse;
     const int colDescricao = c.fieldIndex(QStringLiteral("descricao"));
     const QStringList classes = classesListadas();
-    // Whether the Sabbath is open, and every class's absent students, in one exchange.
-    std::vector<Conexao::Comando> leituras { { abertura::sqlSabadoAberto(diaSql, igreja), data10->myfsab.nome() } };
-    for (const QString& k : classes)
-        leituras.push_back({ sqlFaltosos(diaSql, k, igreja), data10->myalunos.nome() });
-    std::vector<Conexao::Resposta> respostas = data10->mysqldata.enviaLote(leituras);
-    if (!aberto(leituras.front().sql, std::move(respostas.front()))) {
+    const auto faltosos = leFaltosos(diaSql, classes, igreja);
+    if (!faltosos) {
         Memo1->setPlainText(kNaoAberto);
         return;
     }
     for (qsizetype k = 0; k < classes.size(); ++k) {
-        const size_t i = static_cast<size_t>(k) + 1;
-        auto lidos = linhas(data10->myalunos.nome(), leituras[i].sql, std::move(respostas[i]));
-        std::vector<Faltoso> faltosos;
-        for (int l = 0; l < lidos->recordCount(); ++l) {
-            lidos->setRecNo(l);
-            faltosos.push_back({ lidos->texto(QStringLiteral("nome")), lidos->texto(QStringLiteral("celular")),
-                lidos->texto(QStringLiteral("telefone")) });
-        }
-        Memo1->appendPlainText(mensagem(c.textoEm(static_cast<int>(k), colDescricao), dia, faltosos));
+        Memo1->appendPlainText(mensagem(c.textoEm(static_cast<int>(k), colDescricao), dia, (*faltosos)[size_t(k)]));
         Memo1->appendPlainText(QStringLiteral("  "));
         Memo1->appendPlainText(QStringLiteral("  "));
     }
@@ -284,33 +255,8 @@ void Tfrmclasse10::BitBtn2Click()
     const QString diaSql = dataEscolhida();
     const QString igreja = sessao().codigreja;
     const QStringList classes = classesListadas();
-    std::vector<Conexao::Comando> leituras { { abertura::sqlSabadoAberto(diaSql, igreja), data10->myfsab.nome() } };
-    for (const QString& k : classes) {
-        leituras.push_back({ sqlTotal(diaSql, k, igreja), data10->myaux.nome() });
-        leituras.push_back({ sqlPresentes(diaSql, k, igreja), data10->myapresente.nome() });
-    }
-    std::vector<Conexao::Resposta> respostas = data10->mysqldata.enviaLote(leituras);
-    if (!aberto(leituras.front().sql, std::move(respostas.front()))) {
+    if (!corrigeContagens(diaSql, classes, igreja))
         Memo1->setPlainText(kNaoAberto);
-        return;
-    }
-    auto conta = [&](size_t i) {
-        auto lidos = linhas(data10->myaux.nome(), leituras[i].sql, std::move(respostas[i]));
-        return lidos->recordCount() > 0 ? apara(lidos->texto(QStringLiteral("nalunos"))) : QStringLiteral("0");
-    };
-    std::vector<Conexao::Comando> correcoes;
-    for (qsizetype k = 0; k < classes.size(); ++k) {
-        const size_t i = static_cast<size_t>(k);
-        const QString total = conta(2 * i + 1);
-        const QString presentes = conta(2 * i + 2);
-        correcoes.push_back({ sqlCorrige(presentes, total, classes.at(k), diaSql, igreja), data10->exemysql.nome() });
-    }
-    if (correcoes.empty())
-        return;
-    // Every class's counts, or none.
-    Transacao transacao(data10->mysqldata);
-    data10->mysqldata.enviaLote(correcoes, Conexao::Fecho::Confirma);
-    transacao.confirma();
 }
 
 void Tfrmclasse10::SmsMessageStatusChanged(const QString&, ClienteMensagens::Status status)

@@ -127,23 +127,12 @@ void TfrmResumoES::FormShow()
 {
     const std::vector<QDate> sabados = chamada ? chamada->sabadosSelecionados() : std::vector<QDate> {};
 
-    data10->c_agora();
-    Consulta& classes = data10->myclasse;
-    Consulta& perguntas = data10->myPerguntas;
-    Consulta& alunos = data10->myalunos;
-    std::vector<Tdata10::PassoLote> passos { { &classes, sqlClassesChamada(sessao().codigreja) },
-        { &perguntas, sqlPerguntasChamada() }, { &alunos, sqlAlunosResumo(sessao().codigreja) } };
-    std::vector<std::unique_ptr<Consulta>> presentes;
-    std::vector<std::unique_ptr<Consulta>> apontamentos;
-    for (const QDate& d : sabados) {
-        presentes.push_back(std::make_unique<Consulta>(data10->mysqldata, data10->mypresente.nome()));
-        passos.push_back({ presentes.back().get(), sqlPresentesResumo(d) });
-        apontamentos.push_back(std::make_unique<Consulta>(data10->mysqldata, data10->myAponta.nome()));
-        passos.push_back({ apontamentos.back().get(), sqlApontamentosResumo(d) });
-    }
-    for (Consulta* c : { &classes, &perguntas, &alunos })
-        c->close();
-    data10->enviaLote(passos);
+    const ResumoLido lido = leResumoChamada(sessao().codigreja, sabados);
+    Consulta& classes = *lido.classes;
+    const Consulta& perguntas = *lido.perguntas;
+    const Consulta& alunos = *lido.alunos;
+    const std::vector<Consulta*>& presentes = lido.presentes;
+    const std::vector<Consulta*>& apontamentos = lido.apontamentos;
 
     std::array<QString, kPerguntas> textos;
     QStringList rotulos;
@@ -153,7 +142,6 @@ void TfrmResumoES::FormShow()
         textos[size_t(j - 1)] = perguntas.texto(QStringLiteral("pergunta") + doisDigitos(j));
         rotulos << apara(perguntas.texto(QStringLiteral("cp") + doisDigitos(j)));
     }
-    perguntas.close();
     const int q = int(perguntasEmUso(textos).size());
 
     // Every count and percentage readable under its title: widths from the
@@ -229,9 +217,6 @@ void TfrmResumoES::FormShow()
             }
         }
     }
-    classes.close();
-    alunos.close();
-
     // Footers: the students and every count column added up.
     m->limpaRodape();
     for (int c = 2; c < m->columnCount(); ++c) {

@@ -33,22 +33,6 @@ void repinta()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-QString perguntasSql()
-{
-    return QStringLiteral("select pergunta01,pergunta02,pergunta03,pergunta04,pergunta05,pergunta06,pergunta07 "
-                          "from aponta_perguntas where (ativo='S') limit 0,1");
-}
-
-QStringList colunasEm(const Consulta& c, const QString& prefixo, int quantas)
-{
-    QStringList r;
-    for (int i = 1; i <= quantas; ++i) {
-        const int col = c.fieldIndex(prefixo + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
-        r << (c.recordCount() > 0 && col >= 0 ? apara(c.textoEm(0, col)) : QString());
-    }
-    return r;
-}
-
 } // namespace
 
 namespace semperiodo {
@@ -217,42 +201,31 @@ void Tfrmsemperiodo::FormShow()
     setFixedHeight(chamada ? 320 : 270);
     ProgressBar1->setValue(0);
 
-    Consulta& classes = data10->myaux;
-    Consulta& trimestres = data10->myaux10;
-    data10->enviaLote(
-        { { &classes, sqlClasses(sessao().codigreja) }, { &trimestres, sqlTrimestres(sessao().codigreja) } });
+    const InicioFolhas inicio = leInicio(sessao().codigreja);
     ComboBox1->clear();
     m_classes.clear();
     if (!chamada) {
         ComboBox1->addItem(kTodas);
         m_classes.push_back({ QStringLiteral("0"), {}, {} });
     }
-    for (int i = 0; i < classes.recordCount(); ++i) {
-        classes.setRecNo(i);
-        const Classe c { apara(classes.texto(QStringLiteral("Codigo"))), apara(classes.texto(QStringLiteral("numero"))),
-            apara(classes.texto(QStringLiteral("descricao"))) };
+    for (const ClasseFolha& c : inicio.classes) {
         ComboBox1->addItem(itemClasse(c.numero, c.descricao, c.codigo));
         m_classes.push_back(c);
     }
     ComboBox2->clear();
-    for (int i = 0; i < trimestres.recordCount(); ++i) {
-        trimestres.setRecNo(i);
-        ComboBox2->addItem(apara(trimestres.texto(QStringLiteral("descricao"))) + QStringLiteral(" | ")
-            + apara(trimestres.texto(QStringLiteral("codigo"))));
-    }
-    classes.close();
-    trimestres.close();
+    for (const TrimestreFolha& t : inicio.trimestres)
+        ComboBox2->addItem(t.descricao + QStringLiteral(" | ") + t.codigo);
     ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
     ComboBox2->setCurrentIndex(ComboBox2->count() > 0 ? 0 : -1);
     ComboBox1->setFocus();
 }
 
-Tfrmsemperiodo::Classe Tfrmsemperiodo::classeEscolhida() const
+ClasseFolha Tfrmsemperiodo::classeEscolhida() const
 {
     const int i = ComboBox1->currentIndex();
     if (i < 0 || i >= static_cast<int>(m_classes.size()))
         return {};
-    Classe c = m_classes[static_cast<size_t>(i)];
+    ClasseFolha c = m_classes[static_cast<size_t>(i)];
     c.codigo = codigoDoItem(ComboBox1->currentText());
     return c;
 }
@@ -275,75 +248,16 @@ void Tfrmsemperiodo::imprimeChamada()
     for (const QDate& d : sabadosEntre(trimestre.datai, trimestre.dataf))
         datas << dataTexto(d);
     Memo1->setPlainText(datas.join(QLatin1Char('\n')));
-    const Classe escolhida = classeEscolhida();
-    const QString usuario = sessao().codusuario;
-    const QString igreja = sessao().codigreja;
-    const bool processaFaltas = ComboBox3->currentText() == QLatin1String("SIM");
-    const QDate hoje = relogio::hoje();
-    const QString exe = data10->exemysql.nome();
-
-    // This user's staging rows are replaced as a whole.
-    Transacao transacao(data10->mysqldata);
-    Consulta& alunos = data10->myaluno;
-    Consulta& perguntas = data10->myPerguntas;
-    data10->enviaLote({ { &data10->exemysql, sqlLimpaStaging(usuario) },
-        { &alunos, sqlAlunos(igreja, escolhida.codigo) }, { &perguntas, perguntasSql() } });
-    m_datas = datas;
-    m_perguntas = colunasEm(perguntas, QStringLiteral("pergunta"), Tfrmimprel_008::kPerguntas);
-    perguntas.close();
-
-    const int total = alunos.recordCount();
-    ProgressBar1->setMaximum(std::max(1, total));
-    // Each student's marks are read in one exchange, which also carries the
-    // rows composed before it.
-    std::vector<Conexao::Comando> pendentes;
-    for (int i = 0; i < total; ++i) {
-        alunos.setRecNo(i);
-        ProgressBar1->setValue(i + 1);
+    const auto progresso = [this](int aluno, int total) {
+        ProgressBar1->setMaximum(std::max(1, total));
+        ProgressBar1->setValue(aluno);
         Label4->setText(
-            QStringLiteral("Progresso ") + QString::number(i + 1) + QStringLiteral(" / ") + QString::number(total));
+            QStringLiteral("Progresso ") + QString::number(aluno) + QStringLiteral(" / ") + QString::number(total));
         repinta();
-        const QString codigo = apara(alunos.texto(QStringLiteral("codigo")));
-        QStringList marcas;
-        for (int k = 0; k < Tfrmimprel_008::kSabados; ++k)
-            marcas << QString();
-        std::vector<int> colunas;
-        const size_t jaPendentes = pendentes.size();
-        if (processaFaltas)
-            for (int k = 0; k < std::min<int>(Tfrmimprel_008::kSabados, static_cast<int>(datas.size())); ++k)
-                if (leData(datas.at(k)) <= hoje) {
-                    pendentes.push_back({ sqlMarca(codigo, datasql(datas.at(k))), data10->mypresente.nome() });
-                    colunas.push_back(k);
-                }
-        if (!colunas.empty()) {
-            std::vector<Conexao::Resposta> respostas = data10->mysqldata.enviaLote(pendentes);
-            for (size_t j = 0; j < colunas.size(); ++j) {
-                Consulta lida(data10->mysqldata, data10->mypresente.nome());
-                lida.recebe(pendentes[jaPendentes + j].sql, std::move(respostas[jaPendentes + j]));
-                if (lida.recordCount() > 0)
-                    marcas[colunas[j]]
-                        = marca(lida.texto(QStringLiteral("presenca")), lida.texto(QStringLiteral("contato")));
-            }
-            pendentes.clear();
-        }
-        pendentes.push_back({ sqlInsereStaging(nomeNaFolha(alunos.texto(QStringLiteral("nome")), codigo), igreja,
-                                  apara(alunos.texto(QStringLiteral("classe"))),
-                                  classeNaFolha(alunos.texto(QStringLiteral("numero")),
-                                      apara(alunos.texto(QStringLiteral("descricao")))),
-                                  usuario, marcas),
-            exe });
-    }
-    alunos.close();
-    const QString dclasseVazia = classeNaFolha(escolhida.numero, escolhida.descricao.section(QLatin1Char(' '), 0, 0));
-    for (int i = linhasEmBranco(total); i > 0; --i)
-        pendentes.push_back({ sqlInsereStaging(kNomeVazio, igreja, escolhida.codigo, dclasseVazia, usuario, {}), exe });
-
-    std::vector<Tdata10::PassoLote> passos;
-    for (const Conexao::Comando& c : pendentes)
-        passos.push_back({ &data10->exemysql, c.sql });
-    passos.push_back({ &data10->mytudo, sqlLeStaging(usuario) });
-    data10->enviaLote(passos, Conexao::Fecho::Confirma);
-    transacao.confirma();
+    };
+    m_datas = datas;
+    m_perguntas = preparaFolhaChamada(sessao().codusuario, sessao().codigreja, classeEscolhida(), datas,
+        ComboBox3->currentText() == QLatin1String("SIM"), relogio::hoje(), progresso);
 
     const std::unique_ptr<Tfrmimprel_008> relatorio = relatorioChamada();
     ProgressBar1->setValue(0);
@@ -372,10 +286,6 @@ void Tfrmsemperiodo::imprimeResumo()
 {
     const QString trimestre = codigoDoItem(ComboBox2->currentText());
     const QString classe = codigoDoItem(ComboBox1->currentText());
-    Consulta& linhaTrimestre = data10->myaux;
-    data10->enviaLote(
-        { { &linhaTrimestre, sqlTrimestre(trimestre) }, { &data10->myimp, sqlResumo(trimestre, classe) } });
-    m_perguntas = colunasEm(linhaTrimestre, QStringLiteral("pergunta"), 5);
-    linhaTrimestre.close();
+    m_perguntas = leResumo(trimestre, classe);
     relatorioResumo()->visualiza(this);
 }

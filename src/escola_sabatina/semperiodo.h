@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "escola_sabatina/semperiodo_dados.h"
 #include "widgets/janela.h"
 
 class QComboBox;
@@ -80,17 +81,12 @@ protected:
     void FormShow() override;
 
 private:
-    struct Classe {
-        QString codigo;
-        QString numero;
-        QString descricao;
-    };
     void imprimeChamada();
     void imprimeResumo();
     /// The class chosen (an empty one when the list has none).
-    Classe classeEscolhida() const;
+    semperiodo::ClasseFolha classeEscolhida() const;
 
-    std::vector<Classe> m_classes;
+    std::vector<semperiodo::ClasseFolha> m_classes;
     QStringList m_datas;
     QStringList m_perguntas;
 };
