@@ -10,27 +10,6 @@
 #include "reports/visualiza.h"
 #include "support/janelas.h"
 
-namespace {
-
-/// A report prepared on its query and shown in the preview.
-template <class Relatorio> JanelaAberta previa(const QString& sql)
-{
-    struct Previa {
-        Relatorio relatorio;
-        std::unique_ptr<rel::VisualizaRelatorio> janela;
-    };
-    carrega(data10->myimp, sql);
-    auto p = std::make_shared<Previa>();
-    p->relatorio.mostraProgresso = false;
-    p->relatorio.preencheCabecalho();
-    if (!p->relatorio.prepara())
-        return JanelaAberta {};
-    p->janela = std::make_unique<rel::VisualizaRelatorio>(p->relatorio.paginas());
-    return JanelaAberta { p, p->janela.get() };
-}
-
-} // namespace
-
 void registraJanelasMateriais(std::vector<EntradaJanela>& l)
 {
     registraCadastros(l, registrosMateriais(),
@@ -41,7 +20,8 @@ void registraJanelasMateriais(std::vector<EntradaJanela>& l)
                       poe(d, "Edit3", primeiroDaIgreja("material_tipo"));
                   } } },
             { "material_tipo", { {}, [](QDialog* d) { poe(d, "Edit4", "CATEGORIA COMUM"); }, { 1, 2, 3 } } } });
-    l.push_back({ "frmimprel_006", [] { return previa<Tfrmimprel_006>(sqlRelatorioEstoque(sessao().codigreja)); } });
-    l.push_back(
-        { "frmimprel_007", [] { return previa<Tfrmimprel_007>(sqlRelatorioDisponiveis(sessao().codigreja)); } });
+    l.push_back({ "frmimprel_006",
+        [] { return previa<Tfrmimprel_006>(data10->myimp, sqlRelatorioEstoque(sessao().codigreja)); } });
+    l.push_back({ "frmimprel_007",
+        [] { return previa<Tfrmimprel_007>(data10->myimp, sqlRelatorioDisponiveis(sessao().codigreja)); } });
 }
