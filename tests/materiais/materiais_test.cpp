@@ -288,7 +288,7 @@ TEST_F(Materiais, RowsStillNamedAreNotDeletedAndFreeOnesAre)
             data10->mytudo.locate("descricao", descricao, false, false);
             const auto idas = data10->mysqldata.idas();
             t.lista.excluir->click();
-            EXPECT_EQ(data10->mysqldata.idas() - idas, 2u) << "the check with the delete, then the list";
+            EXPECT_EQ(data10->mysqldata.idas() - idas, 1u) << "the delete with the list read again";
             const bool livre = QString(descricao) == "LIVRE";
             EXPECT_EQ(roteiro().textos(),
                 livre ? std::vector<QString>({ "Deseja excluir o Material?" })
