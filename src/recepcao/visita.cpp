@@ -22,11 +22,12 @@ namespace {
 constexpr auto kCentro = Qt::AlignHCenter | Qt::AlignVCenter;
 const QString kSim = QStringLiteral("SIM");
 
-// The member who came along with the visitor.
+// The member who came along with the visitor; 0 is nobody.
 ConfigCampoCodigo membroAcompanhante()
 {
     ConfigCampoCodigo c = campoDe<Tfrmlocmembro, Tfrmcadmembro>("membro", "Cadastrar Membro", "Procurar Membro");
     c.colunaNome = QStringLiteral("nome");
+    c.nenhum = { QStringLiteral("0") };
     return c;
 }
 
@@ -175,6 +176,11 @@ void Tfrmcadvisita::mostrar()
 {
     EdicaoDeclarada::mostrar();
     const Consulta& m = data10->mymostra;
+    // A visit nobody came along with stores 0: the field shows nothing.
+    if (apara(Edit4->text()) == QLatin1String("0")) {
+        Edit4->clear();
+        Edit5->clear();
+    }
     campo(QStringLiteral("RadioGroup1"))
         ->defineValor(m.texto(QStringLiteral("pvez")) == QLatin1String("S") ? kSim : "NÃO");
     campo(QStringLiteral("RadioGroup2"))

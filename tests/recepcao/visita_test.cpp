@@ -88,8 +88,11 @@ TEST_F(Visitas, NewVisitWritesItsRequestsAndTheVisitorFlags)
         EXPECT_EQ(j->osolicita->lista->count(), 4);
         j->dtvisita->setText("30/03/2013");
         j->Edit2->setText("4");
+        apoio::sai(j->Edit2, j->Edit6);
+        EXPECT_EQ(j->Edit3->text(), "BRUNO");
         escolhe(j->RadioGroup2, "SIM");
         j->Edit4->setText("3");
+        apoio::sai(j->Edit4, j->Edit6);
         j->Edit6->setText("trouxe a vizinha");
         marca(*j, { "1", "3", "5" });
         data10->mysqldata.registro().clear();
@@ -133,6 +136,7 @@ TEST_F(Visitas, ResavingKeepsAnsweredRequestsAndFlagsFollowAllVisits)
     edita(l, "2", [](Tfrmcadvisita* j) {
         EXPECT_EQ(j->windowTitle(), "Alteração de Visita");
         EXPECT_EQ(j->Edit3->text(), "BRUNO");
+        EXPECT_EQ(j->Edit4->text(), "") << "nobody came along";
         marca(*j, {});
         j->BitBtn1->click();
     });
