@@ -134,8 +134,8 @@ TEST_F(Acompanhamento, AnsweringClosesOrReopensARequest)
     EXPECT_EQ(j.windowTitle(), "Oração = 0");
 
     j.RadioButton2->click();
-    ASSERT_EQ(coluna(j, 0), "1|2");
-    j.lista->defineCelulaAtual(1, 0);
+    ASSERT_EQ(coluna(j, 0), "2|1");
+    j.lista->defineCelulaAtual(0, 0);
     tela::quandoAbrir<Tfrmcadacompanha>("frmcadacompanha", [](Tfrmcadacompanha* r) {
         EXPECT_EQ(r->DateEdit1->text(), "10/03/2013");
         r->ComboBox1->setCurrentText("NÃO");
