@@ -12,6 +12,7 @@
 #include "data/sessao.h"
 #include "data/sql.h"
 #include "data/texto.h"
+#include "forms/tamanhos.h"
 #include "reports/frmimprel_009.h"
 #include "widgets/campo_data.h"
 #include "widgets/campos.h"
@@ -304,6 +305,7 @@ Tfrmcadacompanha::Tfrmcadacompanha(QWidget* parent)
     botoes->addWidget(BitBtn2);
     liga(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     liga(BitBtn2, &QPushButton::clicked, this, [this] { reject(); });
+    limitaPelaColuna(Memo1, QStringLiteral("visita_solicita"), QStringLiteral("observacao"));
 }
 
 void Tfrmcadacompanha::FormActivate()
@@ -333,6 +335,15 @@ void Tfrmcadacompanha::BitBtn1Click()
     if (!DateEdit1->valida()) {
         aviso(QStringLiteral("Atenção"), QStringLiteral("Data Inválida"));
         focaCampo(DateEdit1);
+        return;
+    }
+    // A note the column cannot hold is refused here, not cut short by the server.
+    const int bytes = largurasColunas(QStringLiteral("visita_solicita")).value(QStringLiteral("observacao"), 0);
+    if (bytes > 0 && apara(Memo1->toPlainText()).toUtf8().size() > bytes) {
+        aviso(QStringLiteral("Atenção"),
+            QStringLiteral("Texto maior do que o campo comporta.\rReduza o texto (até %1 caracteres sem acento).")
+                .arg(bytes));
+        focaCampo(Memo1);
         return;
     }
     data10->executa(

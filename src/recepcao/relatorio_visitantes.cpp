@@ -8,6 +8,7 @@
 
 #include "data/ambiente.h"
 #include "data/data10.h"
+#include "data/interacao.h"
 #include "data/sessao.h"
 #include "data/sql.h"
 #include "data/texto.h"
@@ -94,6 +95,12 @@ std::unique_ptr<Tfrmimprel_001> Tfrmperiodo::relatorio() const
 
 void Tfrmperiodo::BitBtn1Click()
 {
+    for (CampoData* d : { DateEdit1, DateEdit2 })
+        if (!d->valida()) {
+            aviso(QStringLiteral("Atenção"), QStringLiteral("Data Inválida"));
+            focaCampo(d);
+            return;
+        }
     data10->c_agora();
     const Desabilita desabilitado(BitBtn1);
     relatorio()->visualiza(this);

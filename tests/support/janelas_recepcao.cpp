@@ -66,5 +66,5 @@ void registraJanelasRecepcao(std::vector<EntradaJanela>& l)
             return JanelaAberta { j, j.get() };
         },
         "BitBtn1" });
-    l.push_back({ "frmperiodo", [] { return abreSo<Tfrmperiodo>(); } });
+    l.push_back({ "frmperiodo", [] { return abreSo<Tfrmperiodo>(); }, "BitBtn1" });
 }
