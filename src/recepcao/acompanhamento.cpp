@@ -191,7 +191,6 @@ void Tfrmacompanha_solicita::BitBtn1Click()
     Consulta& q = data10->mytudo;
     q.abre(sql);
     ModeloGradeCodigo* m = lista->modelo();
-    m->limpaLinhas();
     const int cCodigo = q.fieldIndex(QStringLiteral("codigo"));
     const int cData = q.fieldIndex(QStringLiteral("datamov"));
     const int cTipo = q.fieldIndex(QStringLiteral("tpsolicita"));
@@ -203,18 +202,22 @@ void Tfrmacompanha_solicita::BitBtn1Click()
     const int cRespondida = q.fieldIndex(QStringLiteral("resposta"));
     const int cResposta = q.fieldIndex(QStringLiteral("dataresposta"));
     const int cObserva = q.fieldIndex(QStringLiteral("observacao"));
+    // The rows go in at once: a list of a thousand requests shows in one step.
+    std::vector<QStringList> linhas;
+    linhas.reserve(static_cast<size_t>(q.recordCount()));
+    for (int i = 0; i < q.recordCount(); ++i)
+        linhas.push_back({ q.textoEm(i, cCodigo), q.textoEm(i, cTipo), q.textoEm(i, cData), q.textoEm(i, cQuem),
+            textoNomeSolicitante(
+                q.textoEm(i, cNome), q.textoEm(i, cFone), q.textoEm(i, cEmail), q.textoEm(i, cEndereco)),
+            textoRespostaSolicitacao(q.textoEm(i, cResposta)), q.textoEm(i, cObserva) });
+    m->defineLinhas(linhas);
     for (int i = 0; i < q.recordCount(); ++i) {
-        const int l
-            = m->adicionaLinha({ q.textoEm(i, cCodigo), q.textoEm(i, cTipo), q.textoEm(i, cData), q.textoEm(i, cQuem),
-                textoNomeSolicitante(
-                    q.textoEm(i, cNome), q.textoEm(i, cFone), q.textoEm(i, cEmail), q.textoEm(i, cEndereco)),
-                textoRespostaSolicitacao(q.textoEm(i, cResposta)), q.textoEm(i, cObserva) });
-        m->defineFundo(l, Mov, q.textoEm(i, cRespondida) == QLatin1String("S") ? kResolvida : kAberta);
-        m->defineCorTexto(l, Mov, Qt::white);
+        m->defineFundo(i, Mov, q.textoEm(i, cRespondida) == QLatin1String("S") ? kResolvida : kAberta);
+        m->defineCorTexto(i, Mov, Qt::white);
     }
-    const int linhas = q.recordCount();
+    const int quantas = q.recordCount();
     q.close();
-    setWindowTitle(legendaAcompanhamento(tag) + QString::number(linhas));
+    setWindowTitle(legendaAcompanhamento(tag) + QString::number(quantas));
 }
 
 void Tfrmacompanha_solicita::BitBtn2Click()
