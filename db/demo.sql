@@ -358,6 +358,69 @@ INSERT INTO visitacaomp (codigo, igreja, datamov, tipo, codtipo, tipoquem, codqu
   (4, 1, '2026-12-01', 'M', 16, 'P',  1, 'Membro inativo; mudou-se para Curitiba.'),
   (5, 2, '2026-12-02', 'V', 23, 'P', 26, 'Visita pastoral pedida na recepção.');
 
+-- Visitas à igreja registradas pela recepção (primeira vez e retorno, algumas
+-- de adventistas, algumas acompanhadas por um membro) e as solicitações feitas
+-- nelas, uma por tipo marcado; algumas já atendidas.
+INSERT INTO visita (codigo, igreja, datamov, amigo, pvez, adventista, solicitacao, observacoes, membro,
+  dataid, horaid, id) VALUES
+  ( 1, 1, '2026-09-06',  1, 'S', 'N', 'S', 'VIERAM COM A FAMÍLIA; MORAM PERTO.',  1, '2026-09-06', '10:01:00', 1),
+  ( 2, 1, '2026-09-06',  2, 'S', 'N', 'N', '',  1, '2026-09-06', '10:02:00', 1),
+  ( 3, 1, '2026-09-06',  3, 'S', 'N', 'N', '',  1, '2026-09-06', '10:03:00', 1),
+  ( 4, 1, '2026-09-13',  4, 'S', 'N', 'S', 'PEDIU ORAÇÃO PELA SAÚDE.',  0, '2026-09-13', '10:04:00', 1),
+  ( 5, 1, '2026-09-13',  5, 'S', 'S', 'N', 'ADVENTISTA DE LONDRINA; ESTUDA EM MARINGÁ.',  0, '2026-09-13', '10:05:00', 1),
+  ( 6, 1, '2026-09-20',  6, 'S', 'N', 'S', 'DESEMPREGADO; PRECISA DE CESTA BÁSICA.', 12, '2026-09-20', '10:06:00', 1),
+  ( 7, 1, '2026-09-20',  7, 'S', 'N', 'N', '', 12, '2026-09-20', '10:07:00', 1),
+  ( 8, 1, '2026-09-27',  8, 'S', 'N', 'S', 'QUER ESTUDAR A BÍBLIA PELO CELULAR.', 21, '2026-09-27', '10:08:00', 1),
+  ( 9, 1, '2026-10-03',  1, 'N', 'N', 'N', '',  0, '2026-10-03', '10:09:00', 1),
+  (10, 1, '2026-10-04',  9, 'S', 'N', 'S', 'PERGUNTOU SOBRE O BATISMO.',  0, '2026-10-04', '10:10:00', 1),
+  (11, 1, '2026-10-04', 10, 'S', 'S', 'N', 'ADVENTISTA DE SÃO PAULO, EM VISITA.',  5, '2026-10-04', '10:11:00', 1),
+  (12, 1, '2026-10-11', 11, 'S', 'N', 'S', 'PELO EMPREGO.',  0, '2026-10-11', '10:12:00', 1),
+  (13, 1, '2026-10-11', 12, 'S', 'N', 'N', '',  0, '2026-10-11', '10:13:00', 1),
+  (14, 1, '2026-10-18', 13, 'S', 'N', 'S', 'MORA EM SARANDI.', 17, '2026-10-18', '10:14:00', 1),
+  (15, 1, '2026-10-25', 14, 'S', 'S', 'N', 'ADVENTISTA DE MARIALVA.',  0, '2026-10-25', '10:15:00', 1),
+  (16, 1, '2026-10-31',  4, 'N', 'N', 'N', '',  0, '2026-10-31', '10:16:00', 1),
+  (17, 1, '2026-11-01', 15, 'S', 'N', 'S', 'MORA SOZINHA.',  0, '2026-11-01', '10:17:00', 1),
+  (18, 1, '2026-11-08', 16, 'S', 'N', 'N', '', 22, '2026-11-08', '10:18:00', 1),
+  (19, 1, '2026-11-14',  6, 'N', 'N', 'N', '', 12, '2026-11-14', '10:19:00', 1),
+  (20, 1, '2026-11-15', 17, 'S', 'N', 'S', 'QUER REVISTAS PARA O TRABALHO.',  0, '2026-11-15', '10:20:00', 1),
+  (21, 1, '2026-11-22', 18, 'S', 'S', 'N', '',  0, '2026-11-22', '10:21:00', 1),
+  (22, 1, '2026-11-25',  8, 'N', 'N', 'S', 'CULTO DE ORAÇÃO DE QUARTA.', 21, '2026-11-25', '10:22:00', 1),
+  (23, 1, '2026-11-28',  1, 'N', 'N', 'N', '',  0, '2026-11-28', '10:23:00', 1),
+  (24, 1, '2026-12-05', 20, 'S', 'N', 'S', 'VEIO COM UMA AMIGA DA FACULDADE.',  0, '2026-12-05', '10:24:00', 1),
+  (25, 1, '2026-12-05', 11, 'N', 'N', 'N', '',  0, '2026-12-05', '10:25:00', 1),
+  (26, 1, '2026-12-06', 10, 'N', 'S', 'N', '',  5, '2026-12-06', '10:26:00', 1),
+  (27, 1, '2026-12-09', 13, 'N', 'N', 'S', 'PELA FAMÍLIA.', 17, '2026-12-09', '10:27:00', 1),
+  (28, 1, '2026-12-12',  5, 'N', 'S', 'N', '',  0, '2026-12-12', '10:28:00', 1),
+  (29, 2, '2026-10-03', 21, 'S', 'N', 'S', '',  0, '2026-10-03', '10:29:00', 2),
+  (30, 2, '2026-10-31', 22, 'S', 'N', 'N', '',  0, '2026-10-31', '10:30:00', 2),
+  (31, 2, '2026-11-28', 23, 'S', 'N', 'S', 'PEDIU VISITA PASTORAL.',  0, '2026-11-28', '10:31:00', 2);
+
+INSERT INTO visita_solicita (codigo, igreja, datamov, tipo, visita, amigo, solicitacao, observacao,
+  resposta, dataresposta) VALUES
+  ( 9, 1, '2026-09-06', 'V',  1,  1, 1, 'VIERAM COM A FAMÍLIA; MORAM PERTO.', 'S', '2026-09-20'),
+  (10, 1, '2026-09-06', 'V',  1,  1, 2, 'VIERAM COM A FAMÍLIA; MORAM PERTO.', 'N', '0000-00-00'),
+  (11, 1, '2026-09-13', 'V',  4,  4, 1, 'PEDIU ORAÇÃO PELA SAÚDE.', 'S', '2026-09-27'),
+  (12, 1, '2026-09-20', 'V',  6,  6, 5, 'DESEMPREGADO; PRECISA DE CESTA BÁSICA.', 'N', '0000-00-00'),
+  (13, 1, '2026-09-27', 'V',  8,  8, 4, 'QUER ESTUDAR A BÍBLIA PELO CELULAR.', 'S', '2026-10-10'),
+  (14, 1, '2026-09-27', 'V',  8,  8, 6, 'QUER ESTUDAR A BÍBLIA PELO CELULAR.', 'N', '0000-00-00'),
+  (15, 1, '2026-10-04', 'V', 10,  9, 3, 'PERGUNTOU SOBRE O BATISMO.', 'N', '0000-00-00'),
+  (16, 1, '2026-10-11', 'V', 12, 11, 1, 'PELO EMPREGO.', 'N', '0000-00-00'),
+  (17, 1, '2026-10-18', 'V', 14, 13, 2, 'MORA EM SARANDI.', 'N', '0000-00-00'),
+  (18, 1, '2026-11-01', 'V', 17, 15, 2, 'MORA SOZINHA.', 'N', '0000-00-00'),
+  (19, 1, '2026-11-01', 'V', 17, 15, 5, 'MORA SOZINHA.', 'S', '2026-11-12'),
+  (20, 1, '2026-11-15', 'V', 20, 17, 6, 'QUER REVISTAS PARA O TRABALHO.', 'N', '0000-00-00'),
+  (21, 1, '2026-11-25', 'V', 22,  8, 1, 'CULTO DE ORAÇÃO DE QUARTA.', 'N', '0000-00-00'),
+  (22, 1, '2026-12-05', 'V', 24, 20, 3, 'VEIO COM UMA AMIGA DA FACULDADE.', 'N', '0000-00-00'),
+  (23, 1, '2026-12-09', 'V', 27, 13, 1, 'PELA FAMÍLIA.', 'N', '0000-00-00'),
+  (24, 2, '2026-10-03', 'V', 29, 21, 2, '', 'N', '0000-00-00'),
+  (25, 2, '2026-11-28', 'V', 31, 23, 2, 'PEDIU VISITA PASTORAL.', 'S', '2026-12-02');
+
+-- Os sinais dos amigos seguem as visitas: visitante enquanto alguma visita o
+-- nomeia, interessado enquanto alguma delas pediu algo.
+UPDATE amigo SET
+  visitante = IF(EXISTS (SELECT 1 FROM visita v WHERE v.amigo = amigo.codigo), 'S', 'N'),
+  interessado = IF(EXISTS (SELECT 1 FROM visita v WHERE v.amigo = amigo.codigo AND v.solicitacao = 'S'), 'S', 'N');
+
 -- ---------------------------------------------------------------------------
 -- Calendário de sábados (2025 a 2028)
 -- ---------------------------------------------------------------------------

@@ -48,6 +48,14 @@ void Tfrmprincipal::ligaAcoes()
     ligaItem(QStringLiteral("3.10"), [this] { abreSolicitaJa(this); });
     ligaItem(QStringLiteral("3.12"), [this] { abreAmigos(this); });
     ligaItem(QStringLiteral("4.0"), [this] { abreVisitacao(this, 1); });
+    // Follow-up of requests by kind (tag), and the visitors report.
+    ligaItem(QStringLiteral("3.11"), [this] { abreAcompanhamento(this, 0); });
+    ligaItem(QStringLiteral("3.4"), [this] { abreAcompanhamento(this, 1); });
+    ligaItem(QStringLiteral("4.1"), [this] { abreAcompanhamento(this, 2); });
+    ligaItem(QStringLiteral("3.0.1"), [this] { abreAcompanhamento(this, 3); });
+    ligaItem(QStringLiteral("3.0.2"), [this] { abreAcompanhamento(this, 4); });
+    ligaItem(QStringLiteral("5.0"), [this] { abreAcompanhamento(this, 5); });
+    ligaItem(QStringLiteral("1.5"), [this] { abreRelatorioVisitantes(this); });
 
     // Utilitários
     ligaItem(QStringLiteral("6.0"), [] { abreCalculadora(); });

@@ -68,6 +68,7 @@ public:
     /// member and friend): the code shown counts as not yet checked.
     void defineConfig(ConfigCampoCodigo config);
 
+    const ConfigCampoCodigo& config() const { return m_config; }
     QLineEdit* codigo() const { return m_codigo; }
     QLineEdit* nome() const { return m_nome; }
     QMenu* menu() const { return m_menu; }
