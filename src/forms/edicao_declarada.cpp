@@ -204,6 +204,7 @@ void EdicaoDeclarada::mostrar()
     std::vector<Tdata10::PedidoCampos> pedidos = leiturasExtras();
     const size_t extras = pedidos.size();
     std::vector<QLineEdit*> nomes;
+    QStringList colunas;
     for (const auto& [codigo, tabela] : m_referencias) {
         const QString c = codigo->codigo()->text();
         if (!codigo->nome())
@@ -211,7 +212,9 @@ void EdicaoDeclarada::mostrar()
         codigo->nome()->clear();
         if (c.isEmpty())
             continue;
-        pedidos.push_back({ tabela, { QStringLiteral("descricao") }, QStringLiteral("codigo=") + aspas(c) });
+        // The name is the first column the field reads (a member's is "nome").
+        colunas.push_back(codigo->config().colunaNome.section(QLatin1Char('|'), 0, 0));
+        pedidos.push_back({ tabela, { colunas.back() }, QStringLiteral("codigo=") + aspas(c) });
         nomes.push_back(codigo->nome());
     }
     if (pedidos.empty())
@@ -219,7 +222,7 @@ void EdicaoDeclarada::mostrar()
     std::vector<QHash<QString, QString>> lidos = data10->pegacampos(pedidos);
     lidos.resize(pedidos.size());
     for (size_t i = 0; i < nomes.size(); ++i)
-        nomes[i]->setText(apara(lidos[extras + i].value(QStringLiteral("descricao"))));
+        nomes[i]->setText(apara(lidos[extras + i].value(colunas.at(static_cast<qsizetype>(i)))));
     if (extras > 0)
         extrasLidos({ lidos.begin(), lidos.begin() + static_cast<std::ptrdiff_t>(extras) });
 }

@@ -1,6 +1,9 @@
 // The materials windows of the registry: categories and materials (browse,
-// edit in their modes, lookup) and the two stock reports, on the demo rows.
+// edit in their modes, lookup), stock entries and issues (browse, edit) and
+// the two stock reports, on the demo rows.
 #include <memory>
+
+#include <QPushButton>
 
 #include "data/data10.h"
 #include "data/sessao.h"
@@ -29,6 +32,14 @@ template <class Relatorio> JanelaAberta previa(const QString& sql)
     return JanelaAberta { p, p->janela.get() };
 }
 
+/// A line of the church's first material added to a movement.
+void umaLinha(QDialog* d)
+{
+    poe(d, "Edit6", primeiroDaIgreja("material"));
+    if (auto* incluir = d->findChild<QPushButton*>("BitBtn3"))
+        incluir->click();
+}
+
 } // namespace
 
 void registraJanelasMateriais(std::vector<EntradaJanela>& l)
@@ -40,7 +51,18 @@ void registraJanelasMateriais(std::vector<EntradaJanela>& l)
                       poe(d, "Edit2", "MATERIAL COMUM");
                       poe(d, "Edit3", primeiroDaIgreja("material_tipo"));
                   } } },
-            { "material_tipo", { {}, [](QDialog* d) { poe(d, "Edit4", "CATEGORIA COMUM"); }, { 1, 2, 3 } } } });
+            { "material_tipo", { {}, [](QDialog* d) { poe(d, "Edit4", "CATEGORIA COMUM"); }, { 1, 2, 3 } } },
+            // A movement is saved with one line of the church's first material.
+            { "material_entrada",
+                { {},
+                    [](QDialog* d) {
+                        poe(d, "Edit3", "ENTRADA COMUM");
+                        umaLinha(d);
+                    } } },
+            { "material_saida", { {}, [](QDialog* d) {
+                                     poe(d, "Edit3", primeiroDaIgreja("membro"));
+                                     umaLinha(d);
+                                 } } } });
     l.push_back({ "frmimprel_006", [] { return previa<Tfrmimprel_006>(sqlRelatorioEstoque(sessao().codigreja)); } });
     l.push_back(
         { "frmimprel_007", [] { return previa<Tfrmimprel_007>(sqlRelatorioDisponiveis(sessao().codigreja)); } });
