@@ -14,6 +14,7 @@
 
 #include "data/data10.h"
 #include "data/sessao.h"
+#include "forms/campo_codigo.h"
 #include "materiais/entrada.h"
 #include "materiais/saida.h"
 #include "medicao.h"
@@ -75,8 +76,8 @@ Figura medeAcao(const std::function<void()>& f)
 void poeLinhas(JanelaMovimento& j)
 {
     for (int m = 1; m <= kLinhas; ++m)
-        j.DBGrid1->inclui({ QStringLiteral("2"), QString::number(m), QStringLiteral("MATERIAL %1").arg(m),
-            QStringLiteral("4,00") });
+        j.DBGrid1->inclui(
+            { QStringLiteral("2"), QString::number(m), QStringLiteral("MATERIAL %1").arg(m), QStringLiteral("4,00") });
 }
 
 void imprime(const char* nome, const std::vector<Figura>& figuras)
@@ -133,19 +134,18 @@ int main(int argc, char** argv)
                 Tfrmmaterial_entrada lista(&cad);
                 lista.show();
                 tela::processa();
-                data10->mytudo.locate(QStringLiteral("codigo"), banco::valor("select max(codigo) from material_entrada"),
-                    false, true);
+                data10->mytudo.locate(
+                    QStringLiteral("codigo"), banco::valor("select max(codigo) from material_entrada"), false, true);
                 Figura aberta;
                 std::chrono::steady_clock::time_point inicio;
                 unsigned long long idas = 0;
-                tela::quandoAbrir<Tfrmcadmaterial_entrada>(
-                    "frmcadmaterial_entrada", [&](Tfrmcadmaterial_entrada* j) {
-                        aberta.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio)
-                                        .count();
-                        aberta.idas = data10->mysqldata.idas() - idas;
-                        aberta.instrucoes = data10->mysqldata.registro().size();
-                        grava.push_back(medeAcao([&] { j->BitBtn1->click(); }));
-                    });
+                tela::quandoAbrir<Tfrmcadmaterial_entrada>("frmcadmaterial_entrada", [&](Tfrmcadmaterial_entrada* j) {
+                    aberta.ms
+                        = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+                    aberta.idas = data10->mysqldata.idas() - idas;
+                    aberta.instrucoes = data10->mysqldata.registro().size();
+                    grava.push_back(medeAcao([&] { j->BitBtn1->click(); }));
+                });
                 data10->mysqldata.registro().clear();
                 idas = data10->mysqldata.idas();
                 inicio = std::chrono::steady_clock::now();
@@ -157,7 +157,9 @@ int main(int argc, char** argv)
                 sd.setTag(1);
                 sd.show();
                 tela::processa();
+                // The recipient's code typed and left, as the user does: its name read then.
                 sd.Edit3->setText(QStringLiteral("1"));
+                sd.Edit3->findChild<CampoCodigo*>()->sai();
                 poeLinhas(sd);
                 saida.push_back(medeAcao([&] { sd.BitBtn1->click(); }));
                 sd.hide();

@@ -73,7 +73,8 @@ QString quantidadeSql(const QString& texto)
         } catch (const EntradaInvalida&) {
         }
     if (t.isEmpty() || std::isnan(v) || v <= 0)
-        throw EntradaInvalida(QStringLiteral("Quantidade inválida: \"%1\"\nDigite um número maior que zero.").arg(texto));
+        throw EntradaInvalida(
+            QStringLiteral("Quantidade inválida: \"%1\"\nDigite um número maior que zero.").arg(texto));
     return numeroSql(valorsql(t));
 }
 
@@ -151,7 +152,8 @@ DefItens itensMovimento(const Movimento& m)
     return {
         .lugar = { .linha = 8, .largura = 2 },
         .colunas = { { "Quant.", 100, kCentro }, { "Material", 120, kCentro },
-            { "Descrição", 400, Qt::AlignLeft | Qt::AlignVCenter }, { "Total R$", 150, Qt::AlignRight | Qt::AlignVCenter } },
+            { "Descrição", 400, Qt::AlignLeft | Qt::AlignVCenter },
+            { "Total R$", 150, Qt::AlignRight | Qt::AlignVCenter } },
         .colunaValor = 3,
         .compoe = { "Edit5", "Edit6", "Edit7", "Edit9" },
         .alemDaLinha = { "Edit10" },
@@ -165,7 +167,8 @@ DefItens itensMovimento(const Movimento& m)
                     emDinheiro(l.numero("vlrtotal")) };
             },
         .sqlGuardadas = [m](const QString& c) { return sqlLinhasGuardadas(m, c); },
-        .estorno = [m](const Consulta& l) { return QStringList { sqlEstorno(m, l.numero("quantidade"), l.texto("material")) }; },
+        .estorno
+        = [m](const Consulta& l) { return QStringList { sqlEstorno(m, l.numero("quantidade"), l.texto("material")) }; },
         .apagaLinhas = [m](const QString& c) { return sqlApagaLinhas(m, c); },
         .gravaLinha = [m](const QString& c, const QStringList& l) { return sqlGravaLinha(m, c, l); },
     };
@@ -236,7 +239,8 @@ JanelaMovimento::JanelaMovimento(const Movimento& m, const Cadastro& cadastro, c
         e->setFocusPolicy(Qt::NoFocus);
     }
     // Digits and one decimal separator with up to three decimals.
-    Edit5->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}([.,]\\d{0,3})?")), Edit5));
+    Edit5->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}([.,]\\d{0,3})?")), Edit5));
 
     ConfigCampoCodigo config = campoMaterial();
     config.colunaNome = QStringLiteral("descricao|") + m.preco;

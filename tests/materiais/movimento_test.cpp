@@ -112,8 +112,16 @@ TEST(Movimento, QuantitiesAndAmountsOnlyReachSqlAsNumbers)
         const char* normal;
         const char* sql; ///< empty: refused
     } casos[] = {
-        { "3", "3", "3" }, { "2,5", "2,5", "2.5" }, { "2.5", "2,5", "" }, { "0", "1", "" }, { "", "1", "" },
-        { " ", "1", "" }, { "-3", "1", "" }, { "1;DROP", "1", "" }, { "0,000", "1", "" }, { "1234,125", "1234,125", "1234.125" },
+        { "3", "3", "3" },
+        { "2,5", "2,5", "2.5" },
+        { "2.5", "2,5", "" },
+        { "0", "1", "" },
+        { "", "1", "" },
+        { " ", "1", "" },
+        { "-3", "1", "" },
+        { "1;DROP", "1", "" },
+        { "0,000", "1", "" },
+        { "1234,125", "1234,125", "1234.125" },
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.digitado);
@@ -146,8 +154,8 @@ TEST_F(Movimentos, ComposerProposesThePriceAndComputesUnitAndTotalBothWays)
     // The material: its name and purchase price; the total is quantity times price.
     digita(e.Edit5, "3", e.Edit6);
     digita(e.Edit6, "1", e.Edit10);
-    EXPECT_EQ(QStringList({ e.Edit7->text(), e.Edit10->text(), e.Edit9->text() }),
-        QStringList({ "LIÇÃO", "2,00", "6,00" }));
+    EXPECT_EQ(
+        QStringList({ e.Edit7->text(), e.Edit10->text(), e.Edit9->text() }), QStringList({ "LIÇÃO", "2,00", "6,00" }));
     // A price typed with a point shows in money form; the total follows it.
     digita(e.Edit10, "12.5", e.Edit9);
     EXPECT_EQ(QStringList({ e.Edit10->text(), e.Edit9->text() }), QStringList({ "12,50", "37,50" }));
@@ -236,21 +244,23 @@ TEST_F(Movimentos, NewEntryWritesHeaderLinesAndStockInTwoExchanges)
     e.BitBtn1->click();
     EXPECT_EQ(data10->mysqldata.idas() - idas, 2u);
     EXPECT_EQ(enviados("exemysql"),
-        QStringList({ "INSERT INTO material_entrada (codigo, igreja, datamov, descricao, vlrtotal, observacoes, dataid, "
-                      "horaid, id) VALUES (NULL,'1','2013-04-01','REMESSA DA ASSOCIAÇÃO',45.00,'Quarto trimestre.',"
-                      "'2013-04-01','14:05:09','3')",
-            "INSERT INTO material_entrada_item  (codigo, entrada, quantidade, material, vlrtotal) VALUES "
-            "(NULL,'1',3,'1',10.00)",
-            "UPDATE material SET quantidade=quantidade+3,vlrcompra=3.33 WHERE codigo='1'",
-            "INSERT INTO material_entrada_item  (codigo, entrada, quantidade, material, vlrtotal) VALUES "
-            "(NULL,'1',2,'1',5.00)",
-            "UPDATE material SET quantidade=quantidade+2,vlrcompra=2.50 WHERE codigo='1'",
-            "INSERT INTO material_entrada_item  (codigo, entrada, quantidade, material, vlrtotal) VALUES "
-            "(NULL,'1',1,'2',30.00)",
-            "UPDATE material SET quantidade=quantidade+1,vlrcompra=30.00 WHERE codigo='2'" }));
+        QStringList(
+            { "INSERT INTO material_entrada (codigo, igreja, datamov, descricao, vlrtotal, observacoes, dataid, "
+              "horaid, id) VALUES (NULL,'1','2013-04-01','REMESSA DA ASSOCIAÇÃO',45.00,'Quarto trimestre.',"
+              "'2013-04-01','14:05:09','3')",
+                "INSERT INTO material_entrada_item  (codigo, entrada, quantidade, material, vlrtotal) VALUES "
+                "(NULL,'1',3,'1',10.00)",
+                "UPDATE material SET quantidade=quantidade+3,vlrcompra=3.33 WHERE codigo='1'",
+                "INSERT INTO material_entrada_item  (codigo, entrada, quantidade, material, vlrtotal) VALUES "
+                "(NULL,'1',2,'1',5.00)",
+                "UPDATE material SET quantidade=quantidade+2,vlrcompra=2.50 WHERE codigo='1'",
+                "INSERT INTO material_entrada_item  (codigo, entrada, quantidade, material, vlrtotal) VALUES "
+                "(NULL,'1',1,'2',30.00)",
+                "UPDATE material SET quantidade=quantidade+1,vlrcompra=30.00 WHERE codigo='2'" }));
     EXPECT_EQ(banco::linhas("select quantidade, vlrcompra from material where igreja=1 order by codigo"),
         QStringList({ "10.000|2.50", "3.000|30.00" }));
-    EXPECT_EQ(banco::linhas("select entrada, quantidade, material, vlrtotal from material_entrada_item order by codigo"),
+    EXPECT_EQ(
+        banco::linhas("select entrada, quantidade, material, vlrtotal from material_entrada_item order by codigo"),
         QStringList({ "1|3.000|1|10.00", "1|2.000|1|5.00", "1|1.000|2|30.00" }));
     EXPECT_TRUE(roteiro().textos().empty());
     EXPECT_TRUE(e.DBGrid1->vazia()) << "cleared for the next entry";
@@ -340,7 +350,8 @@ TEST_F(Movimentos, SaveWithoutLinesOrWithALineThatIsNoNumberWritesNothing)
     data10->mysqldata.registro().clear();
     e.BitBtn1->click();
     ASSERT_EQ(roteiro().textos().size(), 1u);
-    EXPECT_TRUE(roteiro().textos()[0].startsWith("Quantidade inválida: \"DOIS\"")) << roteiro().textos()[0].toStdString();
+    EXPECT_TRUE(roteiro().textos()[0].startsWith("Quantidade inválida: \"DOIS\""))
+        << roteiro().textos()[0].toStdString();
     EXPECT_TRUE(enviados("exemysql").isEmpty());
     EXPECT_EQ(banco::valor("select count(*) from material_entrada"), "0");
     EXPECT_EQ(estoque(), "5.000 2.000");
@@ -370,12 +381,13 @@ TEST_F(Movimentos, IssueTakesFromStockBelowZeroAndItsDeleteGivesItBack)
         data10->mysqldata.registro().clear();
         s->BitBtn1->click();
         EXPECT_EQ(enviados("exemysql"),
-            QStringList({ "INSERT INTO material_saida (codigo, igreja, datamov, membro, vlrtotal, vlrpago, observacoes, "
-                          "dataid, horaid, id) VALUES (NULL,'1','2013-04-01','4',17.50,0.00,'','2013-04-01','14:05:09',"
-                          "'3')",
-                "INSERT INTO material_saida_item  (codigo, saida, quantidade, material, vlrtotal) VALUES "
-                "(NULL,'1',7,'1',17.50)",
-                "UPDATE material SET quantidade=quantidade-7 WHERE codigo='1'" }));
+            QStringList(
+                { "INSERT INTO material_saida (codigo, igreja, datamov, membro, vlrtotal, vlrpago, observacoes, "
+                  "dataid, horaid, id) VALUES (NULL,'1','2013-04-01','4',17.50,0.00,'','2013-04-01','14:05:09',"
+                  "'3')",
+                    "INSERT INTO material_saida_item  (codigo, saida, quantidade, material, vlrtotal) VALUES "
+                    "(NULL,'1',7,'1',17.50)",
+                    "UPDATE material SET quantidade=quantidade-7 WHERE codigo='1'" }));
         s->BitBtn2->click();
     });
     t.lista.incluir->click();
@@ -449,7 +461,8 @@ TEST_F(Movimentos, TwoWorkstationsMovingTheSameMaterialsKeepTheStockEqualToTheLi
                     "INSERT INTO material_saida (codigo, igreja, datamov, membro, vlrtotal, vlrpago) VALUES "
                     "(NULL,'1','2013-04-01','4',0,0)");
             const QString codigo = QString::number(mysql_insert_id(m));
-            for (const QStringList& linha : { QStringList { "1", "1", "", "2,50" }, QStringList { "2", "2", "", "90,00" } })
+            for (const QStringList& linha :
+                { QStringList { "1", "1", "", "2,50" }, QStringList { "2", "2", "", "90,00" } })
                 for (const QString& sql : sqlGravaLinha(movimentoSaida(), codigo, linha))
                     ok = ok && roda(m, sql);
             falhou = falhou || !ok || !roda(m, "COMMIT");
