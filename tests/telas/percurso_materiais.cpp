@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/principal.h"
 #include "data/ambiente.h"
@@ -54,6 +55,13 @@ void digita(QLineEdit* campo, const QString& texto)
     campo->setFocus(Qt::TabFocusReason);
     campo->selectAll();
     tela::digita(campo, texto);
+}
+
+/// Waits for a window just opened to take the keyboard, as a user does before typing.
+void ativa(QWidget* janela)
+{
+    janela->activateWindow();
+    QTest::qWaitForWindowActive(janela);
 }
 
 /// Composes a line of a movement as the user does, then "&Incluir".
@@ -139,6 +147,7 @@ int main(int argc, char** argv)
     // hymnal's price typed as the line's total, the others proposed.
     tela::quandoAbrir<Tfrmmaterial_entrada>("frmmaterial_entrada", [hinario](Tfrmmaterial_entrada* lista) {
         tela::quandoAbrir<Tfrmcadmaterial_entrada>("frmcadmaterial_entrada", [hinario](Tfrmcadmaterial_entrada* cad) {
+            ativa(cad);
             digita(cad->Edit3, QStringLiteral("livraria da associação - dezembro"));
             compoe(cad, QStringLiteral("10"), hinario, QStringLiteral("485"));
             compoe(cad, QStringLiteral("20"), QStringLiteral("3"), {});
@@ -157,6 +166,7 @@ int main(int argc, char** argv)
     // An issue of two of them to a member: "Saída (Distribuição)", "&Incluir".
     tela::quandoAbrir<Tfrmmaterial_saida>("frmmaterial_saida", [hinario](Tfrmmaterial_saida* lista) {
         tela::quandoAbrir<Tfrmcadmaterial_saida>("frmcadmaterial_saida", [hinario](Tfrmcadmaterial_saida* cad) {
+            ativa(cad);
             digita(cad->Edit3, QStringLiteral("4"));
             sai(cad->Edit3, cad->Memo1);
             compoe(cad, QStringLiteral("2"), hinario, {});
@@ -172,6 +182,7 @@ int main(int argc, char** argv)
         data10->mytudo.locate(QStringLiteral("codigo"),
             banco::valor(QStringLiteral("select max(codigo) from material_saida")), false, true);
         tela::quandoAbrir<Tfrmcadmaterial_saida>("frmcadmaterial_saida", [hinario](Tfrmcadmaterial_saida* cad) {
+            ativa(cad);
             cad->DBGrid1->setFocus();
             cad->DBGrid1->defineCelulaAtual(1, 0);
             tela::tecla(cad->DBGrid1, Qt::Key_Delete);
