@@ -1,6 +1,7 @@
 #include "materiais/movimento.h"
 
 #include <cmath>
+#include <utility>
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,7 +25,7 @@ namespace {
 
 const QString kFormatoQuantidade = QStringLiteral("###,###,###,0.000");
 const QString kFormatoCusto = QStringLiteral("###,###,###,###,0.00");
-/// The item list is tall enough for a dozen lines.
+/// The item list shows several lines before it scrolls.
 constexpr int kAlturaLista = 260;
 
 /// A number typed in a line, the decimal comma or point alike; NaN when none.
@@ -226,7 +227,6 @@ Edicao edicaoMovimento(const Movimento& m)
 
 JanelaMovimento::JanelaMovimento(const Movimento& m, const Cadastro& cadastro, const Edicao& edicao, QWidget* parent)
     : EdicaoDeclarada(cadastro, edicao, parent)
-    , m_movimento(m)
 {
     itens = findChild<PecaItens*>();
     DBGrid1 = itens->lista;

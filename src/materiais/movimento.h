@@ -115,7 +115,6 @@ private:
     void materialLido(const QString& lido);
     double quantidade() const;
 
-    const Movimento& m_movimento;
     // A computation follows only a field the user changed, so passing
     // through one never rewrites what was typed in the other.
     bool m_quantidadeMudou = false;
