@@ -238,6 +238,8 @@ JanelaMovimento::JanelaMovimento(const Movimento& m, const Cadastro& cadastro, c
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
     }
+    // Enter writes a new line in the remarks; Tab goes on to the lines.
+    Memo1->setTabChangesFocus(true);
     // Digits and one decimal separator with up to three decimals.
     Edit5->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}([.,]\\d{0,3})?")), Edit5));
