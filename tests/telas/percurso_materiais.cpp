@@ -61,7 +61,8 @@ void digita(QLineEdit* campo, const QString& texto)
 void ativa(QWidget* janela)
 {
     janela->activateWindow();
-    QTest::qWaitForWindowActive(janela);
+    if (!QTest::qWaitForWindowActive(janela))
+        std::fprintf(stderr, "janela não ativada: %s\n", qPrintable(janela->objectName()));
 }
 
 /// Composes a line of a movement as the user does, then "&Incluir".
