@@ -280,6 +280,9 @@ TEST_F(Movimentos, ChangedAndDeletedEntryKeepTheStockEqualToTheLines)
         { { "entrada", "7" }, { "quantidade", "5" }, { "material", "1" }, { "vlrtotal", "12.5" } });
     banco::executa("UPDATE material SET quantidade=2 WHERE codigo=1");
     Entradas t;
+    EXPECT_EQ(apoio::ultimo("mytudo"),
+        "select a.Codigo,a.datamov,a.vlrtotal,a.descricao from material_entrada a where ( (a.igreja='1') and "
+        "(a.descricao like '%%')) order by a.descricao ASC  limit 0,100");
     EXPECT_EQ(t.lista.windowTitle(), "Entrada de Materiais = 1");
     EXPECT_EQ(apoio::colunaGrade(t.lista.DBGrid1, 3), "12,50");
 
@@ -367,6 +370,10 @@ TEST_F(Movimentos, SaveWithoutLinesOrWithALineThatIsNoNumberWritesNothing)
 TEST_F(Movimentos, IssueTakesFromStockBelowZeroAndItsDeleteGivesItBack)
 {
     Saidas t;
+    EXPECT_EQ(apoio::ultimo("mytudo"),
+        "select a.Codigo,a.datamov,a.vlrtotal,a.vlrpago,(a.vlrtotal-a.vlrpago) as vlrsaldo,b.nome from material_saida "
+        "a left join membro b on a.membro=b.codigo where ( (a.igreja='1') and (b.nome like '%%')) order by b.nome ASC "
+        " limit 0,100");
     tela::quandoAbrir<Tfrmcadmaterial_saida>("frmcadmaterial_saida", [](Tfrmcadmaterial_saida* s) {
         EXPECT_EQ(s->windowTitle(), "Inclusão de Saída de Material");
         s->Edit3->setText("5");
