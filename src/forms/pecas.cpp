@@ -186,8 +186,12 @@ void PecaItens::incluiLinha()
             c->limpa();
         else if (auto* e = m_janela.findChild<QLineEdit*>(nome))
             e->clear();
-    if (QWidget* w = m_janela.findChild<QWidget*>(m_def.compoe.value(0)))
+    // The next line is typed over the first field's default ("1"), not after it.
+    if (QWidget* w = m_janela.findChild<QWidget*>(m_def.compoe.value(0))) {
         w->setFocus();
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->selectAll();
+    }
 }
 
 void PecaItens::excluiLinha()

@@ -172,6 +172,8 @@ TEST_F(Movimentos, ComposerProposesThePriceAndComputesUnitAndTotalBothWays)
     EXPECT_EQ(QStringList({ e.Edit5->text(), e.Edit6->text(), e.Edit7->text(), e.Edit10->text(), e.Edit9->text() }),
         QStringList({ "1", "", "", "0,00", "0,00" }));
     EXPECT_EQ(QApplication::focusWidget(), e.Edit5);
+    tela::digita(e.Edit5, "4");
+    EXPECT_EQ(e.Edit5->text(), "4") << "the next quantity is typed over the default";
 
     // An issue proposes the sale price.
     Tfrmcadmaterial_saida s;
