@@ -236,7 +236,8 @@ INSERT INTO membro_funcao (codigo, membro, cargo) VALUES
 -- ---------------------------------------------------------------------------
 -- Materiais: a categoria 1 (igreja 1) e a 3 (igreja 2) são as de estudo
 -- bíblico (igreja.codigo_estudo). Estoque = entradas - saídas: a revista 11
--- saiu sem ter entrado (estoque negativo), a 8 nunca entrou, a 12 está inativa.
+-- saiu sem ter entrado (estoque negativo), a 8 nunca entrou, a 12 está inativa;
+-- a igreja 2 recebeu 10 cursos (material 6) e entregou 2.
 -- ---------------------------------------------------------------------------
 INSERT INTO material_tipo (codigo, ativo, igreja, descricao, dataid, horaid, id) VALUES
   (1, 'S', 1, 'ESTUDOS BÍBLICOS',  '2026-01-08', '16:00:01', 1),
@@ -251,7 +252,7 @@ INSERT INTO material (codigo, ativo, igreja, descricao, categoria, quantidade, m
   (3, 'S', 1, 'LIÇÃO DA ESCOLA SABATINA - ADULTOS', 2,  38,  20, 5.20, 6.50, '2026-01-08', '16:10:03', 1),
   (4, 'S', 1, 'REVISTA SAÚDE E FAMÍLIA',            2,  25,   5, 4.00, 5.00, '2026-01-08', '16:10:04', 1),
   (5, 'S', 1, 'FOLHETO O DIA DE DESCANSO',          4, 500, 100, 0.10, 0.00, '2026-01-08', '16:10:05', 1),
-  (6, 'S', 2, 'CURSO BÍBLICO ESPERANÇA',            3,   0,  10, 0.00, 0.00, '2026-02-04', '16:10:06', 2),
+  (6, 'S', 2, 'CURSO BÍBLICO ESPERANÇA',            3,   8,  10, 2.50, 0.00, '2026-02-04', '16:10:06', 2),
   (7, 'S', 1, 'BÍBLIA DE ESTUDO - CAPA DURA',         2,   4,   2, 160.00, 189.90, '2026-01-08', '16:10:07', 1),
   (8, 'S', 1, 'O GRANDE CONFLITO - BROCHURA',         2,   0,   5, 0.00, 12.00, '2026-01-08', '16:10:08', 1),
   (9, 'S', 1, 'CAMINHO A CRISTO',                     2,  15,   5, 3.00, 5.00, '2026-01-08', '16:10:09', 1),
@@ -266,7 +267,8 @@ INSERT INTO material_entrada (codigo, igreja, datamov, descricao, vlrtotal, obse
   (1, 1, '2026-11-03', 'REMESSA DA ASSOCIAÇÃO - NOVEMBRO', 493.00, 'Cursos, lições e folhetos do 4º trimestre.',
    '2026-11-03', '17:00:00', 1),
   (2, 1, '2026-11-10', 'LIVRARIA DA ASSOCIAÇÃO', 2675.00, 'Livros para a feira do livro.',
-   '2026-11-10', '09:30:00', 1);
+   '2026-11-10', '09:30:00', 1),
+  (3, 2, '2026-11-05', 'REMESSA DA ASSOCIAÇÃO', 25.00, '', '2026-11-05', '15:00:00', 2);
 
 INSERT INTO material_entrada_item (codigo, entrada, quantidade, material, vlrtotal) VALUES
   (1, 1,  30, 1,  75.00),
@@ -277,16 +279,19 @@ INSERT INTO material_entrada_item (codigo, entrada, quantidade, material, vlrtot
   (6, 2,   4, 7, 640.00),
   (7, 2,  15, 9,  45.00),
   (8, 2, 200, 10, 30.00),
-  (9, 2,   2, 13, 1960.00);
+  (9, 2,   2, 13, 1960.00),
+  (10, 3, 10, 6, 25.00);
 
 INSERT INTO material_saida (codigo, igreja, datamov, membro, vlrtotal, vlrpago, observacoes,
   dataid, horaid, id) VALUES
   (1, 1, '2026-11-07', 4, 13.00, 0.00, 'Lições para a classe 02.', '2026-11-07', '10:20:00', 1),
-  (2, 1, '2026-11-14', 1, 25.50, 0.00, 'Revistas para a recepção.', '2026-11-14', '10:05:00', 1);
+  (2, 1, '2026-11-14', 1, 25.50, 0.00, 'Revistas para a recepção.', '2026-11-14', '10:05:00', 1),
+  (3, 2, '2026-11-12', 26, 0.00, 0.00, 'Cursos para a dupla do bairro.', '2026-11-12', '19:00:00', 2);
 
 INSERT INTO material_saida_item (codigo, saida, quantidade, material, vlrtotal) VALUES
   (1, 1, 2, 3, 13.00),
-  (2, 2, 3, 11, 25.50);
+  (2, 2, 3, 11, 25.50),
+  (3, 3, 2, 6, 0.00);
 
 -- ---------------------------------------------------------------------------
 -- Pequeno grupo (os membros participantes têm pg = 'SIM')

@@ -212,8 +212,9 @@ void EdicaoDeclarada::mostrar()
         codigo->nome()->clear();
         if (c.isEmpty())
             continue;
-        // The register's own name column (a friend's or member's "nome").
-        const QString coluna = codigo->config().colunaNome;
+        // The register's own name column, the first the field reads (a
+        // friend's or member's "nome").
+        const QString coluna = codigo->config().colunaNome.section(QLatin1Char('|'), 0, 0);
         pedidos.push_back({ tabela, { coluna }, QStringLiteral("codigo=") + aspas(c) });
         nomes.push_back(codigo->nome());
         colunas.push_back(coluna);
