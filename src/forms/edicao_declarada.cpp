@@ -203,7 +203,8 @@ void EdicaoDeclarada::mostrar()
     // the register's extra reads, in one exchange.
     std::vector<Tdata10::PedidoCampos> pedidos = leiturasExtras();
     const size_t extras = pedidos.size();
-    std::vector<QLineEdit*> nomes;
+    // Each name from the column its field names (a member's is `nome`).
+    std::vector<std::pair<QLineEdit*, QString>> nomes;
     for (const auto& [codigo, tabela] : m_referencias) {
         const QString c = codigo->codigo()->text();
         if (!codigo->nome())
@@ -211,15 +212,16 @@ void EdicaoDeclarada::mostrar()
         codigo->nome()->clear();
         if (c.isEmpty())
             continue;
-        pedidos.push_back({ tabela, { QStringLiteral("descricao") }, QStringLiteral("codigo=") + aspas(c) });
-        nomes.push_back(codigo->nome());
+        const QString coluna = codigo->pedido().colunas;
+        pedidos.push_back({ tabela, { coluna }, QStringLiteral("codigo=") + aspas(c) });
+        nomes.emplace_back(codigo->nome(), coluna);
     }
     if (pedidos.empty())
         return;
     std::vector<QHash<QString, QString>> lidos = data10->pegacampos(pedidos);
     lidos.resize(pedidos.size());
     for (size_t i = 0; i < nomes.size(); ++i)
-        nomes[i]->setText(apara(lidos[extras + i].value(QStringLiteral("descricao"))));
+        nomes[i].first->setText(apara(lidos[extras + i].value(nomes[i].second)));
     if (extras > 0)
         extrasLidos({ lidos.begin(), lidos.begin() + static_cast<std::ptrdiff_t>(extras) });
 }
