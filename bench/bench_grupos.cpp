@@ -105,7 +105,7 @@ int main(int argc, char** argv)
     const int ja = banco::valor(QStringLiteral("select count(*) from participa_pg where pequenogrupo=1")).toInt();
     for (int i = 0; i < kPessoas - ja; ++i)
         banco::executa(QStringLiteral("insert into participa_pg (pequenogrupo, tipo, codtipo) values (1, 'M', %1)")
-                .arg(1 + i % 25));
+                           .arg(1 + i % 25));
     std::printf("participantes de um pequeno grupo de %d pessoas (demo, igreja 1)\n", kPessoas);
     bool ok = true;
     for (const int atraso : kAtrasos)

@@ -777,25 +777,23 @@ SELECT c.codigo, s.dt, MOD(c.codigo + s.k, 3) + 1, MOD(c.codigo * s.k, 2), MOD(s
  WHERE c.igreja = 1 AND c.ativo = 'S' AND c.codigo IN (2, 3, 4);
 
 -- ---------------------------------------------------------------------------
--- Pequenos grupos e classes bíblicas: três grupos e duas classes da igreja 1,
--- um grupo da igreja 2. A amiga ADRIANA (1) está em dois grupos. As marcas
--- pg e classe de membros e amigos seguem os participantes.
+-- Pequenos grupos e classes bíblicas: com o PG ESPERANÇA acima, três grupos
+-- e duas classes da igreja 1 e um grupo da igreja 2. A amiga ADRIANA (1) está
+-- em dois grupos. As marcas pg e classe de membros e amigos seguem os
+-- participantes.
 -- ---------------------------------------------------------------------------
 INSERT INTO pequenogrupo (codigo, ativo, datainicio, igreja, membro, descricao, endereco, descricaodia,
   dom, seg, ter, qua, qui, sex, sab, horario, observacoes, numpessoas, dataid, horaid, id) VALUES
-  (1, 'S', '2026-03-03', 1,  1, 'ESPERANÇA',       'RUA PIRATININGA, 410 - ZONA 03',       'Terça Sexta',
-   '0', '0', '1', '0', '0', '1', '0', '19:30 - 21:00', 'Lanche na primeira sexta do mês.', 4, '2026-03-03', '20:10:01', 1),
-  (2, 'S', '2026-05-06', 1,  9, 'LUZ DO VALE',     'RUA ARARUNA, 90 - JARDIM ALVORADA',    'Quarta',
-   '0', '0', '0', '1', '0', '0', '0', '20:00 - 21:30', '', 3, '2026-05-06', '20:15:02', 1),
+  (2, 'S', '2026-05-05', 1,  5, 'LUZ DO VALE',     'RUA ARARUNA, 90 - JARDIM ALVORADA',       'Terça Sexta',
+   '0', '0', '1', '0', '0', '1', '0', '20:00 - 21:30', 'Lanche na primeira sexta do mês.', 3, '2026-05-05', '20:15:02', 1),
   (3, 'S', '2026-08-01', 1, 21, 'JARDIM ALVORADA', 'AV. MORANGUEIRA, 1500 - JARDIM ALVORADA', 'Sábado',
    '0', '0', '0', '0', '0', '0', '1', '16:00 - 17:30', '', 3, '2026-08-01', '17:40:03', 1),
-  (4, 'S', '2026-04-09', 2, 26, 'VIDA NOVA',       'RUA DAS FLORES, 12',                   'Quinta',
+  (4, 'S', '2026-04-09', 2, 26, 'VIDA NOVA',       'RUA DAS FLORES, 12',                      'Quinta',
    '0', '0', '0', '0', '1', '0', '0', '19:00 - 20:30', '', 2, '2026-04-09', '21:00:04', 1);
 
 INSERT INTO participa_pg (codigo, pequenogrupo, tipo, codtipo) VALUES
-  ( 1, 1, 'M',  2), ( 2, 1, 'M',  5), ( 3, 1, 'A',  1), ( 4, 1, 'A',  2),
-  ( 5, 2, 'M', 10), ( 6, 2, 'A',  5), ( 7, 2, 'A',  1),
-  ( 8, 3, 'M', 22), ( 9, 3, 'A',  4), (10, 3, 'A',  9),
+  ( 5, 2, 'M',  5), ( 6, 2, 'A',  1), ( 7, 2, 'A',  5),
+  ( 8, 3, 'M', 22), ( 9, 3, 'A',  4), (10, 3, 'A',  1),
   (11, 4, 'M', 27), (12, 4, 'A', 21);
 
 INSERT INTO classebiblica (codigo, ativo, datainicio, igreja, membro, descricao, endereco, descricaodia,
@@ -809,6 +807,6 @@ INSERT INTO participa_cb (codigo, classebiblica, tipo, codtipo) VALUES
   (1, 1, 'A',  8), (2, 1, 'A',  6), (3, 1, 'M', 24),
   (4, 2, 'A', 13), (5, 2, 'A', 14);
 
-UPDATE membro SET pg='SIM' WHERE codigo IN (2, 5, 10, 22, 27);
-UPDATE amigo SET pg='S' WHERE codigo IN (1, 2, 4, 5, 9, 21);
+UPDATE membro SET pg='SIM' WHERE codigo IN (5, 22, 27);
+UPDATE amigo SET pg='S' WHERE codigo IN (1, 4, 5, 21);
 UPDATE amigo SET classe='S' WHERE codigo IN (6, 8, 13, 14);

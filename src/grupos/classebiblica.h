@@ -33,7 +33,8 @@ class Tfrmclassebiblica : public ListaReuniao {
 public:
     explicit Tfrmclassebiblica(JanelaEdicao* cad, QWidget* parent = nullptr)
         : ListaReuniao(
-            ClasseBiblica::cadastro(), cad, [](QWidget* pai) { return std::make_unique<Tfrmparticipa_cb>(pai); }, parent)
+            ClasseBiblica::cadastro(), cad, [](QWidget* pai) { return std::make_unique<Tfrmparticipa_cb>(pai); },
+            parent)
     {
     }
 };

@@ -1,6 +1,7 @@
 #include "grupos/reuniao.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -18,7 +19,7 @@ constexpr Qt::Alignment kEsquerda = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kCentro = Qt::AlignHCenter | Qt::AlignVCenter;
 
 constexpr std::array<const char*, 7> kColunasDias { "dom", "seg", "ter", "qua", "qui", "sex", "sab" };
-constexpr int kLinhaDias = 6;
+constexpr int kLinhaDias = 5;
 
 // The responsible member, among the church's members.
 ConfigCampoCodigo membroResponsavel()
@@ -90,8 +91,8 @@ QString descricaoDias(const std::array<bool, 7>& dias)
 
 QString sqlParticipantes(const Reuniao& r, const QString& grupo)
 {
-    return "select a.codigo,a.codtipo,a.tipo," + ("if(a.tipo=" + aspas(kTipoMembro) + "," + aspas("Membro") + ","
-               + aspas("Amigo") + ") as otipo,")
+    return "select a.codigo,a.codtipo,a.tipo,"
+        + ("if(a.tipo=" + aspas(kTipoMembro) + "," + aspas("Membro") + "," + aspas("Amigo") + ") as otipo,")
         + ("if(a.tipo=" + aspas(kTipoMembro) + ",b.nome,c.nome) as onome") + " from " + r.participantes
         + " a left join membro b on a.codtipo=b.codigo left join amigo c on a.codtipo=c.codigo" + " where (" + "(a."
         + r.entidade + "=" + aspas(grupo) + ")" + ")" + " order by otipo desc,onome";
@@ -131,8 +132,8 @@ QString sqlRefazMarca(const Reuniao& r, const MarcaParticipacao& m, const QStrin
 
 QString sqlNumPessoas(const Reuniao& r, const QString& grupo)
 {
-    return "UPDATE " + r.entidade + " SET numpessoas=(select count(*) from " + r.participantes + " where "
-        + r.entidade + "=" + aspas(grupo) + ") where codigo=" + aspas(grupo);
+    return "UPDATE " + r.entidade + " SET numpessoas=(select count(*) from " + r.participantes + " where " + r.entidade
+        + "=" + aspas(grupo) + ") where codigo=" + aspas(grupo);
 }
 
 QStringList sqlExcluiReuniao(const Reuniao& r, const QString& grupo)
@@ -179,8 +180,8 @@ Cadastro cadastroReuniao(const Reuniao& r)
             + r.entidade + " a left join membro b on a.membro=b.codigo left join familia c on b.familia=c.codigo",
         .colunaIgreja = "a.igreja",
         .colunaAtivo = "a.ativo",
-        .buscas = { { "por RESPONSÁVEL", "(b.nome", "b.nome" }, { "por DESCRIÇÃO", "(a.descricao", "a.descricao,b.nome" },
-            { "por CÓDIGO", "(a.codigo", "a.codigo" } },
+        .buscas = { { "por RESPONSÁVEL", "(b.nome", "b.nome" },
+            { "por DESCRIÇÃO", "(a.descricao", "a.descricao,b.nome" }, { "por CÓDIGO", "(a.codigo", "a.codigo" } },
         .colunas = { { "Codigo", "Código", kCentro, 55 }, { "numpessoas", "Nº Pessoas", kCentro, 75 },
             { "descricao", "Descrição", kEsquerda, 200 }, { "descricaodia", "Dias", kEsquerda, 140 },
             { "horario", "Horário", kEsquerda, 110 }, { "nome", "Responsável", kEsquerda, 200 },
@@ -188,11 +189,12 @@ Cadastro cadastroReuniao(const Reuniao& r)
         .ordemInicial = "b.nome",
         .negrito = 5,
         .perguntaExcluir = r.perguntaExcluir,
-        .exclusao = { .instrucoes = [r](const QString& codigo, const Consulta&) { return sqlExcluiReuniao(r, codigo); } },
+        .exclusao
+        = { .instrucoes = [r](const QString& codigo, const Consulta&) { return sqlExcluiReuniao(r, codigo); } },
         .inclusao = r.inclusao,
         .alteracao = r.alteracao,
         .tamanho = { 900, 443 },
-        .tamanhoEdicao = { 700, 360 },
+        .tamanhoEdicao = { 700, 380 },
     };
 }
 
@@ -219,15 +221,14 @@ Edicao edicaoReuniao(const Reuniao& r)
         },
         .foco = "Edit1",
     };
-    // The seven boxes under "Dias de Reunião", four then three.
-    for (size_t i = 0; i < kColunasDias.size(); ++i) {
-        const int n = static_cast<int>(i);
-        e.campos.push_back({ QStringLiteral("CheckBox%1").arg(n + 1), nomesDias()[i], Marca("1", "0"),
-            QString::fromLatin1(kColunasDias[i]), "0", {}, { .linha = kLinhaDias + n / 4, .coluna = n % 4 } });
-    }
+    // The seven boxes, in one row under "Dias de Reunião" (the window lines them up).
+    for (size_t i = 0; i < kColunasDias.size(); ++i)
+        e.campos.push_back({ QStringLiteral("CheckBox%1").arg(i + 1), nomesDias()[i], Marca("1", "0"),
+            QString::fromLatin1(kColunasDias[i]), "0", {}, { .linha = kLinhaDias } });
     e.campos.push_back({ "Edit6", "Horário da Reunião (Inicio - Fim)", Texto(), "horario", {}, {},
-        { .linha = kLinhaDias + 2, .largura = 2 } });
-    e.campos.push_back({ "Memo1", "Observações", Memo(), "observacoes", {}, {}, { .linha = kLinhaDias + 3, .largura = 4 } });
+        { .linha = kLinhaDias + 1, .largura = 2 } });
+    e.campos.push_back(
+        { "Memo1", "Observações", Memo(), "observacoes", {}, {}, { .linha = kLinhaDias + 2, .largura = 2 } });
     return e;
 }
 
@@ -305,9 +306,28 @@ EdicaoReuniao::EdicaoReuniao(const Cadastro& cadastro, const Edicao& edicao, QWi
     , datainicio(controle<CampoData>("datainicio"))
     , Edit3(findChild<QLineEdit*>("Edit3"))
 {
-    for (size_t i = 0; i < dias.size(); ++i)
+    // The day boxes side by side in one box of the grid, without the empty
+    // labels the grid gave each of them.
+    auto* caixa = new QWidget(this);
+    auto* linha = new QHBoxLayout(caixa);
+    linha->setContentsMargins(0, 0, 0, 0);
+    for (size_t i = 0; i < dias.size(); ++i) {
         dias[i] = controle<QCheckBox>(QStringLiteral("CheckBox%1").arg(i + 1));
-    poe({}, { .linha = kLinhaDias - 1 }, {}, new QLabel(QStringLiteral("Dias de Reunião"), this));
+        for (QLabel* rotulo : findChildren<QLabel*>())
+            if (rotulo->buddy() == dias[i])
+                delete rotulo;
+        grade()->removeWidget(dias[i]);
+        linha->addWidget(dias[i]);
+    }
+    linha->addStretch();
+    poe({}, { .linha = kLinhaDias, .largura = 2 }, QStringLiteral("Dias de Reunião"), caixa);
+    // Moving them lost their place in the tab order.
+    QWidget* anterior = Edit5;
+    for (QCheckBox* d : dias) {
+        setTabOrder(anterior, d);
+        anterior = d;
+    }
+    setTabOrder(anterior, Edit6);
 }
 
 ValorSql EdicaoReuniao::valorCalculado(const QString& nome) const

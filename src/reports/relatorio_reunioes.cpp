@@ -41,7 +41,7 @@ RelatorioReunioes::RelatorioReunioes(int numero, const QString& rotuloGrupo, con
 
     rel::Banda& sumario = bandaSumario(26);
     sumario.noPeDaPagina = true;
-    total = &sumario.figura(0, 6, 400, rel::contaDistintos(QStringLiteral("codigo")), rotuloTotal + QStringLiteral(" = "),
-        negrito);
+    total = &sumario.figura(
+        0, 6, 400, rel::contaDistintos(QStringLiteral("codigo")), rotuloTotal + QStringLiteral(" = "), negrito);
     total->nome = QStringLiteral("total");
 }

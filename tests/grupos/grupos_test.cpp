@@ -47,8 +47,8 @@ protected:
         }
     }
 
-    static void reuniao(const Reuniao& r, const QString& codigo, const QString& descricao,
-        const QString& igreja = "1", const QString& ativo = "S", const QString& numpessoas = "0")
+    static void reuniao(const Reuniao& r, const QString& codigo, const QString& descricao, const QString& igreja = "1",
+        const QString& ativo = "S", const QString& numpessoas = "0")
     {
         banco::insere(r.entidade,
             { { "codigo", codigo }, { "descricao", descricao }, { "igreja", igreja }, { "ativo", ativo },
@@ -184,7 +184,8 @@ TEST_F(Grupos, SmallGroupParticipantsKeepTheHeadCountAndTheFlags)
     participantes<Tfrmparticipa_pg>("1", [](Tfrmparticipa_pg* j) {
         EXPECT_EQ(j->windowTitle(), "Membros do Pequeno Grupo = 0");
         inclui(j, 1, "1");
-        EXPECT_EQ(roteiro().textos(), std::vector<QString>({ "Deseja Incluir o Amigo:\rAMIGO ANA\rno Pequeno Grupo?" }));
+        EXPECT_EQ(
+            roteiro().textos(), std::vector<QString>({ "Deseja Incluir o Amigo:\rAMIGO ANA\rno Pequeno Grupo?" }));
         inclui(j, 0, "2");
         inclui(j, 1, "3"); // church 2's friend: not added
         EXPECT_EQ(colunaGrade(j->DBGrid1, 3), "BRUNO|AMIGO ANA") << "members first";
@@ -236,7 +237,8 @@ TEST_F(Grupos, BibleClassMarksFriendsOnlyAndLeavesTheSmallGroupFlag)
     participantes<Tfrmparticipa_cb>("1", [](Tfrmparticipa_cb* j) {
         roteiro().limpa();
         exclui(j, "AMIGO ANA");
-        EXPECT_EQ(roteiro().textos(), std::vector<QString>({ "Deseja Excluir o Membro da Classe Bíblica?\rAMIGO ANA" }));
+        EXPECT_EQ(
+            roteiro().textos(), std::vector<QString>({ "Deseja Excluir o Membro da Classe Bíblica?\rAMIGO ANA" }));
         exclui(j, "BRUNO");
     });
     EXPECT_EQ(marcas(), QStringList({ "1|NÃO|S|N", "2|NÃO|N|N", "3|NÃO|N|N" }));
@@ -308,8 +310,8 @@ TEST_F(Grupos, DeletingAGatheringClearsTheFlagsOfWhoIsInNoOtherOne)
         lista->excluir->click();
         EXPECT_EQ(roteiro().textos(), std::vector<QString>({ c.pergunta }));
         EXPECT_EQ(marcas(), c.marcas);
-        EXPECT_EQ(banco::linhas("select " + c.r.entidade + ", tipo, codtipo from " + c.r.participantes
-                      + " order by tipo desc"),
+        EXPECT_EQ(banco::linhas(
+                      "select " + c.r.entidade + ", tipo, codtipo from " + c.r.participantes + " order by tipo desc"),
             QStringList({ "2|M|1", "2|A|1" }));
         EXPECT_EQ(banco::linhas("select descricao from " + c.r.entidade), QStringList({ "FICA" }));
     }
@@ -329,8 +331,8 @@ TEST_F(Grupos, ListShowsTheChurchsGroupsWithTheResponsibleMember)
         "pequenogrupo a left join membro b on a.membro=b.codigo left join familia c on b.familia=c.codigo where ( "
         "(a.igreja='1') and  (a.ativo='S') and (b.nome like '%%')) order by b.nome ASC  limit 0,100");
     EXPECT_EQ(j.lista.windowTitle(), "Pequenos Grupos = 1");
-    EXPECT_EQ(colunaGrade(j.lista.DBGrid1, 2) + "/" + colunaGrade(j.lista.DBGrid1, 1) + "/"
-            + colunaGrade(j.lista.DBGrid1, 5),
+    EXPECT_EQ(
+        colunaGrade(j.lista.DBGrid1, 2) + "/" + colunaGrade(j.lista.DBGrid1, 1) + "/" + colunaGrade(j.lista.DBGrid1, 5),
         "ESPERANÇA/4/ANA");
 }
 
@@ -376,9 +378,8 @@ TEST_F(Grupos, MenuItemsOpenTheRegistersAndTheReports)
     Tfrmprincipal p;
     p.show();
     tela::processa();
-    for (const auto& [caminho, janela] :
-        std::vector<std::pair<QString, QString>> { { "3.1", "frmclassebiblica" }, { "3.2", "frmpequenogrupo" },
-            { "3.16.1", "VisualizaRelatorio" }, { "3.16.2", "VisualizaRelatorio" } }) {
+    for (const auto& [caminho, janela] : std::vector<std::pair<QString, QString>> { { "3.1", "frmclassebiblica" },
+             { "3.2", "frmpequenogrupo" }, { "3.16.1", "VisualizaRelatorio" }, { "3.16.2", "VisualizaRelatorio" } }) {
         SCOPED_TRACE(caminho.toStdString());
         tela::limpaJanelas();
         p.item(caminho)->trigger();

@@ -48,7 +48,8 @@ void preenche(QDialog* d)
 
 void registraJanelasGrupos(std::vector<EntradaJanela>& l)
 {
-    registraCadastros(l, registrosGrupos(), { { "pequenogrupo", { {}, preenche } }, { "classebiblica", { {}, preenche } } });
+    registraCadastros(
+        l, registrosGrupos(), { { "pequenogrupo", { {}, preenche } }, { "classebiblica", { {}, preenche } } });
     l.push_back({ "frmparticipa_cb", [] { return participantes<Tfrmparticipa_cb>(classeBiblica()); } });
     l.push_back({ "frmparticipa_pg", [] { return participantes<Tfrmparticipa_pg>(pequenoGrupo()); } });
     l.push_back({ "frmimprel_004", [] { return previa<Tfrmimprel_004>(pequenoGrupo()); } });

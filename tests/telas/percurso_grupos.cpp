@@ -123,7 +123,7 @@ void passeia(Tfrmprincipal& principal, const Passeio& p)
     principal.item(p.item)->trigger();
 
     tela::quandoAbrir(QStringLiteral("VisualizaRelatorio"), [&p](QDialog* d) {
-        d->resize(1000, 1000);
+        d->resize(1000, 1400); // the whole page, the total at its foot
         grava(d, p.prefixo + QStringLiteral("_7_relatorio"));
     });
     principal.item(p.relatorio)->trigger();
