@@ -41,7 +41,8 @@ struct Marca {
     }
 };
 
-bool roda(int atrasoMs)
+/// Each delay adds a friend not yet in the group.
+bool roda(int atrasoMs, const QString& amigo)
 {
     Retardo retardo(atrasoMs);
     std::printf("\nretardo %d ms ida e volta\n", 2 * atrasoMs);
@@ -61,12 +62,12 @@ bool roda(int atrasoMs)
     Tfrmparticipa_pg janela;
     janela.Edit1->setText(QString::fromLatin1(kGrupo));
     Marca abertura;
-    tela::quandoAbrir<Tfrmparticipa_pg>(QStringLiteral("frmparticipa_pg"), [&abertura](Tfrmparticipa_pg* j) {
+    tela::quandoAbrir<Tfrmparticipa_pg>(QStringLiteral("frmparticipa_pg"), [&abertura, amigo](Tfrmparticipa_pg* j) {
         abertura.imprime("abrir participantes");
         Marca inclusao;
-        tela::quandoAbrir<JanelaProcura>(QStringLiteral("frmlocamigo"), [&inclusao](JanelaProcura* loc) {
+        tela::quandoAbrir<JanelaProcura>(QStringLiteral("frmlocamigo"), [&inclusao, amigo](JanelaProcura* loc) {
             loc->done(0);
-            loc->ocod->setText(QStringLiteral("20"));
+            loc->ocod->setText(amigo);
             inclusao = Marca {}; // the lookup's own reads are not the addition's
         });
         roteiro().responde(true);
@@ -108,8 +109,9 @@ int main(int argc, char** argv)
                            .arg(1 + i % 25));
     std::printf("participantes de um pequeno grupo de %d pessoas (demo, igreja 1)\n", kPessoas);
     bool ok = true;
+    int amigo = 20;
     for (const int atraso : kAtrasos)
-        ok = roda(atraso) && ok;
+        ok = roda(atraso, QString::number(amigo--)) && ok;
     data10 = nullptr;
     return ok ? 0 : 1;
 }
