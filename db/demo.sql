@@ -843,3 +843,38 @@ SELECT c.codigo, s.dt, MOD(c.codigo + s.k, 3) + 1, MOD(c.codigo * s.k, 2), MOD(s
           FROM (SELECT 0 k UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5
                 UNION SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9 UNION SELECT 10 UNION SELECT 11) n) s
  WHERE c.igreja = 1 AND c.ativo = 'S' AND c.codigo IN (2, 3, 4);
+
+-- ---------------------------------------------------------------------------
+-- Pequenos grupos e classes bíblicas: com o PG ESPERANÇA acima, três grupos
+-- e duas classes da igreja 1 e um grupo da igreja 2. A amiga ADRIANA (1) está
+-- em dois grupos. As marcas pg e classe de membros e amigos seguem os
+-- participantes.
+-- ---------------------------------------------------------------------------
+INSERT INTO pequenogrupo (codigo, ativo, datainicio, igreja, membro, descricao, endereco, descricaodia,
+  dom, seg, ter, qua, qui, sex, sab, horario, observacoes, numpessoas, dataid, horaid, id) VALUES
+  (2, 'S', '2026-05-05', 1,  5, 'LUZ DO VALE',     'RUA ARARUNA, 90 - JARDIM ALVORADA',       'Terça Sexta',
+   '0', '0', '1', '0', '0', '1', '0', '20:00 - 21:30', 'Lanche na primeira sexta do mês.', 3, '2026-05-05', '20:15:02', 1),
+  (3, 'S', '2026-08-01', 1, 21, 'JARDIM ALVORADA', 'AV. MORANGUEIRA, 1500 - JARDIM ALVORADA', 'Sábado',
+   '0', '0', '0', '0', '0', '0', '1', '16:00 - 17:30', '', 3, '2026-08-01', '17:40:03', 1),
+  (4, 'S', '2026-04-09', 2, 26, 'VIDA NOVA',       'RUA DAS FLORES, 12',                      'Quinta',
+   '0', '0', '0', '0', '1', '0', '0', '19:00 - 20:30', '', 2, '2026-04-09', '21:00:04', 1);
+
+INSERT INTO participa_pg (codigo, pequenogrupo, tipo, codtipo) VALUES
+  ( 5, 2, 'M',  5), ( 6, 2, 'A',  1), ( 7, 2, 'A',  5),
+  ( 8, 3, 'M', 22), ( 9, 3, 'A',  4), (10, 3, 'A',  1),
+  (11, 4, 'M', 27), (12, 4, 'A', 21);
+
+INSERT INTO classebiblica (codigo, ativo, datainicio, igreja, membro, descricao, endereco, descricaodia,
+  dom, seg, ter, qua, qui, sex, sab, horario, observacoes, numpessoas, dataid, horaid, id) VALUES
+  (1, 'S', '2026-02-02', 1, 15, 'DANIEL E APOCALIPSE', 'SALA 2 DA IGREJA',            'Segunda',
+   '0', '1', '0', '0', '0', '0', '0', '20:00 - 21:00', 'Material: curso Esperança.', 3, '2026-02-02', '21:05:01', 1),
+  (2, 'S', '2026-06-07', 1, 24, 'ESTUDOS EM FAMÍLIA',  'RUA CAMBÉ, 51 - VILA OPERÁRIA', 'Domingo',
+   '1', '0', '0', '0', '0', '0', '0', '09:00 - 10:00', '', 2, '2026-06-07', '10:30:02', 1);
+
+INSERT INTO participa_cb (codigo, classebiblica, tipo, codtipo) VALUES
+  (1, 1, 'A',  8), (2, 1, 'A',  6), (3, 1, 'M', 24),
+  (4, 2, 'A', 13), (5, 2, 'A', 14);
+
+UPDATE membro SET pg='SIM' WHERE codigo IN (5, 22, 27);
+UPDATE amigo SET pg='S' WHERE codigo IN (1, 4, 5, 21);
+UPDATE amigo SET classe='S' WHERE codigo IN (6, 8, 13, 14);

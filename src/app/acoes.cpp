@@ -11,6 +11,7 @@
 #include "escola_sabatina/escola_sabatina.h"
 #include "escola_sabatina/semperiodo.h"
 #include "forms/abertura.h"
+#include "grupos/grupos.h"
 #include "materiais/materiais.h"
 #include "platform/calculadora.h"
 #include "recepcao/recepcao.h"
@@ -19,8 +20,8 @@
 void Tfrmprincipal::ligaAcoes()
 {
     // The areas' registers, each from its item.
-    for (const auto* registros :
-        { &registrosSecretaria(), &registrosEscolaSabatina(), &registrosRecepcao(), &registrosMateriais() })
+    for (const auto* registros : { &registrosSecretaria(), &registrosEscolaSabatina(), &registrosRecepcao(),
+             &registrosMateriais(), &registrosGrupos() })
         for (const Registro& r : *registros)
             if (!r.item.isEmpty())
                 ligaItem(r.item, [this, abre = r.abre] { abre(this); });
@@ -43,6 +44,9 @@ void Tfrmprincipal::ligaAcoes()
     // Min.Pessoal → Materiais → Relatórios
     ligaItem(QStringLiteral("3.14.4.0"), [this] { abreRelatorioEstoque(this); });
     ligaItem(QStringLiteral("3.14.4.1"), [this] { abreRelatorioDisponiveis(this); });
+    // Min.Pessoal → Relatórios: small groups and Bible classes
+    ligaItem(QStringLiteral("3.16.1"), [this] { abreRelatorioPequenosGrupos(this); });
+    ligaItem(QStringLiteral("3.16.2"), [this] { abreRelatorioClassesBiblicas(this); });
     // Recepção, Min.Pessoal, Pastoral
     ligaItem(QStringLiteral("3.9"), [this] { abreVisitacao(this, 2); });
     ligaItem(QStringLiteral("3.10"), [this] { abreSolicitaJa(this); });

@@ -113,3 +113,4 @@ void registraJanelasChamada(std::vector<EntradaJanela>& lista);
 void registraJanelasRelatorios(std::vector<EntradaJanela>& lista);
 void registraJanelasAbertura(std::vector<EntradaJanela>& lista);
 void registraJanelasMateriais(std::vector<EntradaJanela>& lista);
+void registraJanelasGrupos(std::vector<EntradaJanela>& lista);
