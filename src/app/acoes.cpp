@@ -12,6 +12,7 @@
 #include "escola_sabatina/semperiodo.h"
 #include "forms/abertura.h"
 #include "materiais/materiais.h"
+#include "ministerio/ministerio.h"
 #include "platform/calculadora.h"
 #include "recepcao/recepcao.h"
 #include "secretaria/secretaria.h"
@@ -48,6 +49,13 @@ void Tfrmprincipal::ligaAcoes()
     ligaItem(QStringLiteral("3.10"), [this] { abreSolicitaJa(this); });
     ligaItem(QStringLiteral("3.12"), [this] { abreAmigos(this); });
     ligaItem(QStringLiteral("4.0"), [this] { abreVisitacao(this, 1); });
+
+    // Min.Pessoal: personal ministry (studies, pairs, instructors, conservation, pair report)
+    for (const Registro& r : registrosMinisterio())
+        if (!r.item.isEmpty())
+            ligaItem(r.item, [this, abre = r.abre] { abre(this); });
+    ligaItem(QStringLiteral("3.3"), [this] { abreConservacao(this); });
+    ligaItem(QStringLiteral("3.16.0"), [this] { abreRelatorioDuplas(this); });
 
     // Utilitários
     ligaItem(QStringLiteral("6.0"), [] { abreCalculadora(); });

@@ -21,6 +21,7 @@ const std::vector<EntradaJanela>& janelasRegistradas()
         registraJanelasAbertura(l);
         registraJanelasChamada(l);
         registraJanelasMateriais(l);
+        registraJanelasMinisterio(l);
         registraJanelasRelatorios(l);
         return l;
     }();

@@ -94,3 +94,4 @@ void registraJanelasChamada(std::vector<EntradaJanela>& lista);
 void registraJanelasRelatorios(std::vector<EntradaJanela>& lista);
 void registraJanelasAbertura(std::vector<EntradaJanela>& lista);
 void registraJanelasMateriais(std::vector<EntradaJanela>& lista);
+void registraJanelasMinisterio(std::vector<EntradaJanela>& lista);
