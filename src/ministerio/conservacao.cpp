@@ -55,8 +55,8 @@ QStringList linhaConservacao(const MembroConservacao& m, const QDate& hoje)
     };
 }
 
-QString sqlConservacao(
-    const QString& igreja, const QDate& inicio, int busca, Casamento casamento, const QString& texto, const QString& limite)
+QString sqlConservacao(const QString& igreja, const QDate& inicio, int busca, Casamento casamento, const QString& texto,
+    const QString& limite)
 {
     const BuscaConservacao& b = kBuscas.at(static_cast<size_t>(busca));
     // The latest roll call of each member rides in the same statement.

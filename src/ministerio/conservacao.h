@@ -28,8 +28,8 @@ QStringList linhaConservacao(const MembroConservacao& m, const QDate& hoje);
 /// The list of the newly baptized active members of a church: baptized on
 /// or after inicio, the search condition on the chosen column, with the date
 /// of each one's latest roll call.
-QString sqlConservacao(
-    const QString& igreja, const QDate& inicio, int busca, Casamento casamento, const QString& texto, const QString& limite);
+QString sqlConservacao(const QString& igreja, const QDate& inicio, int busca, Casamento casamento, const QString& texto,
+    const QString& limite);
 
 /// "Conservação": newly baptized members within the church's conservation
 /// period, read-only.

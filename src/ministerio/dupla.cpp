@@ -128,7 +128,7 @@ const Edicao& edicaoDupla()
         }
         e.campos.push_back({ "Memo1", {}, Memo(), "observacoes", {}, {}, { kObservacoes, 0, 0, 4 } });
         e.escrita.colunas = QStringList { "ativo", "datacad", "descricao", "instrutor1", "instrutor2", "instrutor3",
-                                "op1", "op2", "op3", "op4", "op5", "descricaoop", "disponivel" }
+            "op1", "op2", "op3", "op4", "op5", "descricaoop", "disponivel" }
             + colunasDias() + colunasTurnos() + QStringList { "observacoes" };
         return e;
     }();

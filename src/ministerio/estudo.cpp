@@ -22,7 +22,8 @@ const Cadastro& cadastroEstudo()
         .colunaIgreja = "a.igreja",
         .colunaAtivo = "a.ativo",
         .buscas = { { "por NOME", "(b.nome", "b.nome" }, { "por CÓDIGO", "(a.codigo", "a.codigo" } },
-        .colunas = { { "codigo", "Código", {}, 55 }, { "nome", "Nome", {}, 250 }, { "nascimento", "Data Nasc.", {}, 85 },
+        .colunas
+        = { { "codigo", "Código", {}, 55 }, { "nome", "Nome", {}, 250 }, { "nascimento", "Data Nasc.", {}, 85 },
             { "descricao", "Dupla", {}, 260 }, { "licao", "Nº Lição", kCentro, 60 },
             { "datavisita", "Últ.Visita", {}, 85 }, { "ativo", "Ativo", kCentro, 45 } },
         .ordemInicial = "b.nome",
@@ -50,8 +51,8 @@ const Cadastro& cadastroCurso()
         // The church and its Bible-study category; the lookup adds the active condition.
         .abertura =
             [](const QString& igreja) {
-                return QStringLiteral(" where (") + " (igreja=" + aspas(igreja) + ") and " + " (categoria="
-                    + aspas(sessao().codigoestudo) + ") and ";
+                return QStringLiteral(" where (") + " (igreja=" + aspas(igreja) + ") and "
+                    + " (categoria=" + aspas(sessao().codigoestudo) + ") and ";
             },
     };
     return cursos;

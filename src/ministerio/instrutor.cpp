@@ -75,7 +75,8 @@ void Tfrminstrutor::incluirClick()
     if (nome.isEmpty())
         return;
     if (!pergunta(kAtencao,
-            QStringLiteral("Deseja Incluir o membro:\r") + nome + QStringLiteral("\rna lista do Ministério da Visitação?")))
+            QStringLiteral("Deseja Incluir o membro:\r") + nome
+                + QStringLiteral("\rna lista do Ministério da Visitação?")))
         return;
     // The mark and the list read again, in one exchange.
     std::vector<Tdata10::PassoLote> passos { { &data10->exemysql, sqlMarcaInstrutor(codigo, igreja, true) } };
@@ -91,15 +92,16 @@ void Tfrminstrutor::excluirClick()
     const bool temLinha = !lista.isEmpty() && lista.recNo() >= 0;
     const QString nome = temLinha ? lista.texto(QStringLiteral("nome")) : QString();
     if (!pergunta(kAtencao,
-            QStringLiteral("Deseja RETIRAR o membro:\r") + nome + QStringLiteral("\rda lista do Ministério da Visitação?")))
+            QStringLiteral("Deseja RETIRAR o membro:\r") + nome
+                + QStringLiteral("\rda lista do Ministério da Visitação?")))
         return;
     const Desabilita desabilitado(retirar);
     if (!temLinha)
         return;
     const QString codigo = lista.texto(QStringLiteral("codigo"));
     data10->c_agora();
-    data10->enviaLote({ { &data10->exemysql, sqlMarcaInstrutor(codigo, sessao().codigreja, false) },
-        { &lista, lista.sql() } });
+    data10->enviaLote(
+        { { &data10->exemysql, sqlMarcaInstrutor(codigo, sessao().codigreja, false) }, { &lista, lista.sql() } });
     atualizaLegenda();
 }
 
@@ -109,11 +111,12 @@ ConfigCampoCodigo campoInstrutor()
         .tabela = QStringLiteral("membro"),
         .colunaNome = QStringLiteral("nome"),
         .textoLocalizar = QStringLiteral("Procurar Instrutor"),
-        .procura = [](QWidget* pai) -> std::unique_ptr<JanelaProcura> { return std::make_unique<Tfrmlocinstrutor>(pai); },
+        .procura
+        = [](QWidget* pai) -> std::unique_ptr<JanelaProcura> { return std::make_unique<Tfrmlocinstrutor>(pai); },
         .condicao =
             [](const QString& codigo) {
-                return "codigo=" + aspas(codigo) + " and igreja=" + aspas(sessao().codigreja) + " and instrutor="
-                    + aspas("SIM") + " and ativo=" + aspas("S");
+                return "codigo=" + aspas(codigo) + " and igreja=" + aspas(sessao().codigreja)
+                    + " and instrutor=" + aspas("SIM") + " and ativo=" + aspas("S");
             },
         .mensagem = QStringLiteral("Código não Encontrado"),
         .encontrado = [](const QString& codigo, const QString& /*nome*/) { jaedupla(codigo); },

@@ -72,10 +72,7 @@ protected:
                 { "instrutor3", i3 }, { "igreja", igreja }, { "ativo", ativo }, { "disponivel", "| Seg - M" },
                 { "descricaoop", "Estudo" } });
     }
-    static QString conta(const QString& tabela)
-    {
-        return banco::valor("select count(*) from " + tabela);
-    }
+    static QString conta(const QString& tabela) { return banco::valor("select count(*) from " + tabela); }
 };
 
 // ---------------------------------------------------------------------------
@@ -102,9 +99,9 @@ TEST_F(Ministerio, InstructorsListAddsThroughTheMemberLookupAndRemoves)
         std::vector<QString> perguntas;
         const char* contagem;
     };
-    for (const Caso& c : { Caso { "MARIA", { "Deseja Incluir o membro:\rMARIA SOUZA\rna lista do Ministério da Visitação?" },
-                               "4" },
-             Caso { "NINGUÉM", {}, "4" } }) {
+    for (const Caso& c :
+        { Caso { "MARIA", { "Deseja Incluir o membro:\rMARIA SOUZA\rna lista do Ministério da Visitação?" }, "4" },
+            Caso { "NINGUÉM", {}, "4" } }) {
         SCOPED_TRACE(c.filtro);
         roteiro().limpa();
         tela::quandoAbrir<Tfrmlocmembro>("frmlocmembro", [c](Tfrmlocmembro* l) {
@@ -123,7 +120,8 @@ TEST_F(Ministerio, InstructorsListAddsThroughTheMemberLookupAndRemoves)
     lista.consulta().locate("codigo", "11", false, true);
     lista.retirar->click();
     EXPECT_EQ(roteiro().textos(),
-        std::vector<QString>({ "Deseja RETIRAR o membro:\rJOSÉ CARLOS PEREIRA\rda lista do Ministério da Visitação?" }));
+        std::vector<QString>(
+            { "Deseja RETIRAR o membro:\rJOSÉ CARLOS PEREIRA\rda lista do Ministério da Visitação?" }));
     EXPECT_EQ(banco::valor("select instrutor from membro where codigo=11"), "NÃO");
     EXPECT_EQ(lista.windowTitle(), "Ministério Visitação - Instrutor = 3");
 
@@ -167,7 +165,7 @@ TEST_F(Duplas, RefusedSavesShowTheirMessageAndWriteNothing)
         const char* i2;
         const char* i3;
         const char* mensagem;
-        QLineEdit* Tfrmcaddupla::* foco;
+        QLineEdit* Tfrmcaddupla::*foco;
     };
     for (const Caso& c : {
              Caso { "instrutor 1 vazio", "", "12", "", "Campo Obrigatório!", &Tfrmcaddupla::Edit2 },
@@ -249,10 +247,12 @@ TEST_F(Duplas, PairCheckWarnsOnlyForTheFirstTwoInstructorsOfAnyPair)
         std::vector<QString> mensagens;
     };
     for (const Caso& c : {
-             Caso { "11", { "Membro: JOSÉ CARLOS PEREIRA\rjá pertence a uma dupla missionária!\rCód. 1\rJOSÉ PEREIRA - "
-                            "CLÁUDIA COSTA" } },
-             Caso { "12", { "Membro: CLÁUDIA REGINA COSTA\rjá pertence a uma dupla missionária!\rCód. 1\rJOSÉ "
-                            "PEREIRA - CLÁUDIA COSTA" } },
+             Caso { "11",
+                 { "Membro: JOSÉ CARLOS PEREIRA\rjá pertence a uma dupla missionária!\rCód. 1\rJOSÉ PEREIRA - "
+                   "CLÁUDIA COSTA" } },
+             Caso { "12",
+                 { "Membro: CLÁUDIA REGINA COSTA\rjá pertence a uma dupla missionária!\rCód. 1\rJOSÉ "
+                   "PEREIRA - CLÁUDIA COSTA" } },
              Caso { "13", {} },
          }) {
         SCOPED_TRACE(c.codigo);
@@ -306,8 +306,7 @@ TEST_F(Duplas, PairNamedByStudiesIsNotDeletedAndLookupListsTheChurchsActivePairs
         t.lista.consulta().locate("codigo", codigo, false, true);
         t.lista.excluir->click();
     }
-    EXPECT_EQ(roteiro().textos(),
-        std::vector<QString>({ "Deseja excluir a Dupla Missionária?" }))
+    EXPECT_EQ(roteiro().textos(), std::vector<QString>({ "Deseja excluir a Dupla Missionária?" }))
         << "the second question only: the first answer's refusal is the next message";
     EXPECT_EQ(banco::linhas("select codigo from dupla order by codigo"), QStringList({ "1", "3", "4" }));
 }
@@ -334,7 +333,7 @@ TEST_F(Ministerio, StudyWithoutLastLessonAndCodesOfTheChurchOnly)
     apoio::ativa(&cad);
     EXPECT_EQ(cad.Edit8->text(), "0");
     struct Caso {
-        QLineEdit* Tfrmcadestudo::* campo;
+        QLineEdit* Tfrmcadestudo::*campo;
         const char* codigo;
         const char* mensagem;
     };
@@ -389,7 +388,7 @@ TEST_F(Ministerio, ConservationListsTheChurchsRecentlyBaptizedMembers)
     banco::insere("igreja", { { "codigo", "1" }, { "descricao", "CENTRAL" }, { "dias_conservacao", "90" } });
     const QDate hoje(2013, 4, 1);
     auto membroBatizado = [&](const QString& codigo, const QString& nome, int dias, const QString& nascimento,
-                        const QString& batizado = "SIM", const QString& igreja = "1") {
+                              const QString& batizado = "SIM", const QString& igreja = "1") {
         banco::insere("membro",
             { { "codigo", codigo }, { "nome", nome }, { "igreja", igreja }, { "batizado", batizado },
                 { "databatismo", hoje.addDays(-dias).toString("yyyy-MM-dd") }, { "nascimento", nascimento } });
@@ -445,7 +444,8 @@ TEST_F(Ministerio, PairReportGroupsStudiesUnderEachActivePairAndCountsPairs)
     dupla("3", "C INATIVA", "11", "13", "1", "N");
     dupla("4", "D DA IGREJA 2", "21", "21", "2");
     for (const char* amigo : { "1", "2", "3" })
-        banco::insere("amigo", { { "codigo", amigo }, { "igreja", "1" }, { "nome", QStringLiteral("ALUNO %1").arg(amigo) } });
+        banco::insere(
+            "amigo", { { "codigo", amigo }, { "igreja", "1" }, { "nome", QStringLiteral("ALUNO %1").arg(amigo) } });
     for (const auto& [codigo, dupla, amigo] : std::vector<std::tuple<QString, QString, QString>> {
              { "1", "1", "1" }, { "2", "1", "2" }, { "3", "1", "3" }, { "4", "3", "1" }, { "5", "4", "2" } })
         banco::insere("estudo", { { "codigo", codigo }, { "igreja", "1" }, { "dupla", dupla }, { "amigo", amigo } });
@@ -476,9 +476,9 @@ TEST_F(Ministerio, MenuItemsOpenTheWindowsAndTheReport)
     Tfrmprincipal p;
     p.show();
     tela::processa();
-    for (const auto& [caminho, janela] : std::vector<std::pair<QString, QString>> { { "3.0.0", "frmestudo" },
-             { "3.3", "frmconservacao" }, { "3.6", "frminstrutor" }, { "3.7", "frmdupla" },
-             { "3.16.0", "VisualizaRelatorio" } }) {
+    for (const auto& [caminho, janela] :
+        std::vector<std::pair<QString, QString>> { { "3.0.0", "frmestudo" }, { "3.3", "frmconservacao" },
+            { "3.6", "frminstrutor" }, { "3.7", "frmdupla" }, { "3.16.0", "VisualizaRelatorio" } }) {
         SCOPED_TRACE(caminho.toStdString());
         tela::limpaJanelas();
         p.item(caminho)->trigger();

@@ -103,12 +103,13 @@ TEST(TextosConservacao, RowCellsOfAMember)
         .ultimaPresenca = "" };
     const QDate hoje(2013, 4, 1);
     QStringList l = linhaConservacao(m, hoje);
-    EXPECT_EQ(l, QStringList({ "9",
-                     "Nome: MARCOS OLIVEIRA\r\nFone Res: (44)3028-4404 Fone Cel: (44)9945-6709\r\nEndereço: RUA NEO "
-                     "ALVES MARTINS, 1450 - ZONA 03",
-                     "30/01/2013\r\n2 meses", "01/10/1980\r\n32 anos", "FAMÍLIA OLIVEIRA",
-                     "Classe ES: JOVENS\r\nÚltima Presença ES: Nenhuma Anotação\r\nÚltima Visita: \r\nPequeno Grupo: "
-                     "\r\nCargos e Funções: " }));
+    EXPECT_EQ(l,
+        QStringList({ "9",
+            "Nome: MARCOS OLIVEIRA\r\nFone Res: (44)3028-4404 Fone Cel: (44)9945-6709\r\nEndereço: RUA NEO "
+            "ALVES MARTINS, 1450 - ZONA 03",
+            "30/01/2013\r\n2 meses", "01/10/1980\r\n32 anos", "FAMÍLIA OLIVEIRA",
+            "Classe ES: JOVENS\r\nÚltima Presença ES: Nenhuma Anotação\r\nÚltima Visita: \r\nPequeno Grupo: "
+            "\r\nCargos e Funções: " }));
     m.nascimento.clear();
     m.ultimaPresenca = "30/03/2013";
     l = linhaConservacao(m, hoje);

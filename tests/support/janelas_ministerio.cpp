@@ -25,6 +25,13 @@ QString instrutor(int pula)
                             .arg(pula));
 }
 
+/// The Bible-study category of the signed-in church, as the login reads it.
+void categoriaEstudo()
+{
+    sessao().codigoestudo
+        = banco::valor(QStringLiteral("select codigo_estudo from igreja where codigo=%1").arg(sessao().codigreja));
+}
+
 } // namespace
 
 void registraJanelasMinisterio(std::vector<EntradaJanela>& l)
@@ -38,7 +45,8 @@ void registraJanelasMinisterio(std::vector<EntradaJanela>& l)
                       poe(d, "Edit6",
                           banco::valor("select min(codigo) from material where igreja='" + sessao().codigreja
                               + "' and categoria='" + sessao().codigoestudo + "'"));
-                  } } },
+                  },
+                  { 1, 2 }, categoriaEstudo } },
             { "dupla",
                 { { "Dupla", "Disponibilidade", "Observações" },
                     [](QDialog* d) {
@@ -47,7 +55,10 @@ void registraJanelasMinisterio(std::vector<EntradaJanela>& l)
                     },
                     { 1, 2, 3 } } },
             { "instrutor", { .modos = {} } } });
-    l.push_back({ "frmlocestudob", [] { return abreSo<Tfrmlocestudob>(); } });
+    l.push_back({ "frmlocestudob", [] {
+                     categoriaEstudo();
+                     return abreSo<Tfrmlocestudob>();
+                 } });
     l.push_back({ "frmconservacao", [] { return abreSo<Tfrmconservacao>(); } });
     l.push_back({ "frmimprel_003", [] {
                      struct Previa {

@@ -81,7 +81,8 @@ int main(int argc, char** argv)
     });
     principal.item(QStringLiteral("3.6"))->trigger();
     const QString maria = banco::valor(QStringLiteral("select codigo from membro where nome='MARIA APARECIDA SOUZA'"));
-    const QString antonio = banco::valor(QStringLiteral("select codigo from membro where nome='ANTÔNIO FERREIRA LIMA'"));
+    const QString antonio
+        = banco::valor(QStringLiteral("select codigo from membro where nome='ANTÔNIO FERREIRA LIMA'"));
 
     // A pair with them: "Duplas Missionárias", "&Incluir".
     tela::quandoAbrir<Tfrmdupla>("frmdupla", [maria, antonio](Tfrmdupla* lista) {
