@@ -44,8 +44,8 @@ public:
     {
         const double ms
             = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_inicio).count();
-        std::printf("  %-36s %6llu idas %9.1f ms  %s\n", m_nome, data10->mysqldata.idas() - m_idas, ms,
-            qPrintable(extra));
+        std::printf(
+            "  %-36s %6llu idas %9.1f ms  %s\n", m_nome, data10->mysqldata.idas() - m_idas, ms, qPrintable(extra));
         std::fflush(stdout);
     }
 

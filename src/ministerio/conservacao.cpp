@@ -76,7 +76,7 @@ Tfrmconservacao::Tfrmconservacao(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmconservacao"));
     setWindowTitle(QStringLiteral("Conservação"));
-    resize(1000, 600);
+    resize(1100, 600);
     auto* raiz = new QVBoxLayout(this);
 
     auto* filtro = new QHBoxLayout;
@@ -121,8 +121,8 @@ Tfrmconservacao::Tfrmconservacao(QWidget* parent)
     opcoes->addStretch();
 
     grade = cria<GradeCodigo>(this, QStringLiteral("grade"));
-    grade->defineColunas({ { "Código", 60, Qt::AlignCenter }, { "Membro", 360 }, { "Batismo", 90, Qt::AlignCenter },
-        { "Aniversário", 90, Qt::AlignCenter }, { "Família", 160 }, { "Atividades", 260 } });
+    grade->defineColunas({ { "Código", 55, Qt::AlignCenter }, { "Membro", 340 }, { "Batismo", 85, Qt::AlignCenter },
+        { "Aniversário", 85, Qt::AlignCenter }, { "Família", 170 }, { "Atividades", 300 } });
     grade->defineAlturaLinhas(kAlturaLinha);
     grade->defineSelecaoLinhas(true);
     raiz->addWidget(grade, 1);

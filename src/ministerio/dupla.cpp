@@ -61,7 +61,7 @@ const Cadastro& cadastroDupla()
         .colunaIgreja = "a.igreja",
         .colunaAtivo = "a.ativo",
         .buscas = { { "por NOME", "(a.descricao", "a.descricao" }, { "por CÓDIGO", "(a.codigo", "a.codigo" } },
-        .colunas = { { "Codigo", "Código", kCentro, 55 }, { "descricao", "Dupla", {}, 280 },
+        .colunas = { { "Codigo", "Código", kCentro, 55 }, { "descricao", "Dupla", {}, 330 },
             { "descricaoop", "Atuação", {}, 200 }, { "disponivel", "Disponibilidade", {}, 260 },
             { "ativo", "Ativo", kCentro, 45 } },
         .ordemInicial = "a.descricao",
@@ -74,7 +74,7 @@ const Cadastro& cadastroDupla()
         .procura = { .titulo = "Dupla Missionária",
             .inicio = "select a.Codigo,a.descricao,a.ativo from dupla a ",
             .colunas = { { "Codigo", "Código" }, { "descricao", "Dupla" } } },
-        .tamanho = { 900, 443 },
+        .tamanho = { 980, 443 },
         .tamanhoEdicao = { 720, 430 },
     };
     return duplas;

@@ -8,6 +8,8 @@
 
 namespace {
 constexpr auto kCentro = Qt::AlignHCenter | Qt::AlignVCenter;
+const QString kEstudo = QStringLiteral("Estudo");
+const QString kObservacoes = QStringLiteral("Observações");
 } // namespace
 
 const Cadastro& cadastroEstudo()
@@ -24,7 +26,7 @@ const Cadastro& cadastroEstudo()
         .buscas = { { "por NOME", "(b.nome", "b.nome" }, { "por CÓDIGO", "(a.codigo", "a.codigo" } },
         .colunas
         = { { "codigo", "Código", {}, 55 }, { "nome", "Nome", {}, 250 }, { "nascimento", "Data Nasc.", {}, 85 },
-            { "descricao", "Dupla", {}, 260 }, { "licao", "Nº Lição", kCentro, 60 },
+            { "descricao", "Dupla", {}, 330 }, { "licao", "Nº Lição", kCentro, 60 },
             { "datavisita", "Últ.Visita", {}, 85 }, { "ativo", "Ativo", kCentro, 45 } },
         .ordemInicial = "b.nome",
         .negrito = 1,
@@ -32,8 +34,8 @@ const Cadastro& cadastroEstudo()
         .perguntaExcluir = "Deseja excluir Estudo Bíblico?",
         .inclusao = "Inclusão de Estudo",
         .alteracao = "Alteração de Estudo",
-        .tamanho = { 900, 443 },
-        .tamanhoEdicao = { 720, 330 },
+        .tamanho = { 980, 443 },
+        .tamanhoEdicao = { 720, 380 },
     };
     return estudos;
 }
@@ -62,19 +64,19 @@ const Edicao& edicaoEstudo()
 {
     static const Edicao estudo {
         .campos = {
-            { "Edit1", "Código", Codigo(), "codigo", {}, {}, { .linha = 0 } },
-            { "ComboBox1", "Ativo", SimNao(), "ativo", "SIM", {}, { .linha = 0, .coluna = 1 } },
-            { "dtinicio", "Data Início Curso", Data(), "datainicio", {}, {}, { .linha = 0, .coluna = 2 },
+            { "Edit1", "Código", Codigo(), "codigo", {}, {}, { kEstudo, 0, 0 } },
+            { "ComboBox1", "Ativo", SimNao(), "ativo", "SIM", {}, { kEstudo, 0, 1 } },
+            { "dtinicio", "Data Início Curso", Data(), "datainicio", {}, {}, { kEstudo, 0, 2 },
                 Origem::Hoje },
             { "Edit2", "Cód.Aluno", Referencia(campoAluno, "Edit3", "Aluno"), "amigo", {}, "Campo Obrigatório!",
-                { .linha = 1 } },
+                { kEstudo, 1, 0 } },
             { "Edit4", "Cód.Dupla", Referencia(campoDupla, "Edit5", "Dupla Missionária"), "dupla", {},
-                "Campo Obrigatório!", { .linha = 2 } },
+                "Campo Obrigatório!", { kEstudo, 2, 0 } },
             { "Edit6", "Cód.Estudo", Referencia(campoCurso, "Edit7", "Estudo Bíblico"), "estudo", {},
-                "Campo Obrigatório!", { .linha = 3 } },
-            { "Edit8", "Nº Última Lição", Texto(), "licao", "0", {}, { .linha = 4 } },
-            { "dtvisita", "Data Última Lição", Data(), "datavisita", {}, {}, { .linha = 4, .coluna = 1 } },
-            { "Memo1", "Observações", Memo(), "observacoes", {}, {}, { .linha = 5, .largura = 3 } },
+                "Campo Obrigatório!", { kEstudo, 3, 0 } },
+            { "Edit8", "Nº Última Lição", Texto(), "licao", "0", {}, { kEstudo, 4, 0 } },
+            { "dtvisita", "Data Última Lição", Data(), "datavisita", {}, {}, { kEstudo, 4, 1 } },
+            { "Memo1", {}, Memo(), "observacoes", {}, {}, { kObservacoes, 0, 0, 4 } },
         },
         .escrita = {
             .insercao = "INSERT INTO estudo (codigo, ativo, igreja ,datainicio, amigo, dupla, estudo,licao,datavisita, "

@@ -5,8 +5,8 @@ namespace {
 constexpr Qt::Alignment kCentro = Qt::AlignHCenter | Qt::AlignTop;
 constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignTop;
 constexpr double kAlturaLinha = 17;
-constexpr double kRotulos = 126; ///< where the right-aligned labels end
-constexpr double kValores = 130; ///< where the pair's values start
+constexpr double kRotulos = 136; ///< where the right-aligned labels end
+constexpr double kValores = 140; ///< where the pair's values start
 
 } // namespace
 
@@ -17,9 +17,9 @@ Tfrmimprel_003::Tfrmimprel_003()
     dupla = &grupo(QStringLiteral("codigo"));
     rel::Banda& nome = dupla->cabecalho(2 * kAlturaLinha + 4);
     nome.bordas = rel::borda::Topo;
-    nome.rotulo(0, 4, 50, QStringLiteral("Código:"), negrito);
-    nome.campo(50, 4, 40, QStringLiteral("codigo"), negrito).nome = QStringLiteral("codigo");
-    nome.rotulo(90, 4, kRotulos - 90, QStringLiteral("Dupla:"), negrito).alinhamento = kDireita;
+    nome.rotulo(0, 4, 55, QStringLiteral("Código:"), negrito);
+    nome.campo(55, 4, 40, QStringLiteral("codigo"), negrito).nome = QStringLiteral("codigo");
+    nome.rotulo(95, 4, kRotulos - 95, QStringLiteral("Dupla:"), negrito).alinhamento = kDireita;
     nome.campo(kValores, 4, 718 - kValores, QStringLiteral("nomes"), negrito).nome = QStringLiteral("nomes");
     nome.rotulo(0, 4 + kAlturaLinha, kRotulos, QStringLiteral("Área de Atuação:")).alinhamento = kDireita;
     nome.campo(kValores, 4 + kAlturaLinha, 718 - kValores, QStringLiteral("descricaoop")).nome
@@ -36,14 +36,18 @@ Tfrmimprel_003::Tfrmimprel_003()
         const char* campo;
         double largura;
         Qt::Alignment alinhamento;
+        bool quebra; ///< a long name wraps and the line grows
     };
     double x = 0;
-    for (const Coluna& c : { Coluna { "ativo", 30, kCentro }, Coluna { "nome", 220, Qt::AlignLeft | Qt::AlignTop },
-             Coluna { "faixa", 80, kCentro }, Coluna { "telefone", 100, kCentro }, Coluna { "omaterial", 180, kCentro },
-             Coluna { "licao", 40, kCentro }, Coluna { "datavisita", 68, kCentro } }) {
-        rel::Texto& t = detalhe->campo(x, 1, c.largura, QLatin1String(c.campo));
+    for (const Coluna& c : { Coluna { "ativo", 25, kCentro, false },
+             Coluna { "nome", 190, Qt::AlignLeft | Qt::AlignTop, true }, Coluna { "faixa", 80, kCentro, false },
+             Coluna { "telefone", 95, kCentro, false }, Coluna { "omaterial", 210, kCentro, true },
+             Coluna { "licao", 30, kCentro, false }, Coluna { "datavisita", 88, kCentro, false } }) {
+        const QString campo = QLatin1String(c.campo);
+        rel::Texto& t
+            = c.quebra ? detalhe->campoMemo(x, 1, c.largura - 4, campo) : detalhe->campo(x, 1, c.largura, campo);
         t.alinhamento = c.alinhamento;
-        t.nome = QLatin1String(c.campo);
+        t.nome = campo;
         x += c.largura;
     }
     dupla->rodape(6);

@@ -38,7 +38,7 @@ void registraJanelasMinisterio(std::vector<EntradaJanela>& l)
 {
     registraCadastros(l, registrosMinisterio(),
         { { "estudo",
-              { {},
+              { { "Estudo", "Observações" },
                   [](QDialog* d) {
                       poe(d, "Edit2", primeiroDaIgreja("amigo"));
                       poe(d, "Edit4", primeiroDaIgreja("dupla"));
