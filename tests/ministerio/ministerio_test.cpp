@@ -357,10 +357,25 @@ TEST_F(Ministerio, StudyWithoutLastLessonAndCodesOfTheChurchOnly)
     EXPECT_EQ(roteiro().textos(), std::vector<QString>({ "Código não Encontrado" }));
     EXPECT_EQ(conta("estudo"), "0");
 
+    // "Incluir Dupla" (Insert): the pair window in mode 3 hands back the new pair.
+    tela::quandoAbrir<Tfrmcaddupla>("frmcaddupla", [](Tfrmcaddupla* d) {
+        EXPECT_EQ(d->tag(), 3);
+        EXPECT_EQ(d->windowTitle(), "Inclusão de Dupla Missionária");
+        d->Edit2->setText("12");
+        d->Edit4->setText("13");
+        d->BitBtn1->click();
+    });
+    apoio::ativa(&cad);
+    cad.Edit4->setFocus();
+    tela::tecla(cad.Edit4, Qt::Key_Insert);
+    EXPECT_EQ(cad.Edit4->text(), banco::valor("select codigo from dupla where instrutor1=12"));
+    sai(cad.Edit4, cad.Edit8);
+    EXPECT_EQ(cad.Edit5->text(), "CLÁUDIA COSTA - DANIEL LIMA");
+
     cad.Edit6->setText("1");
     cad.BitBtn1->click();
     EXPECT_EQ(banco::linhas("select ativo,igreja,datainicio,amigo,dupla,estudo,licao,datavisita,id from estudo"),
-        QStringList({ "S|1|2013-04-01|1|1|1|0|0000-00-00|3" }));
+        QStringList({ "S|1|2013-04-01|1|3|1|0|0000-00-00|3" }));
 
     // The course lookup offers the church's Bible-study courses only.
     Tfrmlocestudob cursos;
@@ -376,7 +391,7 @@ TEST_F(Ministerio, StudyWithoutLastLessonAndCodesOfTheChurchOnly)
     // The list shows the student and the pair's name.
     apoio::ListaEdicao<Tfrmestudo, Tfrmcadestudo> t;
     EXPECT_EQ(apoio::colunaGrade(t.lista.DBGrid1, 1), "ADRIANA MOREIRA");
-    EXPECT_EQ(apoio::colunaGrade(t.lista.DBGrid1, 3), "JOSÉ PEREIRA - CLÁUDIA COSTA");
+    EXPECT_EQ(apoio::colunaGrade(t.lista.DBGrid1, 3), "CLÁUDIA COSTA - DANIEL LIMA");
     cad.marcaGravado();
 }
 
