@@ -878,3 +878,39 @@ INSERT INTO participa_cb (codigo, classebiblica, tipo, codtipo) VALUES
 UPDATE membro SET pg='SIM' WHERE codigo IN (5, 22, 27);
 UPDATE amigo SET pg='S' WHERE codigo IN (1, 4, 5, 21);
 UPDATE amigo SET classe='S' WHERE codigo IN (6, 8, 13, 14);
+-- Ministério pessoal: instrutores bíblicos, duplas missionárias e estudos.
+-- Igreja 1: seis instrutores (1, 5, 12, 15, 21, 24); a dupla 1 tem suplente,
+-- a 3 está inativa. Igreja 2: dois instrutores e uma dupla. Os batizados
+-- recentes (9, 10, 19 na igreja 1; 28 na igreja 2) aparecem na conservação.
+-- ---------------------------------------------------------------------------
+UPDATE membro SET instrutor='SIM' WHERE codigo IN (5, 12, 26, 27);
+
+INSERT INTO dupla (codigo, ativo, igreja, datacad, disponivel, descricao, instrutor1, instrutor2, instrutor3,
+  op1, op2, op3, op4, op5, descricaoop, observacoes, dom, seg, ter, qua, qui, sex, sab,
+  d01m, d02m, d03m, d04m, d05m, d06m, d07m, d01t, d02t, d03t, d04t, d05t, d06t, d07t,
+  d01n, d02n, d03n, d04n, d05n, d06n, d07n, dataid, horaid, id) VALUES
+  (1, 'S', 1, '2026-03-07', '| Dom - M  N | Qua - T', 'JOSÉ PEREIRA - CLÁUDIA COSTA - DANIEL LIMA', 1, 15, '24',
+   '1', '1', '0', '0', '0', 'Estudo - Visitação', 'Atende a Zona 07 e o Jardim Alvorada.',
+   'S', 'N', 'N', 'S', 'N', 'N', 'N',  'S', 'N', 'N', 'N', 'N', 'N', 'N',  'N', 'N', 'N', 'S', 'N', 'N', 'N',
+   'S', 'N', 'N', 'N', 'N', 'N', 'N', '2026-03-07', '19:00:01', 1),
+  (2, 'S', 1, '2026-04-11', '| Ter - N | Sáb - T', 'ROSÂNGELA RODRIGUES - PAULO SOUZA', 21, 5, '',
+   '1', '0', '1', '0', '0', 'Estudo - Literatura', '',
+   'N', 'N', 'S', 'N', 'N', 'N', 'S',  'N', 'N', 'N', 'N', 'N', 'N', 'N',  'N', 'N', 'N', 'N', 'N', 'N', 'S',
+   'N', 'N', 'S', 'N', 'N', 'N', 'N', '2026-04-11', '19:00:02', 1),
+  (3, 'N', 1, '2025-08-02', '| Seg - M', 'RAIMUNDO SANTOS - DANIEL LIMA', 12, 24, '',
+   '0', '0', '0', '1', '0', 'Membros', 'Desfeita em 2026.',
+   'N', 'S', 'N', 'N', 'N', 'N', 'N',  'N', 'S', 'N', 'N', 'N', 'N', 'N',  'N', 'N', 'N', 'N', 'N', 'N', 'N',
+   'N', 'N', 'N', 'N', 'N', 'N', 'N', '2025-08-02', '19:00:03', 1),
+  (4, 'S', 2, '2026-05-02', '| Sex - N', 'PEDRO ALVES - LUCIANA ALVES', 26, 27, '',
+   '1', '1', '0', '0', '0', 'Estudo - Visitação', '',
+   'N', 'N', 'N', 'N', 'N', 'S', 'N',  'N', 'N', 'N', 'N', 'N', 'N', 'N',  'N', 'N', 'N', 'N', 'N', 'N', 'N',
+   'N', 'N', 'N', 'N', 'N', 'S', 'N', '2026-05-02', '19:00:04', 2);
+
+INSERT INTO estudo (codigo, ativo, igreja, datainicio, amigo, dupla, estudo, licao, datavisita, observacoes,
+  dataid, horaid, id) VALUES
+  (1, 'S', 1, '2026-09-20', 6,  1, 1, '7',  '2026-12-06', 'Estuda com a esposa aos domingos.', '2026-09-20', '20:00:01', 1),
+  (2, 'S', 1, '2026-10-11', 11, 1, 2, '4',  '2026-12-02', '',                                  '2026-10-11', '20:00:02', 1),
+  (3, 'N', 1, '2026-06-14', 19, 1, 1, '2',  '2026-07-05', 'Parou em julho.',                   '2026-06-14', '20:00:03', 1),
+  (4, 'S', 1, '2026-11-07', 8,  2, 1, '3',  '2026-12-05', '',                                  '2026-11-07', '20:00:04', 1),
+  (5, 'S', 1, '2026-11-21', 17, 2, 2, '0',  '0000-00-00', 'Primeira visita marcada.',          '2026-11-21', '20:00:05', 1),
+  (6, 'S', 2, '2026-10-04', 21, 4, 6, '5',  '2026-12-04', '',                                  '2026-10-04', '20:00:06', 2);

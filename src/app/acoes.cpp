@@ -13,6 +13,7 @@
 #include "forms/abertura.h"
 #include "grupos/grupos.h"
 #include "materiais/materiais.h"
+#include "ministerio/ministerio.h"
 #include "platform/calculadora.h"
 #include "recepcao/recepcao.h"
 #include "secretaria/secretaria.h"
@@ -60,6 +61,13 @@ void Tfrmprincipal::ligaAcoes()
     ligaItem(QStringLiteral("3.0.2"), [this] { abreAcompanhamento(this, 4); });
     ligaItem(QStringLiteral("5.0"), [this] { abreAcompanhamento(this, 5); });
     ligaItem(QStringLiteral("1.5"), [this] { abreRelatorioVisitantes(this); });
+
+    // Min.Pessoal: personal ministry (studies, pairs, instructors, conservation, pair report)
+    for (const Registro& r : registrosMinisterio())
+        if (!r.item.isEmpty())
+            ligaItem(r.item, [this, abre = r.abre] { abre(this); });
+    ligaItem(QStringLiteral("3.3"), [this] { abreConservacao(this); });
+    ligaItem(QStringLiteral("3.16.0"), [this] { abreRelatorioDuplas(this); });
 
     // Utilitários
     ligaItem(QStringLiteral("6.0"), [] { abreCalculadora(); });

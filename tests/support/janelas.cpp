@@ -22,6 +22,7 @@ const std::vector<EntradaJanela>& janelasRegistradas()
         registraJanelasChamada(l);
         registraJanelasMateriais(l);
         registraJanelasGrupos(l);
+        registraJanelasMinisterio(l);
         registraJanelasRelatorios(l);
         return l;
     }();

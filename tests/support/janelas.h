@@ -114,3 +114,4 @@ void registraJanelasRelatorios(std::vector<EntradaJanela>& lista);
 void registraJanelasAbertura(std::vector<EntradaJanela>& lista);
 void registraJanelasMateriais(std::vector<EntradaJanela>& lista);
 void registraJanelasGrupos(std::vector<EntradaJanela>& lista);
+void registraJanelasMinisterio(std::vector<EntradaJanela>& lista);
