@@ -68,7 +68,8 @@ const Cadastro& cadastroDupla()
         .negrito = 1,
         .campoLocalizar = "descricao",
         .perguntaExcluir = "Deseja excluir a Dupla Missionária?",
-        .sqlExcluir = sqlExcluiDupla,
+        .usos = { { "estudo", "dupla" } },
+        .emUso = "Dupla com estudos não pode ser excluída. Inative-a.",
         .inclusao = "Inclusão de Dupla Missionária",
         .alteracao = "Alteração de Dupla Missionária",
         .procura = { .titulo = "Dupla Missionária",
@@ -78,12 +79,6 @@ const Cadastro& cadastroDupla()
         .tamanhoEdicao = { 720, 430 },
     };
     return duplas;
-}
-
-QString sqlExcluiDupla(const QString& codigo)
-{
-    const QString c = aspas(codigo);
-    return "delete from dupla where codigo=" + c + " and not exists (select 1 from estudo where dupla=" + c + ")";
 }
 
 const Edicao& edicaoDupla()
@@ -233,8 +228,7 @@ bool Tfrmcaddupla::Iguais::confere()
 }
 
 Tfrmdupla::Tfrmdupla(JanelaEdicao* cad, QWidget* parent)
-    : ListaReferenciada(
-        cadastroDupla(), cad, QStringLiteral("Dupla com estudos não pode ser excluída. Inative-a."), parent)
+    : JanelaLista(cadastroDupla(), cad, parent)
 {
 }
 

@@ -8,10 +8,10 @@
 #include <QPlainTextEdit>
 
 #include "forms/edicao_declarada.h"
+#include "forms/janela_lista.h"
 #include "forms/peca_edicao.h"
 #include "forms/registro.h"
 #include "ministerio/textos.h"
-#include "recepcao/lista_referenciada.h"
 
 class CampoData;
 
@@ -19,9 +19,6 @@ class CampoData;
 /// substitute, their fields of work and the periods of the week they are free.
 const Cadastro& cadastroDupla();
 const Edicao& edicaoDupla();
-
-/// The delete of a pair, refused by the server while a Bible study names it.
-QString sqlExcluiDupla(const QString& codigo);
 
 /// The reads of the pair check: the first pair naming the member as its
 /// first (coluna "instrutor1") or second ("instrutor2") instructor.
@@ -74,7 +71,7 @@ private:
 };
 
 /// The pairs list; a pair named by studies is not deleted.
-class Tfrmdupla : public ListaReferenciada {
+class Tfrmdupla : public JanelaLista {
     Q_OBJECT
 public:
     explicit Tfrmdupla(JanelaEdicao* cad, QWidget* parent = nullptr);

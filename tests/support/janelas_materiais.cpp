@@ -46,7 +46,8 @@ void registraJanelasMateriais(std::vector<EntradaJanela>& l)
                                      poe(d, "Edit3", primeiroDaIgreja("membro"));
                                      umaLinha(d);
                                  } } } });
-    l.push_back({ "frmimprel_006", [] { return previa<Tfrmimprel_006>(data10->myimp, sqlRelatorioEstoque(sessao().codigreja)); } });
-    l.push_back(
-        { "frmimprel_007", [] { return previa<Tfrmimprel_007>(data10->myimp, sqlRelatorioDisponiveis(sessao().codigreja)); } });
+    l.push_back({ "frmimprel_006",
+        [] { return previa<Tfrmimprel_006>(data10->myimp, sqlRelatorioEstoque(sessao().codigreja)); } });
+    l.push_back({ "frmimprel_007",
+        [] { return previa<Tfrmimprel_007>(data10->myimp, sqlRelatorioDisponiveis(sessao().codigreja)); } });
 }
