@@ -6,6 +6,7 @@
 // Prints for each action the statements sent, the exchanges with the server
 // (round trips) and the wall time. Start it through tools/bench.sh.
 #include "medicao.h"
+#include "rodada.h"
 
 #include <chrono>
 #include <cstdio>
@@ -185,11 +186,7 @@ bool rodaAcoes(int atrasoMs)
     abreRelatorioMembros(&principal);
 
     principal.tempoc_agora->stop();
-    for (const QString& e : roteiro().erros())
-        std::fprintf(stderr, "erro: %s\n", qPrintable(e));
-    const bool ok = roteiro().erros().empty();
-    data10->mysqldata.close();
-    return ok;
+    return encerraRodada();
 }
 
 } // namespace

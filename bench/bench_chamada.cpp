@@ -25,6 +25,7 @@
 #include "escola_sabatina/chamada.h"
 #include "escola_sabatina/resumo_es.h"
 #include "medicao.h"
+#include "rodada.h"
 #include "support/banco.h"
 #include "support/roteiro.h"
 #include "support/tela.h"
@@ -190,11 +191,7 @@ bool roda(int atrasoMs)
     std::printf("  (%zu alunos x %zu sabados; %d classes no resumo)\n", size_t(j.NextGrid1->modelo()->rowCount()),
         sabados.size(), kClasses);
     j.hide();
-    for (const QString& e : roteiro().erros())
-        std::fprintf(stderr, "erro: %s\n", qPrintable(e));
-    const bool ok = roteiro().erros().empty();
-    data10->mysqldata.close();
-    return ok;
+    return encerraRodada();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // sent, the exchanges with the server (round trips) and the wall time. Start
 // it through tools/bench.sh.
 #include "medicao.h"
+#include "rodada.h"
 
 #include <cstdio>
 
@@ -82,11 +83,7 @@ bool roda(int atrasoMs, const QString& amigo)
     });
     abertura = Marca {};
     executaModal(&janela);
-    for (const QString& e : roteiro().erros())
-        std::fprintf(stderr, "erro: %s\n", qPrintable(e));
-    const bool ok = roteiro().erros().empty();
-    data10->mysqldata.close();
-    return ok;
+    return encerraRodada();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // recently baptized members. Prints the exchanges with the server (round
 // trips) and the wall time of each. Start it through tools/bench.sh.
 #include "medicao.h"
+#include "rodada.h"
 
 #include <cstdio>
 #include <memory>
@@ -96,11 +97,7 @@ bool rodaAcoes(int atrasoMs)
         janela.BitBtn1Click();
         medida.fim(janela.windowTitle());
     }
-    for (const QString& e : roteiro().erros())
-        std::fprintf(stderr, "erro: %s\n", qPrintable(e));
-    const bool ok = roteiro().erros().empty();
-    data10->mysqldata.close();
-    return ok;
+    return encerraRodada();
 }
 
 } // namespace

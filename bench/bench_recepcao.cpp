@@ -7,6 +7,7 @@
 // exchanges with the server (round trips) and the wall time. Start it through
 // tools/bench.sh.
 #include "medicao.h"
+#include "rodada.h"
 
 #include <chrono>
 #include <cstdio>
@@ -220,11 +221,7 @@ bool rodaAcoes(int atrasoMs)
         p.hide();
     }
 
-    for (const QString& e : roteiro().erros())
-        std::fprintf(stderr, "erro: %s\n", qPrintable(e));
-    const bool ok = roteiro().erros().empty();
-    data10->mysqldata.close();
-    return ok;
+    return encerraRodada();
 }
 
 } // namespace
