@@ -3,14 +3,22 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QLineEdit>
 #include <QTime>
 
 #include "data/ambiente.h"
 #include "data/data10.h"
 #include "data/sessao.h"
 #include "support/banco.h"
+#include "support/tela.h"
+
+#include <cstdio>
 
 namespace percurso {
+
+namespace {
+QString g_pasta;
+} // namespace
 
 QString prepara(int argc, char** argv, Tdata10& dm)
 {
@@ -27,7 +35,30 @@ QString prepara(int argc, char** argv, Tdata10& dm)
     s.nomeusuario = QStringLiteral("SUPERVISOR");
     s.codigreja = QStringLiteral("1");
     s.nomeigreja = QStringLiteral("IGREJA ADVENTISTA CENTRAL");
+    g_pasta = pasta;
     return pasta;
+}
+
+void grava(QWidget* w, const QString& nome)
+{
+    tela::processa();
+    if (!w->grab().save(g_pasta + QLatin1Char('/') + nome + QStringLiteral(".png")))
+        std::fprintf(stderr, "não gravou %s\n", qPrintable(nome));
+}
+
+void sai(QLineEdit* campo, QWidget* proximo)
+{
+    campo->window()->activateWindow();
+    campo->setFocus(Qt::TabFocusReason);
+    proximo->setFocus(Qt::TabFocusReason);
+    tela::processa();
+}
+
+void digita(QLineEdit* campo, const QString& texto)
+{
+    campo->setFocus(Qt::TabFocusReason);
+    campo->selectAll();
+    tela::digita(campo, texto);
 }
 
 } // namespace percurso

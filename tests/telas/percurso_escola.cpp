@@ -33,14 +33,9 @@
 
 namespace {
 
-QString g_pasta;
+using percurso::grava;
 
-void grava(QWidget* w, const QString& nome)
-{
-    tela::processa();
-    if (!w->grab().save(g_pasta + QLatin1Char('/') + nome + QStringLiteral(".png")))
-        std::fprintf(stderr, "não gravou %s\n", qPrintable(nome));
-}
+QString g_pasta;
 
 void escolhe(QComboBox* c, const QString& fim)
 {

@@ -24,30 +24,11 @@
 
 namespace {
 
+using percurso::digita;
+using percurso::grava;
+using percurso::sai;
+
 QString g_pasta;
-
-void grava(QWidget* w, const QString& nome)
-{
-    tela::processa();
-    if (!w->grab().save(g_pasta + QLatin1Char('/') + nome + QStringLiteral(".png")))
-        std::fprintf(stderr, "não gravou %s\n", qPrintable(nome));
-}
-
-/// Leaves a field for the next one, as the Tab key does.
-void sai(QLineEdit* campo, QWidget* proximo)
-{
-    campo->window()->activateWindow();
-    campo->setFocus(Qt::TabFocusReason);
-    proximo->setFocus(Qt::TabFocusReason);
-    tela::processa();
-}
-
-void digita(QLineEdit* campo, const QString& texto)
-{
-    campo->setFocus(Qt::TabFocusReason);
-    campo->selectAll();
-    tela::digita(campo, texto);
-}
 
 /// The lookup that opens next: filters by the text, photographs itself when
 /// foto is given, and selects the first row.

@@ -28,14 +28,9 @@
 
 namespace {
 
-QString g_pasta;
+using percurso::grava;
 
-void grava(QWidget* w, const QString& nome)
-{
-    tela::processa();
-    if (!w->grab().save(g_pasta + QLatin1Char('/') + nome + QStringLiteral(".png")))
-        std::fprintf(stderr, "não gravou %s\n", qPrintable(nome));
-}
+QString g_pasta;
 
 /// Types a code and leaves the field, as the Tab key does.
 void codigo(QLineEdit* campo, const QString& texto, QWidget* proximo)
