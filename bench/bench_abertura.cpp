@@ -22,6 +22,7 @@
 #include "data/sessao.h"
 #include "escola_sabatina/abertura.h"
 #include "medicao.h"
+#include "rodada.h"
 #include "support/banco.h"
 #include "support/roteiro.h"
 #include "support/tela.h"
@@ -65,12 +66,7 @@ void limpaAbertura()
 
 void conecta(unsigned porta)
 {
-    data10->mysqldata.close();
-    data10->mysqldata.host = porta ? QStringLiteral("127.0.0.1") : QStringLiteral("localhost");
-    data10->mysqldata.porta = porta;
-    data10->mysqldata.senha = QStringLiteral("redilon-demo");
-    data10->mysqldata.banco = QString::fromLatin1(kBanco);
-    data10->mysqldata.open();
+    conectaBanco(porta, kBanco);
 }
 
 struct Figura {

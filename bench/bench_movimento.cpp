@@ -18,6 +18,7 @@
 #include "materiais/entrada.h"
 #include "materiais/saida.h"
 #include "medicao.h"
+#include "rodada.h"
 #include "support/banco.h"
 #include "support/roteiro.h"
 #include "support/tela.h"
@@ -46,12 +47,7 @@ void preparaBanco()
 
 void conecta(unsigned porta)
 {
-    data10->mysqldata.close();
-    data10->mysqldata.host = porta ? QStringLiteral("127.0.0.1") : QStringLiteral("localhost");
-    data10->mysqldata.porta = porta;
-    data10->mysqldata.senha = QStringLiteral("redilon-demo");
-    data10->mysqldata.banco = QString::fromLatin1(kBanco);
-    data10->mysqldata.open();
+    conectaBanco(porta, kBanco);
 }
 
 struct Figura {
