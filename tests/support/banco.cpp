@@ -39,8 +39,30 @@ MYSQL* lado()
     return m;
 }
 
-void roda(const QByteArray& sql)
+// The command-line client's DELIMITER lines (around stored routines) are
+// not SQL: over the client library the server splits the statements itself.
+QByteArray semDelimitador(const QByteArray& sql)
 {
+    if (!sql.contains("DELIMITER"))
+        return sql;
+    QByteArray r, delimitador = ";";
+    for (const QByteArray& linha : sql.split('\n')) {
+        const QByteArray t = linha.trimmed();
+        if (t.startsWith("DELIMITER ")) {
+            delimitador = t.mid(10).trimmed();
+            continue;
+        }
+        if (delimitador != ";" && t.endsWith(delimitador))
+            r += t.chopped(delimitador.size()) + ";\n";
+        else
+            r += linha + '\n';
+    }
+    return r;
+}
+
+void roda(const QByteArray& textoOriginal)
+{
+    const QByteArray sql = semDelimitador(textoOriginal);
     MYSQL* m = lado();
     if (mysql_real_query(m, sql.constData(), static_cast<unsigned long>(sql.size())) != 0)
         throw std::runtime_error(std::string(mysql_error(m)) + "\n" + sql.left(300).toStdString());
@@ -150,6 +172,7 @@ void conectaDataModule()
         data10 = new Tdata10;
     data10->mysqldata.close();
     data10->mysqldata.host = QStringLiteral("localhost");
+    data10->mysqldata.usuario = QStringLiteral("pradoweb_igreja");
     data10->mysqldata.porta = 0;
     data10->mysqldata.senha = QStringLiteral("redilon-demo");
     data10->mysqldata.banco = nome();
