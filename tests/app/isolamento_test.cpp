@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QSet>
 
+#include "data/sql.h"
 #include "entrada.h"
 #include "support/fixture.h"
 
@@ -22,7 +23,7 @@ public:
         mysql_options(m_mysql, MYSQL_SET_CHARSET_NAME, "utf8mb4");
         mysql_options(m_mysql, MYSQL_INIT_COMMAND, "SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'");
         if (!mysql_real_connect(m_mysql, "localhost", usuario.toUtf8().constData(), senha.toUtf8().constData(),
-                bd.toUtf8().constData(), 0, nullptr, CLIENT_MULTI_RESULTS))
+                bd.toUtf8().constData(), 0, nullptr, CLIENT_MULTI_RESULTS | CLIENT_FOUND_ROWS))
             throw std::runtime_error(mysql_error(m_mysql));
     }
     ~Conta() { mysql_close(m_mysql); }
@@ -39,6 +40,7 @@ public:
         const QByteArray t = sql.toUtf8();
         if (mysql_real_query(m_mysql, t.constData(), static_cast<unsigned long>(t.size())) != 0)
             return mysql_errno(m_mysql);
+        m_afetadas = mysql_affected_rows(m_mysql);
         bool primeira = true;
         do {
             if (MYSQL_RES* res = mysql_store_result(m_mysql)) {
@@ -57,13 +59,15 @@ public:
         } while (mysql_next_result(m_mysql) == 0);
         return mysql_errno(m_mysql);
     }
-    unsigned long long afetadas() const { return mysql_affected_rows(m_mysql); }
+    /// Rows the statement matched (found, changed or not).
+    unsigned long long afetadas() const { return m_afetadas; }
 
     QStringList linhas;
     QStringList colunas;
 
 private:
     MYSQL* m_mysql = nullptr;
+    unsigned long long m_afetadas = 0;
 };
 
 QString contaEntrada()
@@ -131,11 +135,20 @@ protected:
             "'1*');"
             "INSERT INTO nupass (codigo, igreja, ativo, nome, senha, nivel) VALUES"
             " (1, 1, 'S', 'SUPERVISOR', 'SEGREDO1', 1), (2, 2, 'S', 'ADMIN2', 'SEGREDO2', 1),"
-            " (5, 2, 'N', 'INATIVO', 'SEGREDO5', 1), (6, 2, 'S', 'RECEPCAO', 'SEGREDO6', 3);"
-            "CALL prepara_igrejas('localhost');"
-            "CREATE USER IF NOT EXISTS '%1'@'localhost' IDENTIFIED BY '%2';"
-            "CALL restringe_entrada('%1', 'localhost')")
-                .arg(contaEntrada(), kSenhaEstacao));
+            " (5, 2, 'N', 'INATIVO', 'SEGREDO5', 1), (6, 2, 'S', 'RECEPCAO', 'SEGREDO6', 3)"));
+        // The churches' databases and accounts are made once; the emptied
+        // table of their passwords gets its rows back before each test.
+        static QStringList acessos;
+        if (acessos.isEmpty()) {
+            banco::executa(QStringLiteral("CALL prepara_igrejas('localhost');"
+                                          "CREATE USER IF NOT EXISTS '%1'@'localhost' IDENTIFIED BY '%2';"
+                                          "CALL restringe_entrada('%1', 'localhost')")
+                               .arg(contaEntrada(), kSenhaEstacao));
+            acessos = banco::linhas(QStringLiteral("SELECT CONCAT_WS(',', igreja, QUOTE(usuario), QUOTE(senha), "
+                                                   "QUOTE(banco)) FROM acesso_igreja"));
+        } else {
+            banco::executa(QStringLiteral("INSERT INTO acesso_igreja VALUES (%1)").arg(acessos.join(QStringLiteral("), ("))));
+        }
     }
     void TearDown() override
     {
@@ -245,6 +258,7 @@ TEST_F(Isolamento, AChurchsAccountReadsAndWritesOnlyItsChurchInEveryTable)
 {
     umaLinhaPorIgreja();
     Conta c(bancoIgreja(2), senhaDaIgreja(2), bancoIgreja(2));
+    QStringList apagaveis;
     for (const QString& t : banco::tabelasEsquema()) {
         SCOPED_TRACE(t.toStdString());
         if (kInternas.contains(t)) {
@@ -280,15 +294,23 @@ TEST_F(Isolamento, AChurchsAccountReadsAndWritesOnlyItsChurchInEveryTable)
         const QString deOutra = d && QLatin1String(d->pai) != QLatin1String("nupass") ? QStringLiteral("11")
                                                                                          : QStringLiteral("1");
         EXPECT_EQ(c.roda(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(t, coluna, deOutra)), 1369u);
-        EXPECT_EQ(c.roda(QStringLiteral("UPDATE %1 SET %2=%3").arg(t, coluna, deOutra)), 1369u);
-        // Its own rows it may change and delete.
-        EXPECT_EQ(c.roda(QStringLiteral("UPDATE %1 SET codigo=codigo+100 WHERE codigo=22").arg(t)), 0u);
+        const QString propria = t == QLatin1String("nupass") ? QStringLiteral("2")
+            : t == QLatin1String("nivel")                    ? QStringLiteral("3")
+                                                             : QStringLiteral("22");
+        EXPECT_EQ(c.roda(QStringLiteral("UPDATE %1 SET %2=%3 WHERE codigo=%4").arg(t, coluna, deOutra, propria)), 1369u);
+        // Its own rows it may change.
+        EXPECT_EQ(c.roda(QStringLiteral("UPDATE %1 SET codigo=codigo WHERE codigo=%2").arg(t, propria)), 0u);
         EXPECT_EQ(c.afetadas(), 1u);
-        if (t != QLatin1String("nivel") && t != QLatin1String("nupass")) {
-            EXPECT_EQ(c.roda(QStringLiteral("DELETE FROM %1").arg(t)), 0u);
-            EXPECT_EQ(banco::linhas(QStringLiteral("SELECT codigo FROM %1 ORDER BY codigo").arg(t)),
-                QStringList({ "11" }));
-        }
+        if (t != QLatin1String("nivel") && t != QLatin1String("nupass"))
+            apagaveis.prepend(t);
+    }
+    // A delete of everything reaches only the church's own rows (the rows
+    // that hang from another row first).
+    for (const QString& t : apagaveis) {
+        SCOPED_TRACE(t.toStdString());
+        EXPECT_EQ(c.roda(QStringLiteral("DELETE FROM %1").arg(t)), 0u);
+        EXPECT_EQ(c.afetadas(), 1u);
+        EXPECT_EQ(banco::linhas(QStringLiteral("SELECT codigo FROM %1 ORDER BY codigo").arg(t)), QStringList({ "11" }));
     }
     // The level every church's supervisor holds is read, never changed.
     EXPECT_EQ(c.roda(QStringLiteral("UPDATE nivel SET nivel='0*' WHERE codigo=1")), 1644u);
