@@ -953,17 +953,6 @@ BEGIN
   DECLARE v_tem_igreja INT;
   DECLARE v_filtro TEXT;
   DECLARE v_le_so INT;
-  DECLARE v_fim INT DEFAULT 0;
-  DECLARE c_tabelas CURSOR FOR
-    SELECT t.TABLE_NAME,
-           (SELECT COUNT(*) FROM information_schema.COLUMNS c
-             WHERE c.TABLE_SCHEMA = t.TABLE_SCHEMA AND c.TABLE_NAME = t.TABLE_NAME AND c.COLUMN_NAME = 'igreja')
-      FROM information_schema.TABLES t
-     WHERE t.TABLE_SCHEMA = DATABASE() AND t.TABLE_TYPE = 'BASE TABLE'
-       AND t.TABLE_NAME NOT IN ('acesso_igreja', 'atualizacao_banco')
-     ORDER BY t.TABLE_NAME;
-  DECLARE CONTINUE HANDLER FOR NOT FOUND SET v_fim = 1;
-
   IF p_igreja IS NULL OR NOT EXISTS (SELECT 1 FROM igreja WHERE codigo = p_igreja) THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Igreja não cadastrada';
   END IF;
@@ -982,12 +971,17 @@ BEGIN
   EXECUTE IMMEDIATE CONCAT('CREATE USER IF NOT EXISTS ', v_conta, ' IDENTIFIED BY ', QUOTE(v_senha));
   EXECUTE IMMEDIATE CONCAT('ALTER USER ', v_conta, ' IDENTIFIED BY ', QUOTE(v_senha));
 
-  OPEN c_tabelas;
+  -- One table at a time, by name: no cursor over the catalogue.
+  SET v_tabela = '';
   tabelas: LOOP
-    FETCH c_tabelas INTO v_tabela, v_tem_igreja;
-    IF v_fim = 1 THEN
+    SET v_tabela = (SELECT MIN(TABLE_NAME) FROM information_schema.TABLES
+                     WHERE TABLE_SCHEMA = v_base AND TABLE_TYPE = 'BASE TABLE' AND TABLE_NAME > v_tabela
+                       AND TABLE_NAME NOT IN ('acesso_igreja', 'atualizacao_banco'));
+    IF v_tabela IS NULL THEN
       LEAVE tabelas;
     END IF;
+    SET v_tem_igreja = (SELECT COUNT(*) FROM information_schema.COLUMNS
+                         WHERE TABLE_SCHEMA = v_base AND TABLE_NAME = v_tabela AND COLUMN_NAME = 'igreja');
     SET v_le_so = v_tabela IN ('configura', 'igreja', 'aponta_perguntas', 'sabado');
     SET v_filtro = CASE
       WHEN v_tabela = 'igreja' THEN CONCAT('codigo = ', p_igreja)
@@ -1024,7 +1018,6 @@ BEGIN
     EXECUTE IMMEDIATE CONCAT('GRANT ', IF(v_le_so, 'SELECT', 'SELECT, INSERT, UPDATE, DELETE'), ' ON `', v_banco,
       '`.`', v_tabela, '` TO ', v_conta);
   END LOOP;
-  CLOSE c_tabelas;
 
   INSERT INTO acesso_igreja (igreja, usuario, senha, banco) VALUES (p_igreja, v_banco, v_senha, v_banco)
     ON DUPLICATE KEY UPDATE usuario = VALUES(usuario), senha = VALUES(senha), banco = VALUES(banco);
