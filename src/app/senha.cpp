@@ -186,7 +186,8 @@ QStringList Tfrmsenha::leVersaoBanco()
         m_entradaPorProcedimento = true;
         if (linhas.empty())
             return {};
-        return { linhas.front().value(QStringLiteral("versao")), linhas.front().value(QStringLiteral("versaoescrita")) };
+        return { linhas.front().value(QStringLiteral("versao")),
+            linhas.front().value(QStringLiteral("versaoescrita")) };
     } catch (const ErroBanco& e) {
         if (e.codigo() != kProcedimentoInexistente && e.codigo() != kExecucaoNegada)
             throw;
@@ -202,7 +203,8 @@ QHash<QString, QString> Tfrmsenha::confereUsuario()
 {
     if (m_entradaPorProcedimento) {
         // The server compares the password and answers nothing on a mismatch.
-        const auto linhas = data10->mysqldata.chama(sqlEntrada(usuario->text(), senha->text()), QStringLiteral("entrada_usuario"));
+        const auto linhas
+            = data10->mysqldata.chama(sqlEntrada(usuario->text(), senha->text()), QStringLiteral("entrada_usuario"));
         return linhas.empty() ? QHash<QString, QString>() : linhas.front();
     }
     // Read by column name: a "|" inside a stored password or name must not
@@ -296,13 +298,12 @@ void Tfrmsenha::executaSistema(const QHash<QString, QString>& lido)
         const bool isolada = entraComContaDaIgreja(lido);
         // The old markers of the saves go in front of the next exchange.
         data10->mysqldata.pedeLimpezaDasMarcas();
-        const QHash<QString, QString> igreja = isolada ? lido
-                                                       : data10->pegacampos(QStringLiteral("igreja"),
-                                                             { QStringLiteral("descricao"), QStringLiteral("cidade"),
-                                                                 QStringLiteral("estado"), QStringLiteral("bairro"),
-                                                                 QStringLiteral("endereco"),
-                                                                 QStringLiteral("codigo_estudo") },
-                                                             QStringLiteral("codigo=") + aspas(s.codigreja));
+        const QHash<QString, QString> igreja = isolada
+            ? lido
+            : data10->pegacampos(QStringLiteral("igreja"),
+                { QStringLiteral("descricao"), QStringLiteral("cidade"), QStringLiteral("estado"),
+                    QStringLiteral("bairro"), QStringLiteral("endereco"), QStringLiteral("codigo_estudo") },
+                QStringLiteral("codigo=") + aspas(s.codigreja));
         s.nomeigreja = apara(igreja.value(QStringLiteral("descricao")));
         s.cidadeigreja = apara(igreja.value(QStringLiteral("cidade")));
         s.estadoigreja = apara(igreja.value(QStringLiteral("estado")));

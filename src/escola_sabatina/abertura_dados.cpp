@@ -46,8 +46,8 @@ std::vector<bool> abertos(const std::vector<Consulta*>& lidos)
 
 } // namespace
 
-QString abreTrimestre(const QString& igreja, const QString& antigo, const QString& datai, const QString& dataf,
-    const QString& descricao)
+QString abreTrimestre(
+    const QString& igreja, const QString& antigo, const QString& datai, const QString& dataf, const QString& descricao)
 {
     // The church's questions and its adult classes, read together.
     Lote leitura(data10->mysqldata);

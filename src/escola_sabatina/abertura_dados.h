@@ -20,8 +20,8 @@ extern const QString kTrimestreAlterado;
 /// written, or empty. The church's questions and adult classes are read
 /// first; the old quarter must still be active and the new one the church's
 /// only active quarter (another workstation may have opened one meanwhile).
-QString abreTrimestre(const QString& igreja, const QString& antigo, const QString& datai, const QString& dataf,
-    const QString& descricao);
+QString abreTrimestre(
+    const QString& igreja, const QString& antigo, const QString& datai, const QString& dataf, const QString& descricao);
 
 /// The church's active classes, in one exchange.
 QStringList leClasses(const QString& igreja);

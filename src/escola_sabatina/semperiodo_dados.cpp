@@ -42,8 +42,8 @@ InicioFolhas leInicio(const QString& igreja)
         r.classes.push_back({ apara(classes.texto(QStringLiteral("Codigo"))),
             apara(classes.texto(QStringLiteral("numero"))), apara(classes.texto(QStringLiteral("descricao"))) });
     for (trimestres.first(); !trimestres.eof(); trimestres.next())
-        r.trimestres.push_back(
-            { apara(trimestres.texto(QStringLiteral("codigo"))), apara(trimestres.texto(QStringLiteral("descricao"))) });
+        r.trimestres.push_back({ apara(trimestres.texto(QStringLiteral("codigo"))),
+            apara(trimestres.texto(QStringLiteral("descricao"))) });
     return r;
 }
 

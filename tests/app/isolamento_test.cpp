@@ -98,9 +98,8 @@ constexpr Dono kDonos[] = {
     { "rel_solicitacoes", "id", "nupass" },
 };
 // Read by every church, written by none of them.
-const QSet<QString> kSoLeitura
-    = { QStringLiteral("configura"), QStringLiteral("igreja"), QStringLiteral("aponta_perguntas"),
-          QStringLiteral("sabado") };
+const QSet<QString> kSoLeitura = { QStringLiteral("configura"), QStringLiteral("igreja"),
+    QStringLiteral("aponta_perguntas"), QStringLiteral("sabado") };
 // Rows every church reads (and, for the save markers, writes).
 const QSet<QString> kDeTodas = { QStringLiteral("configura"), QStringLiteral("aponta_perguntas"),
     QStringLiteral("sabado"), QStringLiteral("marca_gravacao") };
@@ -147,7 +146,8 @@ protected:
             acessos = banco::linhas(QStringLiteral("SELECT CONCAT_WS(',', igreja, QUOTE(usuario), QUOTE(senha), "
                                                    "QUOTE(banco)) FROM acesso_igreja"));
         } else {
-            banco::executa(QStringLiteral("INSERT INTO acesso_igreja VALUES (%1)").arg(acessos.join(QStringLiteral("), ("))));
+            banco::executa(
+                QStringLiteral("INSERT INTO acesso_igreja VALUES (%1)").arg(acessos.join(QStringLiteral("), ("))));
         }
     }
     void TearDown() override
@@ -291,13 +291,14 @@ TEST_F(Isolamento, AChurchsAccountReadsAndWritesOnlyItsChurchInEveryTable)
         EXPECT_EQ(c.afetadas(), 0u);
         const Dono* d = dono(t);
         const QString coluna = d ? QString::fromLatin1(d->coluna) : QStringLiteral("igreja");
-        const QString deOutra = d && QLatin1String(d->pai) != QLatin1String("nupass") ? QStringLiteral("11")
-                                                                                         : QStringLiteral("1");
+        const QString deOutra
+            = d && QLatin1String(d->pai) != QLatin1String("nupass") ? QStringLiteral("11") : QStringLiteral("1");
         EXPECT_EQ(c.roda(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(t, coluna, deOutra)), 1369u);
         const QString propria = t == QLatin1String("nupass") ? QStringLiteral("2")
             : t == QLatin1String("nivel")                    ? QStringLiteral("3")
                                                              : QStringLiteral("22");
-        EXPECT_EQ(c.roda(QStringLiteral("UPDATE %1 SET %2=%3 WHERE codigo=%4").arg(t, coluna, deOutra, propria)), 1369u);
+        EXPECT_EQ(
+            c.roda(QStringLiteral("UPDATE %1 SET %2=%3 WHERE codigo=%4").arg(t, coluna, deOutra, propria)), 1369u);
         // Its own rows it may change.
         EXPECT_EQ(c.roda(QStringLiteral("UPDATE %1 SET codigo=codigo WHERE codigo=%2").arg(t, propria)), 0u);
         EXPECT_EQ(c.afetadas(), 1u);
@@ -342,9 +343,8 @@ TEST_F(Isolamento, TheProgramSignsInAndWorksThroughTheChurchsAccount)
     EXPECT_FALSE(entrada::entra(QStringLiteral("ADMIN2"), QStringLiteral("SEGREDO1")));
     EXPECT_EQ(roteiro().textos(), std::vector<QString>({ QStringLiteral("Usuário ou Senha Incorreta") }));
     comContaDeEntrada();
-    aberta = entrada::entra(QStringLiteral("RECEPCAO"), QStringLiteral("SEGREDO6"), [](Tfrmprincipal* p) {
-        EXPECT_TRUE(entrada::liberados(p->MainMenu1).contains(QStringLiteral("1")));
-    });
+    aberta = entrada::entra(QStringLiteral("RECEPCAO"), QStringLiteral("SEGREDO6"),
+        [](Tfrmprincipal* p) { EXPECT_TRUE(entrada::liberados(p->MainMenu1).contains(QStringLiteral("1"))); });
     EXPECT_TRUE(aberta);
 }
 
