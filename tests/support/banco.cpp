@@ -6,6 +6,7 @@
 #include <mysql.h>
 
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 
 #include "data/data10.h"
@@ -177,6 +178,33 @@ void conectaDataModule()
     data10->mysqldata.senha = QStringLiteral("redilon-demo");
     data10->mysqldata.banco = nome();
     data10->mysqldata.open();
+}
+
+void conectaComoIgreja(const QString& igreja)
+{
+    static QHash<QString, QString> acessos;
+    const QString codigo = QString::number(igreja.toInt());
+    if (!acessos.contains(codigo)) {
+        const bool emprestada = valor("SELECT COUNT(*) FROM igreja WHERE codigo=" + codigo) == QLatin1String("0");
+        if (emprestada)
+            executa("INSERT INTO igreja (codigo) VALUES (" + codigo + ")");
+        executa("CALL prepara_igreja(" + codigo + ", 'localhost')");
+        if (emprestada)
+            executa("DELETE FROM igreja WHERE codigo=" + codigo);
+        acessos.insert(codigo,
+            valor("SELECT CONCAT_WS(',', igreja, QUOTE(usuario), QUOTE(senha), QUOTE(banco)) FROM acesso_igreja "
+                  "WHERE igreja="
+                + codigo));
+    }
+    executa("INSERT IGNORE INTO acesso_igreja VALUES (" + acessos.value(codigo) + ")");
+    const QStringList conta
+        = linhas("SELECT usuario, senha, banco FROM acesso_igreja WHERE igreja=" + codigo).value(0).split('|');
+    Conexao& c = data10->mysqldata;
+    c.close();
+    c.usuario = conta.value(0);
+    c.senha = conta.value(1);
+    c.banco = conta.value(2);
+    c.open();
 }
 
 void carregaDemo()
