@@ -63,6 +63,11 @@ protected:
         banco::executa("DROP DATABASE IF EXISTS " + velho + "; DROP DATABASE IF EXISTS " + novo);
         for (const QString& bd : banco::linhas("SHOW DATABASES LIKE '" + velho + "\\_igreja%'"))
             banco::executa("DROP DATABASE " + bd);
+        // The rights the upgrade gave on the dropped databases' procedures and accounts.
+        banco::executa("DELETE FROM mysql.procs_priv WHERE Db IN ('" + velho + "', '" + novo + "'); FLUSH PRIVILEGES");
+        for (const QString& conta :
+            banco::linhas("SELECT User FROM mysql.user WHERE User LIKE '" + velho + "\\_igreja%'"))
+            banco::executa("DROP USER '" + conta + "'@'%'");
     }
 
     static void cria(const QString& bd, const QString& esquema)
