@@ -236,7 +236,8 @@ INSERT INTO membro_funcao (codigo, membro, cargo) VALUES
 -- ---------------------------------------------------------------------------
 -- Materiais: a categoria 1 (igreja 1) e a 3 (igreja 2) são as de estudo
 -- bíblico (igreja.codigo_estudo). Estoque = entradas - saídas: a revista 11
--- saiu sem ter entrado (estoque negativo), a 8 nunca entrou, a 12 está inativa.
+-- saiu sem ter entrado (estoque negativo), a 8 nunca entrou, a 12 está inativa;
+-- a igreja 2 recebeu 10 cursos (material 6) e entregou 2.
 -- ---------------------------------------------------------------------------
 INSERT INTO material_tipo (codigo, ativo, igreja, descricao, dataid, horaid, id) VALUES
   (1, 'S', 1, 'ESTUDOS BÍBLICOS',  '2026-01-08', '16:00:01', 1),
@@ -251,7 +252,7 @@ INSERT INTO material (codigo, ativo, igreja, descricao, categoria, quantidade, m
   (3, 'S', 1, 'LIÇÃO DA ESCOLA SABATINA - ADULTOS', 2,  38,  20, 5.20, 6.50, '2026-01-08', '16:10:03', 1),
   (4, 'S', 1, 'REVISTA SAÚDE E FAMÍLIA',            2,  25,   5, 4.00, 5.00, '2026-01-08', '16:10:04', 1),
   (5, 'S', 1, 'FOLHETO O DIA DE DESCANSO',          4, 500, 100, 0.10, 0.00, '2026-01-08', '16:10:05', 1),
-  (6, 'S', 2, 'CURSO BÍBLICO ESPERANÇA',            3,   0,  10, 0.00, 0.00, '2026-02-04', '16:10:06', 2),
+  (6, 'S', 2, 'CURSO BÍBLICO ESPERANÇA',            3,   8,  10, 2.50, 0.00, '2026-02-04', '16:10:06', 2),
   (7, 'S', 1, 'BÍBLIA DE ESTUDO - CAPA DURA',         2,   4,   2, 160.00, 189.90, '2026-01-08', '16:10:07', 1),
   (8, 'S', 1, 'O GRANDE CONFLITO - BROCHURA',         2,   0,   5, 0.00, 12.00, '2026-01-08', '16:10:08', 1),
   (9, 'S', 1, 'CAMINHO A CRISTO',                     2,  15,   5, 3.00, 5.00, '2026-01-08', '16:10:09', 1),
@@ -266,7 +267,8 @@ INSERT INTO material_entrada (codigo, igreja, datamov, descricao, vlrtotal, obse
   (1, 1, '2026-11-03', 'REMESSA DA ASSOCIAÇÃO - NOVEMBRO', 493.00, 'Cursos, lições e folhetos do 4º trimestre.',
    '2026-11-03', '17:00:00', 1),
   (2, 1, '2026-11-10', 'LIVRARIA DA ASSOCIAÇÃO', 2675.00, 'Livros para a feira do livro.',
-   '2026-11-10', '09:30:00', 1);
+   '2026-11-10', '09:30:00', 1),
+  (3, 2, '2026-11-05', 'REMESSA DA ASSOCIAÇÃO', 25.00, '', '2026-11-05', '15:00:00', 2);
 
 INSERT INTO material_entrada_item (codigo, entrada, quantidade, material, vlrtotal) VALUES
   (1, 1,  30, 1,  75.00),
@@ -277,16 +279,19 @@ INSERT INTO material_entrada_item (codigo, entrada, quantidade, material, vlrtot
   (6, 2,   4, 7, 640.00),
   (7, 2,  15, 9,  45.00),
   (8, 2, 200, 10, 30.00),
-  (9, 2,   2, 13, 1960.00);
+  (9, 2,   2, 13, 1960.00),
+  (10, 3, 10, 6, 25.00);
 
 INSERT INTO material_saida (codigo, igreja, datamov, membro, vlrtotal, vlrpago, observacoes,
   dataid, horaid, id) VALUES
   (1, 1, '2026-11-07', 4, 13.00, 0.00, 'Lições para a classe 02.', '2026-11-07', '10:20:00', 1),
-  (2, 1, '2026-11-14', 1, 25.50, 0.00, 'Revistas para a recepção.', '2026-11-14', '10:05:00', 1);
+  (2, 1, '2026-11-14', 1, 25.50, 0.00, 'Revistas para a recepção.', '2026-11-14', '10:05:00', 1),
+  (3, 2, '2026-11-12', 26, 0.00, 0.00, 'Cursos para a dupla do bairro.', '2026-11-12', '19:00:00', 2);
 
 INSERT INTO material_saida_item (codigo, saida, quantidade, material, vlrtotal) VALUES
   (1, 1, 2, 3, 13.00),
-  (2, 2, 3, 11, 25.50);
+  (2, 2, 3, 11, 25.50),
+  (3, 3, 2, 6, 0.00);
 
 -- ---------------------------------------------------------------------------
 -- Pequeno grupo (os membros participantes têm pg = 'SIM')
@@ -357,6 +362,69 @@ INSERT INTO visitacaomp (codigo, igreja, datamov, tipo, codtipo, tipoquem, codqu
   (3, 1, '2026-11-24', 'V',  8, 'M', 21, 'Combinou o estudo on-line.'),
   (4, 1, '2026-12-01', 'M', 16, 'P',  1, 'Membro inativo; mudou-se para Curitiba.'),
   (5, 2, '2026-12-02', 'V', 23, 'P', 26, 'Visita pastoral pedida na recepção.');
+
+-- Visitas à igreja registradas pela recepção (primeira vez e retorno, algumas
+-- de adventistas, algumas acompanhadas por um membro) e as solicitações feitas
+-- nelas, uma por tipo marcado; algumas já atendidas.
+INSERT INTO visita (codigo, igreja, datamov, amigo, pvez, adventista, solicitacao, observacoes, membro,
+  dataid, horaid, id) VALUES
+  ( 1, 1, '2026-09-06',  1, 'S', 'N', 'S', 'VIERAM COM A FAMÍLIA; MORAM PERTO.',  1, '2026-09-06', '10:01:00', 1),
+  ( 2, 1, '2026-09-06',  2, 'S', 'N', 'N', '',  1, '2026-09-06', '10:02:00', 1),
+  ( 3, 1, '2026-09-06',  3, 'S', 'N', 'N', '',  1, '2026-09-06', '10:03:00', 1),
+  ( 4, 1, '2026-09-13',  4, 'S', 'N', 'S', 'PEDIU ORAÇÃO PELA SAÚDE.',  0, '2026-09-13', '10:04:00', 1),
+  ( 5, 1, '2026-09-13',  5, 'S', 'S', 'N', 'ADVENTISTA DE LONDRINA; ESTUDA EM MARINGÁ.',  0, '2026-09-13', '10:05:00', 1),
+  ( 6, 1, '2026-09-20',  6, 'S', 'N', 'S', 'DESEMPREGADO; PRECISA DE CESTA BÁSICA.', 12, '2026-09-20', '10:06:00', 1),
+  ( 7, 1, '2026-09-20',  7, 'S', 'N', 'N', '', 12, '2026-09-20', '10:07:00', 1),
+  ( 8, 1, '2026-09-27',  8, 'S', 'N', 'S', 'QUER ESTUDAR A BÍBLIA PELO CELULAR.', 21, '2026-09-27', '10:08:00', 1),
+  ( 9, 1, '2026-10-03',  1, 'N', 'N', 'N', '',  0, '2026-10-03', '10:09:00', 1),
+  (10, 1, '2026-10-04',  9, 'S', 'N', 'S', 'PERGUNTOU SOBRE O BATISMO.',  0, '2026-10-04', '10:10:00', 1),
+  (11, 1, '2026-10-04', 10, 'S', 'S', 'N', 'ADVENTISTA DE SÃO PAULO, EM VISITA.',  5, '2026-10-04', '10:11:00', 1),
+  (12, 1, '2026-10-11', 11, 'S', 'N', 'S', 'PELO EMPREGO.',  0, '2026-10-11', '10:12:00', 1),
+  (13, 1, '2026-10-11', 12, 'S', 'N', 'N', '',  0, '2026-10-11', '10:13:00', 1),
+  (14, 1, '2026-10-18', 13, 'S', 'N', 'S', 'MORA EM SARANDI.', 17, '2026-10-18', '10:14:00', 1),
+  (15, 1, '2026-10-25', 14, 'S', 'S', 'N', 'ADVENTISTA DE MARIALVA.',  0, '2026-10-25', '10:15:00', 1),
+  (16, 1, '2026-10-31',  4, 'N', 'N', 'N', '',  0, '2026-10-31', '10:16:00', 1),
+  (17, 1, '2026-11-01', 15, 'S', 'N', 'S', 'MORA SOZINHA.',  0, '2026-11-01', '10:17:00', 1),
+  (18, 1, '2026-11-08', 16, 'S', 'N', 'N', '', 22, '2026-11-08', '10:18:00', 1),
+  (19, 1, '2026-11-14',  6, 'N', 'N', 'N', '', 12, '2026-11-14', '10:19:00', 1),
+  (20, 1, '2026-11-15', 17, 'S', 'N', 'S', 'QUER REVISTAS PARA O TRABALHO.',  0, '2026-11-15', '10:20:00', 1),
+  (21, 1, '2026-11-22', 18, 'S', 'S', 'N', '',  0, '2026-11-22', '10:21:00', 1),
+  (22, 1, '2026-11-25',  8, 'N', 'N', 'S', 'CULTO DE ORAÇÃO DE QUARTA.', 21, '2026-11-25', '10:22:00', 1),
+  (23, 1, '2026-11-28',  1, 'N', 'N', 'N', '',  0, '2026-11-28', '10:23:00', 1),
+  (24, 1, '2026-12-05', 20, 'S', 'N', 'S', 'VEIO COM UMA AMIGA DA FACULDADE.',  0, '2026-12-05', '10:24:00', 1),
+  (25, 1, '2026-12-05', 11, 'N', 'N', 'N', '',  0, '2026-12-05', '10:25:00', 1),
+  (26, 1, '2026-12-06', 10, 'N', 'S', 'N', '',  5, '2026-12-06', '10:26:00', 1),
+  (27, 1, '2026-12-09', 13, 'N', 'N', 'S', 'PELA FAMÍLIA.', 17, '2026-12-09', '10:27:00', 1),
+  (28, 1, '2026-12-12',  5, 'N', 'S', 'N', '',  0, '2026-12-12', '10:28:00', 1),
+  (29, 2, '2026-10-03', 21, 'S', 'N', 'S', '',  0, '2026-10-03', '10:29:00', 2),
+  (30, 2, '2026-10-31', 22, 'S', 'N', 'N', '',  0, '2026-10-31', '10:30:00', 2),
+  (31, 2, '2026-11-28', 23, 'S', 'N', 'S', 'PEDIU VISITA PASTORAL.',  0, '2026-11-28', '10:31:00', 2);
+
+INSERT INTO visita_solicita (codigo, igreja, datamov, tipo, visita, amigo, solicitacao, observacao,
+  resposta, dataresposta) VALUES
+  ( 9, 1, '2026-09-06', 'V',  1,  1, 1, 'VIERAM COM A FAMÍLIA; MORAM PERTO.', 'S', '2026-09-20'),
+  (10, 1, '2026-09-06', 'V',  1,  1, 2, 'VIERAM COM A FAMÍLIA; MORAM PERTO.', 'N', '0000-00-00'),
+  (11, 1, '2026-09-13', 'V',  4,  4, 1, 'PEDIU ORAÇÃO PELA SAÚDE.', 'S', '2026-09-27'),
+  (12, 1, '2026-09-20', 'V',  6,  6, 5, 'DESEMPREGADO; PRECISA DE CESTA BÁSICA.', 'N', '0000-00-00'),
+  (13, 1, '2026-09-27', 'V',  8,  8, 4, 'QUER ESTUDAR A BÍBLIA PELO CELULAR.', 'S', '2026-10-10'),
+  (14, 1, '2026-09-27', 'V',  8,  8, 6, 'QUER ESTUDAR A BÍBLIA PELO CELULAR.', 'N', '0000-00-00'),
+  (15, 1, '2026-10-04', 'V', 10,  9, 3, 'PERGUNTOU SOBRE O BATISMO.', 'N', '0000-00-00'),
+  (16, 1, '2026-10-11', 'V', 12, 11, 1, 'PELO EMPREGO.', 'N', '0000-00-00'),
+  (17, 1, '2026-10-18', 'V', 14, 13, 2, 'MORA EM SARANDI.', 'N', '0000-00-00'),
+  (18, 1, '2026-11-01', 'V', 17, 15, 2, 'MORA SOZINHA.', 'N', '0000-00-00'),
+  (19, 1, '2026-11-01', 'V', 17, 15, 5, 'MORA SOZINHA.', 'S', '2026-11-12'),
+  (20, 1, '2026-11-15', 'V', 20, 17, 6, 'QUER REVISTAS PARA O TRABALHO.', 'N', '0000-00-00'),
+  (21, 1, '2026-11-25', 'V', 22,  8, 1, 'CULTO DE ORAÇÃO DE QUARTA.', 'N', '0000-00-00'),
+  (22, 1, '2026-12-05', 'V', 24, 20, 3, 'VEIO COM UMA AMIGA DA FACULDADE.', 'N', '0000-00-00'),
+  (23, 1, '2026-12-09', 'V', 27, 13, 1, 'PELA FAMÍLIA.', 'N', '0000-00-00'),
+  (24, 2, '2026-10-03', 'V', 29, 21, 2, '', 'N', '0000-00-00'),
+  (25, 2, '2026-11-28', 'V', 31, 23, 2, 'PEDIU VISITA PASTORAL.', 'S', '2026-12-02');
+
+-- Os sinais dos amigos seguem as visitas: visitante enquanto alguma visita o
+-- nomeia, interessado enquanto alguma delas pediu algo.
+UPDATE amigo SET
+  visitante = IF(EXISTS (SELECT 1 FROM visita v WHERE v.amigo = amigo.codigo), 'S', 'N'),
+  interessado = IF(EXISTS (SELECT 1 FROM visita v WHERE v.amigo = amigo.codigo AND v.solicitacao = 'S'), 'S', 'N');
 
 -- ---------------------------------------------------------------------------
 -- Calendário de sábados (2025 a 2028)
@@ -775,3 +843,74 @@ SELECT c.codigo, s.dt, MOD(c.codigo + s.k, 3) + 1, MOD(c.codigo * s.k, 2), MOD(s
           FROM (SELECT 0 k UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5
                 UNION SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9 UNION SELECT 10 UNION SELECT 11) n) s
  WHERE c.igreja = 1 AND c.ativo = 'S' AND c.codigo IN (2, 3, 4);
+
+-- ---------------------------------------------------------------------------
+-- Pequenos grupos e classes bíblicas: com o PG ESPERANÇA acima, três grupos
+-- e duas classes da igreja 1 e um grupo da igreja 2. A amiga ADRIANA (1) está
+-- em dois grupos. As marcas pg e classe de membros e amigos seguem os
+-- participantes.
+-- ---------------------------------------------------------------------------
+INSERT INTO pequenogrupo (codigo, ativo, datainicio, igreja, membro, descricao, endereco, descricaodia,
+  dom, seg, ter, qua, qui, sex, sab, horario, observacoes, numpessoas, dataid, horaid, id) VALUES
+  (2, 'S', '2026-05-05', 1,  5, 'LUZ DO VALE',     'RUA ARARUNA, 90 - JARDIM ALVORADA',       'Terça Sexta',
+   '0', '0', '1', '0', '0', '1', '0', '20:00 - 21:30', 'Lanche na primeira sexta do mês.', 3, '2026-05-05', '20:15:02', 1),
+  (3, 'S', '2026-08-01', 1, 21, 'JARDIM ALVORADA', 'AV. MORANGUEIRA, 1500 - JARDIM ALVORADA', 'Sábado',
+   '0', '0', '0', '0', '0', '0', '1', '16:00 - 17:30', '', 3, '2026-08-01', '17:40:03', 1),
+  (4, 'S', '2026-04-09', 2, 26, 'VIDA NOVA',       'RUA DAS FLORES, 12',                      'Quinta',
+   '0', '0', '0', '0', '1', '0', '0', '19:00 - 20:30', '', 2, '2026-04-09', '21:00:04', 1);
+
+INSERT INTO participa_pg (codigo, pequenogrupo, tipo, codtipo) VALUES
+  ( 5, 2, 'M',  5), ( 6, 2, 'A',  1), ( 7, 2, 'A',  5),
+  ( 8, 3, 'M', 22), ( 9, 3, 'A',  4), (10, 3, 'A',  1),
+  (11, 4, 'M', 27), (12, 4, 'A', 21);
+
+INSERT INTO classebiblica (codigo, ativo, datainicio, igreja, membro, descricao, endereco, descricaodia,
+  dom, seg, ter, qua, qui, sex, sab, horario, observacoes, numpessoas, dataid, horaid, id) VALUES
+  (1, 'S', '2026-02-02', 1, 15, 'DANIEL E APOCALIPSE', 'SALA 2 DA IGREJA',            'Segunda',
+   '0', '1', '0', '0', '0', '0', '0', '20:00 - 21:00', 'Material: curso Esperança.', 3, '2026-02-02', '21:05:01', 1),
+  (2, 'S', '2026-06-07', 1, 24, 'ESTUDOS EM FAMÍLIA',  'RUA CAMBÉ, 51 - VILA OPERÁRIA', 'Domingo',
+   '1', '0', '0', '0', '0', '0', '0', '09:00 - 10:00', '', 2, '2026-06-07', '10:30:02', 1);
+
+INSERT INTO participa_cb (codigo, classebiblica, tipo, codtipo) VALUES
+  (1, 1, 'A',  8), (2, 1, 'A',  6), (3, 1, 'M', 24),
+  (4, 2, 'A', 13), (5, 2, 'A', 14);
+
+UPDATE membro SET pg='SIM' WHERE codigo IN (5, 22, 27);
+UPDATE amigo SET pg='S' WHERE codigo IN (1, 4, 5, 21);
+UPDATE amigo SET classe='S' WHERE codigo IN (6, 8, 13, 14);
+-- Ministério pessoal: instrutores bíblicos, duplas missionárias e estudos.
+-- Igreja 1: seis instrutores (1, 5, 12, 15, 21, 24); a dupla 1 tem suplente,
+-- a 3 está inativa. Igreja 2: dois instrutores e uma dupla. Os batizados
+-- recentes (9, 10, 19 na igreja 1; 28 na igreja 2) aparecem na conservação.
+-- ---------------------------------------------------------------------------
+UPDATE membro SET instrutor='SIM' WHERE codigo IN (5, 12, 26, 27);
+
+INSERT INTO dupla (codigo, ativo, igreja, datacad, disponivel, descricao, instrutor1, instrutor2, instrutor3,
+  op1, op2, op3, op4, op5, descricaoop, observacoes, dom, seg, ter, qua, qui, sex, sab,
+  d01m, d02m, d03m, d04m, d05m, d06m, d07m, d01t, d02t, d03t, d04t, d05t, d06t, d07t,
+  d01n, d02n, d03n, d04n, d05n, d06n, d07n, dataid, horaid, id) VALUES
+  (1, 'S', 1, '2026-03-07', '| Dom - M  N | Qua - T', 'JOSÉ PEREIRA - CLÁUDIA COSTA - DANIEL LIMA', 1, 15, '24',
+   '1', '1', '0', '0', '0', 'Estudo - Visitação', 'Atende a Zona 07 e o Jardim Alvorada.',
+   'S', 'N', 'N', 'S', 'N', 'N', 'N',  'S', 'N', 'N', 'N', 'N', 'N', 'N',  'N', 'N', 'N', 'S', 'N', 'N', 'N',
+   'S', 'N', 'N', 'N', 'N', 'N', 'N', '2026-03-07', '19:00:01', 1),
+  (2, 'S', 1, '2026-04-11', '| Ter - N | Sáb - T', 'ROSÂNGELA RODRIGUES - PAULO SOUZA', 21, 5, '',
+   '1', '0', '1', '0', '0', 'Estudo - Literatura', '',
+   'N', 'N', 'S', 'N', 'N', 'N', 'S',  'N', 'N', 'N', 'N', 'N', 'N', 'N',  'N', 'N', 'N', 'N', 'N', 'N', 'S',
+   'N', 'N', 'S', 'N', 'N', 'N', 'N', '2026-04-11', '19:00:02', 1),
+  (3, 'N', 1, '2025-08-02', '| Seg - M', 'RAIMUNDO SANTOS - DANIEL LIMA', 12, 24, '',
+   '0', '0', '0', '1', '0', 'Membros', 'Desfeita em 2026.',
+   'N', 'S', 'N', 'N', 'N', 'N', 'N',  'N', 'S', 'N', 'N', 'N', 'N', 'N',  'N', 'N', 'N', 'N', 'N', 'N', 'N',
+   'N', 'N', 'N', 'N', 'N', 'N', 'N', '2025-08-02', '19:00:03', 1),
+  (4, 'S', 2, '2026-05-02', '| Sex - N', 'PEDRO ALVES - LUCIANA ALVES', 26, 27, '',
+   '1', '1', '0', '0', '0', 'Estudo - Visitação', '',
+   'N', 'N', 'N', 'N', 'N', 'S', 'N',  'N', 'N', 'N', 'N', 'N', 'N', 'N',  'N', 'N', 'N', 'N', 'N', 'N', 'N',
+   'N', 'N', 'N', 'N', 'N', 'S', 'N', '2026-05-02', '19:00:04', 2);
+
+INSERT INTO estudo (codigo, ativo, igreja, datainicio, amigo, dupla, estudo, licao, datavisita, observacoes,
+  dataid, horaid, id) VALUES
+  (1, 'S', 1, '2026-09-20', 6,  1, 1, '7',  '2026-12-06', 'Estuda com a esposa aos domingos.', '2026-09-20', '20:00:01', 1),
+  (2, 'S', 1, '2026-10-11', 11, 1, 2, '4',  '2026-12-02', '',                                  '2026-10-11', '20:00:02', 1),
+  (3, 'N', 1, '2026-06-14', 19, 1, 1, '2',  '2026-07-05', 'Parou em julho.',                   '2026-06-14', '20:00:03', 1),
+  (4, 'S', 1, '2026-11-07', 8,  2, 1, '3',  '2026-12-05', '',                                  '2026-11-07', '20:00:04', 1),
+  (5, 'S', 1, '2026-11-21', 17, 2, 2, '0',  '0000-00-00', 'Primeira visita marcada.',          '2026-11-21', '20:00:05', 1),
+  (6, 'S', 2, '2026-10-04', 21, 4, 6, '5',  '2026-12-04', '',                                  '2026-10-04', '20:00:06', 2);

@@ -11,7 +11,9 @@
 #include "escola_sabatina/escola_sabatina.h"
 #include "escola_sabatina/semperiodo.h"
 #include "forms/abertura.h"
+#include "grupos/grupos.h"
 #include "materiais/materiais.h"
+#include "ministerio/ministerio.h"
 #include "platform/calculadora.h"
 #include "recepcao/recepcao.h"
 #include "secretaria/secretaria.h"
@@ -19,8 +21,8 @@
 void Tfrmprincipal::ligaAcoes()
 {
     // The areas' registers, each from its item.
-    for (const auto* registros :
-        { &registrosSecretaria(), &registrosEscolaSabatina(), &registrosRecepcao(), &registrosMateriais() })
+    for (const auto* registros : { &registrosSecretaria(), &registrosEscolaSabatina(), &registrosRecepcao(),
+             &registrosMateriais(), &registrosGrupos() })
         for (const Registro& r : *registros)
             if (!r.item.isEmpty())
                 ligaItem(r.item, [this, abre = r.abre] { abre(this); });
@@ -43,11 +45,29 @@ void Tfrmprincipal::ligaAcoes()
     // Min.Pessoal → Materiais → Relatórios
     ligaItem(QStringLiteral("3.14.4.0"), [this] { abreRelatorioEstoque(this); });
     ligaItem(QStringLiteral("3.14.4.1"), [this] { abreRelatorioDisponiveis(this); });
+    // Min.Pessoal → Relatórios: small groups and Bible classes
+    ligaItem(QStringLiteral("3.16.1"), [this] { abreRelatorioPequenosGrupos(this); });
+    ligaItem(QStringLiteral("3.16.2"), [this] { abreRelatorioClassesBiblicas(this); });
     // Recepção, Min.Pessoal, Pastoral
     ligaItem(QStringLiteral("3.9"), [this] { abreVisitacao(this, 2); });
     ligaItem(QStringLiteral("3.10"), [this] { abreSolicitaJa(this); });
     ligaItem(QStringLiteral("3.12"), [this] { abreAmigos(this); });
     ligaItem(QStringLiteral("4.0"), [this] { abreVisitacao(this, 1); });
+    // Follow-up of requests by kind (tag), and the visitors report.
+    ligaItem(QStringLiteral("3.11"), [this] { abreAcompanhamento(this, 0); });
+    ligaItem(QStringLiteral("3.4"), [this] { abreAcompanhamento(this, 1); });
+    ligaItem(QStringLiteral("4.1"), [this] { abreAcompanhamento(this, 2); });
+    ligaItem(QStringLiteral("3.0.1"), [this] { abreAcompanhamento(this, 3); });
+    ligaItem(QStringLiteral("3.0.2"), [this] { abreAcompanhamento(this, 4); });
+    ligaItem(QStringLiteral("5.0"), [this] { abreAcompanhamento(this, 5); });
+    ligaItem(QStringLiteral("1.5"), [this] { abreRelatorioVisitantes(this); });
+
+    // Min.Pessoal: personal ministry (studies, pairs, instructors, conservation, pair report)
+    for (const Registro& r : registrosMinisterio())
+        if (!r.item.isEmpty())
+            ligaItem(r.item, [this, abre = r.abre] { abre(this); });
+    ligaItem(QStringLiteral("3.3"), [this] { abreConservacao(this); });
+    ligaItem(QStringLiteral("3.16.0"), [this] { abreRelatorioDuplas(this); });
 
     // Utilitários
     ligaItem(QStringLiteral("6.0"), [] { abreCalculadora(); });

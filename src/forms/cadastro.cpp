@@ -102,5 +102,10 @@ QString sqlExcluir(const Cadastro& cadastro, const QString& codigo)
 {
     if (cadastro.sqlExcluir)
         return cadastro.sqlExcluir(codigo);
-    return QStringLiteral("delete from ") + cadastro.tabela + QStringLiteral(" where codigo=") + aspas(codigo);
+    QString sql = QStringLiteral("delete from ") + cadastro.tabela + QStringLiteral(" where codigo=") + aspas(codigo);
+    for (const Uso& u : cadastro.usos)
+        sql += QStringLiteral(" and not exists (select 1 from ") + u.tabela + QStringLiteral(" where ")
+            + (u.filtro.isEmpty() ? QString() : u.filtro + QStringLiteral(" and ")) + u.coluna + QStringLiteral("=")
+            + aspas(codigo) + QStringLiteral(")");
+    return sql;
 }

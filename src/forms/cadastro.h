@@ -69,6 +69,15 @@ struct ExclusaoVarias {
 
 /// The description of a register. Declare it with designated initializers, in
 /// the order below; what is not given keeps the professions register's form.
+/// A column of another table that names a register's rows (materials name
+/// their category in `categoria`); filtro, when given, narrows those rows
+/// ("tipo<>'M'": the rows naming a friend, not a member).
+struct Uso {
+    QString tabela;
+    QString coluna;
+    QString filtro {};
+};
+
 struct Cadastro {
     /// Entity name: the windows are frm{entidade}, frmcad{entidade}, frmloc{entidade}.
     QString entidade {};
@@ -93,6 +102,11 @@ struct Cadastro {
     std::function<QString(const QString& codigo)> sqlEditar {};
     /// Delete statement; empty: "delete from {tabela} where codigo='{c}'".
     std::function<QString(const QString& codigo)> sqlExcluir {};
+    /// Rows of other tables that name this register's rows: the delete
+    /// removes a row only while none does, and the browse window then says
+    /// emUso ("... em uso; inative-o") with the row still listed.
+    std::vector<Uso> usos {};
+    QString emUso {};
     /// A delete of several statements, in place of sqlExcluir.
     ExclusaoVarias exclusao {};
     /// Edit window captions: modes 1 and 3, mode 2.

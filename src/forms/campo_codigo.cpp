@@ -116,6 +116,8 @@ void CampoCodigo::sai()
         m_nome->setText(nome);
     if (nome.isEmpty()) {
         m_confirmado.clear();
+        if (m_config.naoEncontrado)
+            m_config.naoEncontrado();
         aviso(QStringLiteral("Atenção"), m_config.mensagem);
         m_codigo->setFocus();
         return;
@@ -131,7 +133,7 @@ Tdata10::PedidoDados CampoCodigo::pedido() const
     const QString condicao = m_config.condicao
         ? m_config.condicao(codigo)
         : QStringLiteral("codigo=") + aspas(codigo) + QStringLiteral(" and igreja=") + aspas(sessao().codigreja);
-    return { m_config.tabela, m_config.colunaNome, condicao, QStringLiteral("0"), QStringLiteral("T") };
+    return { m_config.tabela, m_config.colunaNome, condicao, m_config.decimais, m_config.tipos };
 }
 
 QString CampoCodigo::nomeLido() const

@@ -20,6 +20,10 @@ class QMenu;
 struct ConfigCampoCodigo {
     QString tabela {};
     QString colunaNome = QStringLiteral("descricao");
+    /// The pegadados types and decimals of colunaNome ("T|N" and "2" read a
+    /// name and a price as "NOME|1.234,50").
+    QString tipos = QStringLiteral("T");
+    QString decimais = QStringLiteral("0");
     /// Pop-up items; an empty text leaves the item out.
     QString textoCadastrar {}; ///< "Cadastrar Profissão" (Insert)
     QString textoLocalizar {}; ///< "Localizar Profissão" (F2)
@@ -35,6 +39,8 @@ struct ConfigCampoCodigo {
     QStringList nenhum {};
     /// Runs after a code was found, with its name (warnings such as "already in a pair").
     std::function<void(const QString& codigo, const QString& nome)> encontrado {};
+    /// Runs when leaving the field with a code not found, before the message.
+    std::function<void()> naoEncontrado {};
 };
 
 /// A code field with the read-only name beside it. Leaving the field: empty,
@@ -68,6 +74,7 @@ public:
     /// member and friend): the code shown counts as not yet checked.
     void defineConfig(ConfigCampoCodigo config);
 
+    const ConfigCampoCodigo& config() const { return m_config; }
     QLineEdit* codigo() const { return m_codigo; }
     QLineEdit* nome() const { return m_nome; }
     QMenu* menu() const { return m_menu; }

@@ -96,7 +96,10 @@ EdicaoDeclarada::EdicaoDeclarada(const Cadastro& cadastro, const Edicao& edicao,
             nome->setFocusPolicy(Qt::NoFocus);
             poe(nome, d.tipo.rotuloNome, d.lugar.coluna + d.lugar.largura, g ? 3 : 1);
             const ConfigCampoCodigo config = d.tipo.referencia();
-            m_referencias.push_back({ new CampoCodigo(qobject_cast<QLineEdit*>(w), nome, config), config.tabela });
+            m_referencias.push_back(
+                // The name beside is the first column the field reads (a member's "nome").
+                { new CampoCodigo(qobject_cast<QLineEdit*>(w), nome, config), config.tabela,
+                    config.colunaNome.section(QLatin1Char('|'), 0, 0) });
         }
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
             if (!d.obrigatorio.isEmpty())
@@ -204,22 +207,24 @@ void EdicaoDeclarada::mostrar()
     std::vector<Tdata10::PedidoCampos> pedidos = leiturasExtras();
     const size_t extras = pedidos.size();
     std::vector<QLineEdit*> nomes;
-    for (const auto& [codigo, tabela] : m_referencias) {
+    std::vector<QString> colunasNome;
+    for (const auto& [codigo, tabela, colunaNome] : m_referencias) {
         const QString c = codigo->codigo()->text();
         if (!codigo->nome())
             continue;
         codigo->nome()->clear();
         if (c.isEmpty())
             continue;
-        pedidos.push_back({ tabela, { QStringLiteral("descricao") }, QStringLiteral("codigo=") + aspas(c) });
+        pedidos.push_back({ tabela, { colunaNome }, QStringLiteral("codigo=") + aspas(c) });
         nomes.push_back(codigo->nome());
+        colunasNome.push_back(colunaNome);
     }
     if (pedidos.empty())
         return;
     std::vector<QHash<QString, QString>> lidos = data10->pegacampos(pedidos);
     lidos.resize(pedidos.size());
     for (size_t i = 0; i < nomes.size(); ++i)
-        nomes[i]->setText(apara(lidos[extras + i].value(QStringLiteral("descricao"))));
+        nomes[i]->setText(apara(lidos[extras + i].value(colunasNome[i])));
     if (extras > 0)
         extrasLidos({ lidos.begin(), lidos.begin() + static_cast<std::ptrdiff_t>(extras) });
 }

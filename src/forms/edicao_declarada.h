@@ -89,7 +89,12 @@ protected:
 private:
     Edicao m_edicao;
     std::map<QString, std::unique_ptr<CampoEdicao>> m_campos;
-    std::vector<std::pair<CampoCodigo*, QString>> m_referencias; // field and its table
+    struct Referencia {
+        CampoCodigo* campo;
+        QString tabela;
+        QString colunaNome; ///< the column the name beside the code comes from
+    };
+    std::vector<Referencia> m_referencias;
     QTabWidget* m_abas = nullptr;
     std::map<QString, QGridLayout*> m_grades;
     bool m_esticado = false;

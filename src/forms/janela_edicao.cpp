@@ -270,21 +270,31 @@ void JanelaEdicao::gravaAlteracao()
 {
     // The pieces' reads go alone when their statements depend on the answers;
     // the record's UPDATE follows the pieces' statements.
+    // A piece may ask for the UPDATE first, in the reads' exchange.
     std::vector<Tdata10::PassoLote> passos;
+    bool antes = false;
+    for (PecaEdicao* p : m_pecas)
+        antes = antes || p->alteracaoAntes();
+    if (antes)
+        passos.push_back({ &data10->exemysql, sqlAlteracao() });
     bool depende = false;
+    bool leituras = false;
     for (PecaEdicao* p : m_pecas) {
-        for (Tdata10::PassoLote& l : p->leiturasAntesDeGravar(m_chave))
+        for (Tdata10::PassoLote& l : p->leiturasAntesDeGravar(m_chave)) {
             passos.push_back(std::move(l));
+            leituras = true;
+        }
         depende = depende || p->dependeDasLeituras();
     }
-    if (depende && !passos.empty()) {
+    if (depende && leituras) {
         data10->enviaLote(passos);
         passos.clear();
     }
     for (PecaEdicao* p : m_pecas)
         for (Tdata10::PassoLote& s : p->gravacao(m_chave, false))
             passos.push_back(std::move(s));
-    passos.push_back({ &data10->exemysql, sqlAlteracao() });
+    if (!antes)
+        passos.push_back({ &data10->exemysql, sqlAlteracao() });
     enviaGravacao(passos);
 }
 

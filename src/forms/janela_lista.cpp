@@ -86,6 +86,20 @@ void JanelaLista::excluirClick()
     if (lista.isEmpty())
         return;
     const QString codigo = lista.texto(QStringLiteral("codigo"));
+    if (!cadastro().usos.empty()) {
+        // The delete and the list read again travel together; a row that
+        // other rows name is still there, and the user is told why.
+        data10->c_agora();
+        std::vector<Tdata10::PassoLote> passos { { &data10->exemysql, sqlExcluir(cadastro(), codigo) } };
+        if (lista.isOpen())
+            passos.push_back({ &lista, lista.sql() });
+        data10->enviaLote(passos);
+        const bool excluido = data10->exemysql.linhasAfetadas() > 0;
+        atualizaLegenda();
+        if (!excluido && lista.locate(QStringLiteral("codigo"), codigo, false, true))
+            aviso(QStringLiteral("Atenção"), cadastro().emUso);
+        return;
+    }
     if (cadastro().exclusao.instrucoes)
         excluiVarias(cadastro().exclusao, codigo);
     else

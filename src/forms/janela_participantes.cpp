@@ -61,6 +61,11 @@ void JanelaParticipantes::FormShow()
 void JanelaParticipantes::lista()
 {
     m_consulta.abre(m_descricao.sqlLista(Edit1->text()));
+    mostraLegenda();
+}
+
+void JanelaParticipantes::mostraLegenda()
+{
     setWindowTitle(
         m_descricao.legenda + apara(Edit2->text()) + QStringLiteral(" = ") + QString::number(m_consulta.recordCount()));
 }
@@ -74,6 +79,10 @@ void JanelaParticipantes::inclui(size_t i)
         std::unique_ptr<JanelaProcura> procura = inc.procura(this);
         executaModal(procura.get());
         codigo = procura->ocod->text();
+    }
+    if (inc.listado && inc.listado(m_consulta, codigo)) {
+        aviso(QStringLiteral("Atenção"), inc.jaListado);
+        return;
     }
     // Only a person of the signed-in church is added.
     const QString nome = data10->pegadados(inc.tabelaNome, inc.colunaNome,
@@ -102,14 +111,16 @@ void JanelaParticipantes::grava(const QStringList& sql)
     QStringList todas = sql;
     if (m_descricao.depoisDeMudar)
         todas += m_descricao.depoisDeMudar(Edit1->text());
-    // One exchange: the probe, the begin, the statements, the commit.
+    // One exchange: the probe, the begin, the statements, the list read
+    // again after them, the commit. A failure changes neither the rows nor the list.
     std::vector<Tdata10::PassoLote> passos;
     for (const QString& s : todas)
         passos.push_back({ &data10->exemysql, s });
+    passos.push_back({ &m_consulta, m_descricao.sqlLista(Edit1->text()) });
     {
         Transacao transacao(data10->mysqldata);
         data10->enviaLote(passos, Conexao::Fecho::Confirma);
         transacao.confirma();
     }
-    lista();
+    mostraLegenda();
 }

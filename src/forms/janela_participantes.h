@@ -37,6 +37,10 @@ struct InclusaoParticipante {
     std::function<QString(const QString& nome)> pergunta {};
     /// The statements, in order, for the parent's code and the chosen code.
     std::function<QStringList(const QString& pai, const QString& codigo)> sql {};
+    /// Whether the chosen code is already among the rows listed; such a person
+    /// is not added again and jaListado is shown instead (empty: no such check).
+    std::function<bool(const Consulta& lista, const QString& codigo)> listado {};
+    QString jaListado {};
 };
 
 struct Participantes {
@@ -83,8 +87,10 @@ protected:
     void FormShow() override;
 
 private:
-    /// Runs the statements and the follow-up ones in one transaction, then lists again.
+    /// Runs the statements and the follow-up ones in one transaction and
+    /// lists again in the same exchange.
     void grava(const QStringList& sql);
+    void mostraLegenda();
 
     Participantes m_descricao;
     Consulta& m_consulta;

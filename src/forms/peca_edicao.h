@@ -43,6 +43,9 @@ public:
     virtual std::vector<Tdata10::PassoLote> leiturasAntesDeGravar(const QString& /*codigo*/) { return {}; }
     /// True when the statements depend on those reads' answers (sent alone then).
     virtual bool dependeDasLeituras() const { return false; }
+    /// True when the record's UPDATE goes first in a change, before those
+    /// reads (a header whose lines are then taken back and written anew).
+    virtual bool alteracaoAntes() const { return false; }
     /// A new record: true when the piece writes rows that need the new code.
     virtual bool gravaNaInclusao() const { return false; }
     /// The statements of the save for the record's code (new or loaded).

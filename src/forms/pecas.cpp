@@ -7,6 +7,7 @@
 
 #include "data/interacao.h"
 #include "data/texto.h"
+#include "forms/campo_codigo.h"
 #include "widgets/campos.h"
 #include "widgets/guarda.h"
 #include "widgets/lista_itens.h"
@@ -82,7 +83,8 @@ PecaItens::PecaItens(EdicaoDeclarada& janela, DefItens def)
 
     auto* excluir = new QAction(m_def.textoExcluir, lista);
     excluir->setShortcut(QKeySequence::Delete);
-    excluir->setShortcutContext(Qt::WidgetShortcut);
+    // The grid's cells have the focus, not the grid.
+    excluir->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     lista->addAction(excluir);
     lista->setContextMenuPolicy(Qt::ActionsContextMenu);
     liga(excluir, &QAction::triggered, this, [this] { excluiLinha(); });
@@ -118,8 +120,12 @@ QString PecaItens::estado() const
 
 bool PecaItens::confere()
 {
-    if (!lista->vazia())
+    if (!lista->vazia()) {
+        // Every line checked before the first statement goes.
+        for (const QStringList& linha : lista->linhas())
+            m_def.gravaLinha(QString(), linha);
         return true;
+    }
     aviso(kAtencao, m_def.vazia);
     if (QWidget* w = m_janela.findChild<QWidget*>(m_def.compoe.value(0)))
         focaCampo(w);
@@ -156,19 +162,36 @@ void PecaItens::incluiLinha()
         focaCampo(exigido->controle());
         return;
     }
+    // A code not found for the church makes no line.
+    if (CampoCodigo* codigo = exigido ? exigido->controle()->findChild<CampoCodigo*>() : nullptr) {
+        const CampoCodigo::Conferencia conf = codigo->conferencia();
+        if (conf == CampoCodigo::Conferencia::Recusa && !codigo->concluiConfere({}))
+            return;
+        if (conf == CampoCodigo::Conferencia::Le) {
+            const Tdata10::PedidoDados p = codigo->pedido();
+            if (!codigo->concluiConfere(data10->pegadados(p.tabela, p.colunas, p.condicao, p.decimais, p.tipos)))
+                return;
+        }
+    }
     QStringList valores;
     for (const QString& nome : m_def.compoe) {
         const auto* e = m_janela.findChild<QLineEdit*>(nome);
         valores << (e ? e->text() : QString());
     }
+    if (m_def.gravaLinha)
+        m_def.gravaLinha(QString(), valores);
     lista->inclui(valores);
-    for (const QString& nome : m_def.compoe)
+    for (const QString& nome : m_def.compoe + m_def.alemDaLinha)
         if (CampoEdicao* c = m_janela.campo(nome))
             c->limpa();
         else if (auto* e = m_janela.findChild<QLineEdit*>(nome))
             e->clear();
-    if (QWidget* w = m_janela.findChild<QWidget*>(m_def.compoe.value(0)))
+    // The next line is typed over the first field's default ("1"), not after it.
+    if (QWidget* w = m_janela.findChild<QWidget*>(m_def.compoe.value(0))) {
         w->setFocus();
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->selectAll();
+    }
 }
 
 void PecaItens::excluiLinha()

@@ -34,6 +34,8 @@ struct DefItens {
     /// The controls a line is composed in, one per column of the list, in
     /// order: fields of the Edicao without a column, or the name beside a code.
     QStringList compoe {};
+    /// Composing fields the list does not keep (a unit price), cleared with the others.
+    QStringList alemDaLinha {};
     /// The composing field "&Incluir" requires ("Campo Obrigatório").
     QString exigido {};
     QString botao = QStringLiteral("BitBtn3"); ///< "&Incluir"
@@ -54,6 +56,8 @@ struct DefItens {
     /// Deletes the stored lines of a record.
     std::function<QString(const QString& codigo)> apagaLinhas {};
     /// Writes one line of the window for the record: its INSERT and follow-ups.
+    /// Throws EntradaInvalida for a line it cannot write: every line is
+    /// written this way before the save sends anything.
     std::function<QStringList(const QString& codigo, const QStringList& linha)> gravaLinha {};
 };
 
@@ -99,10 +103,14 @@ public:
     bool confere() override;
     std::vector<Tdata10::PassoLote> leiturasAntesDeGravar(const QString& codigo) override;
     bool dependeDasLeituras() const override { return static_cast<bool>(m_def.sqlGuardadas); }
+    bool alteracaoAntes() const override { return true; }
     bool gravaNaInclusao() const override { return true; }
     std::vector<Tdata10::PassoLote> gravacao(const QString& codigo, bool inclusao) override;
 
-    /// "&Incluir": the composed line into the list, the composing fields cleared.
+    /// "&Incluir": the composed line into the list, the composing fields
+    /// cleared. The required field, when it is a code field, must hold a code
+    /// found for the church; a line whose statements cannot be written (a
+    /// number that is none) is refused with its message.
     void incluiLinha();
     /// The pop-up's delete: asks, then removes the current line.
     void excluiLinha();

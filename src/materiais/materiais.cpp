@@ -4,14 +4,18 @@
 #include "data/sessao.h"
 #include "data/sql.h"
 #include "forms/abertura.h"
+#include "materiais/entrada.h"
 #include "materiais/material.h"
 #include "materiais/material_tipo.h"
+#include "materiais/saida.h"
 #include "reports/frmimprel_006.h"
 #include "reports/frmimprel_007.h"
 
 const std::vector<Registro>& registrosMateriais()
 {
     static const std::vector<Registro> registros {
+        registroDe<Tfrmmaterial_saida, Tfrmcadmaterial_saida>("3.14.0", cadastroSaida()),
+        registroDe<Tfrmmaterial_entrada, Tfrmcadmaterial_entrada>("3.14.1", cadastroEntrada()),
         registroDe<Tfrmmaterial, Tfrmcadmaterial, Tfrmlocmaterial>("3.14.2", cadastroMaterial()),
         registroDe<Tfrmmaterial_tipo, Tfrmcadmaterial_tipo, Tfrmlocmaterial_tipo>("3.14.3", cadastroMaterialTipo()),
     };

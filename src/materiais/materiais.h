@@ -10,8 +10,8 @@ class QWidget;
 
 // What the main menu opens in the materials stock ("Min.Pessoal" → "Materiais").
 
-/// The registers of the materials stock: materials and their categories,
-/// with the menu items that open them.
+/// The registers of the materials stock: issues, entries, materials and
+/// their categories, with the menu items that open them.
 const std::vector<Registro>& registrosMateriais();
 
 /// "Relatórios" → "Estoque": every active material of the church by category.

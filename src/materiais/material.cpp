@@ -25,6 +25,9 @@ const Cadastro& cadastroMaterial()
             { "ncategoria", "Categoria", kEsquerda, 150 }, { "quantidade", "Quantidade", kCentro, 90, kFormatoInteiro },
             { "vlrvenda", "Valor R$", kDireita, 110, kFormatoDinheiro } },
         .perguntaExcluir = "Deseja excluir o Material?",
+        .usos
+        = { { "material_entrada_item", "material" }, { "material_saida_item", "material" }, { "estudo", "estudo" } },
+        .emUso = "Material em uso; inative-o",
         .inclusao = "Inclusão de Material",
         .alteracao = "Alteração de Material",
         .procura = { .titulo = "Localiza Material", .grupoAtivo = true },
@@ -62,13 +65,6 @@ const Edicao& edicaoMaterial()
     return material;
 }
 
-const std::vector<Uso>& usosMaterial()
-{
-    static const std::vector<Uso> usos { { "material_entrada_item", "material" }, { "material_saida_item", "material" },
-        { "estudo", "estudo" } };
-    return usos;
-}
-
 Tfrmcadmaterial::Tfrmcadmaterial(QWidget* parent)
     : EdicaoDeclarada(cadastroMaterial(), edicaoMaterial(), parent)
     , Edit4(findChild<QLineEdit*>("Edit4"))
@@ -77,7 +73,7 @@ Tfrmcadmaterial::Tfrmcadmaterial(QWidget* parent)
 }
 
 Tfrmmaterial::Tfrmmaterial(JanelaEdicao* cad, QWidget* parent)
-    : ListaContaUsos(cadastroMaterial(), cad, usosMaterial(), "Material em uso; inative-o", parent)
+    : JanelaLista(cadastroMaterial(), cad, parent)
 {
 }
 

@@ -7,8 +7,8 @@
 
 #include "forms/campo_codigo.h"
 #include "forms/edicao_declarada.h"
+#include "forms/janela_lista.h"
 #include "forms/janela_procura.h"
-#include "materiais/em_uso.h"
 #include "widgets/campo_numero.h"
 
 /// The materials of the church, with the quantity on hand (changed only by
@@ -17,9 +17,6 @@ const Cadastro& cadastroMaterial();
 
 /// The material edit window, declared by edicaoMaterial().
 const Edicao& edicaoMaterial();
-
-/// What names a material: stock entry and issue lines, Bible studies (their course).
-const std::vector<Uso>& usosMaterial();
 
 /// The material edit window. "Quantidade" is shown, never typed nor written.
 class Tfrmcadmaterial : public EdicaoDeclarada {
@@ -40,7 +37,7 @@ public:
 
 /// The materials list: quantity and sale price in display form; a material
 /// that movements or studies name is not deleted.
-class Tfrmmaterial : public ListaContaUsos {
+class Tfrmmaterial : public JanelaLista {
     Q_OBJECT
 public:
     explicit Tfrmmaterial(JanelaEdicao* cad, QWidget* parent = nullptr);

@@ -11,6 +11,8 @@ const Cadastro& cadastroMaterialTipo()
         .buscas = { { "por DESCRIÇÃO", "(descricao", "descricao" }, { "por CÓDIGO", "(codigo", "codigo" } },
         .colunas = { { "Codigo", "Código" }, { "descricao", "Descrição" } },
         .perguntaExcluir = "Deseja excluir a Categoria?",
+        .usos = { { "material", "categoria" } },
+        .emUso = "Categoria em uso; inative-a",
         .inclusao = "Inclusão de Categoria",
         .alteracao = "Alteração de Categoria",
         .procura = { .titulo = "Categoria de Material", .inicio = "select Codigo,descricao,ativo from material_tipo " },
@@ -19,8 +21,7 @@ const Cadastro& cadastroMaterialTipo()
 }
 
 Tfrmmaterial_tipo::Tfrmmaterial_tipo(JanelaEdicao* cad, QWidget* parent)
-    : ListaContaUsos(
-        cadastroMaterialTipo(), cad, { { "material", "categoria" } }, "Categoria em uso; inative-a", parent)
+    : JanelaLista(cadastroMaterialTipo(), cad, parent)
 {
 }
 

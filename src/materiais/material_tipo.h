@@ -4,8 +4,8 @@
 
 #include "forms/campo_codigo.h"
 #include "forms/edicao_descricao.h"
+#include "forms/janela_lista.h"
 #include "forms/janela_procura.h"
-#include "materiais/em_uso.h"
 
 /// The categories of material. The church's Bible-study category
 /// (igreja.codigo_estudo) holds the courses the Bible studies give.
@@ -21,7 +21,7 @@ public:
 };
 
 /// The categories list; a category its materials name is not deleted.
-class Tfrmmaterial_tipo : public ListaContaUsos {
+class Tfrmmaterial_tipo : public JanelaLista {
     Q_OBJECT
 public:
     explicit Tfrmmaterial_tipo(JanelaEdicao* cad, QWidget* parent = nullptr);

@@ -30,24 +30,16 @@ const Cadastro& cadastroAmigo()
         .ordemInicial = "nome",
         .campoLocalizar = "nome",
         .perguntaExcluir = "Deseja excluir o amigo?",
-        .sqlExcluir = sqlExcluiAmigo,
+        .usos = { { "visita", "amigo" }, { "visita_solicita", "amigo", "tipo<>'M'" },
+            { "visitacaomp", "codtipo", "tipo<>'M'" }, { "participa_pg", "codtipo", "tipo<>'M'" },
+            { "participa_cb", "codtipo", "tipo<>'M'" }, { "estudo", "amigo" } },
+        .emUso = "Amigo com registros não pode ser excluído. Inative-o.",
         .inclusao = "Inclusão de Amigo",
         .alteracao = "Alteração de Amigo",
         .procura = { .titulo = "Amigos" },
         .tamanhoEdicao = { 760, 470 },
     };
     return amigos;
-}
-
-QString sqlExcluiAmigo(const QString& codigo)
-{
-    const QString c = aspas(codigo);
-    return "delete from amigo where codigo=" + c + " and not exists (select 1 from visita where amigo=" + c + ")"
-        + " and not exists (select 1 from visita_solicita where tipo<>'M' and amigo=" + c + ")"
-        + " and not exists (select 1 from visitacaomp where tipo<>'M' and codtipo=" + c + ")"
-        + " and not exists (select 1 from participa_pg where tipo<>'M' and codtipo=" + c + ")"
-        + " and not exists (select 1 from participa_cb where tipo<>'M' and codtipo=" + c + ")"
-        + " and not exists (select 1 from estudo where amigo=" + c + ")";
 }
 
 // A new friend is active, registered today, an adult living in the church's
@@ -141,8 +133,7 @@ std::vector<Tdata10::PassoLote> Tfrmcadamigo::CopiaAlteracao::gravacao(const QSt
 }
 
 Tfrmamigo::Tfrmamigo(JanelaEdicao* cad, QWidget* parent)
-    : ListaReferenciada(
-        cadastroAmigo(), cad, QStringLiteral("Amigo com registros não pode ser excluído. Inative-o."), parent)
+    : JanelaLista(cadastroAmigo(), cad, parent)
 {
 }
 

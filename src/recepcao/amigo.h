@@ -7,9 +7,9 @@
 
 #include "forms/campo_codigo.h"
 #include "forms/edicao_declarada.h"
+#include "forms/janela_lista.h"
 #include "forms/janela_procura.h"
 #include "forms/peca_edicao.h"
-#include "recepcao/lista_referenciada.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -79,7 +79,7 @@ private:
     CopiaAlteracao m_copia;
 };
 
-class Tfrmamigo : public ListaReferenciada {
+class Tfrmamigo : public JanelaLista {
     Q_OBJECT
 public:
     explicit Tfrmamigo(JanelaEdicao* cad, QWidget* parent = nullptr);

@@ -1,14 +1,18 @@
 #include "recepcao/recepcao.h"
 
 #include "forms/abertura.h"
+#include "recepcao/acompanhamento.h"
 #include "recepcao/amigo.h"
+#include "recepcao/relatorio_visitantes.h"
 #include "recepcao/solicitacao.h"
 #include "recepcao/solicitaja.h"
+#include "recepcao/visita.h"
 #include "recepcao/visitacaomp.h"
 
 const std::vector<Registro>& registrosRecepcao()
 {
     static const std::vector<Registro> registros {
+        registroDe<Tfrmvisita, Tfrmcadvisita>("1.0", cadastroVisita()),
         registroDe<Tfrmsolicitacao, Tfrmcadsolicitacao>("1.2", cadastroSolicitacao()),
         registroDe<Tfrmamigo, Tfrmcadamigo, Tfrmlocamigo>("1.3", cadastroAmigo()),
     };
@@ -29,5 +33,17 @@ void abreSolicitaJa(QWidget* pai)
 void abreVisitacao(QWidget* pai, int tag)
 {
     Tfrmvisitacaomp janela(tag, pai);
+    executaModal(&janela);
+}
+
+void abreAcompanhamento(QWidget* pai, int tag)
+{
+    Tfrmacompanha_solicita janela(tag, pai);
+    executaModal(&janela);
+}
+
+void abreRelatorioVisitantes(QWidget* pai)
+{
+    Tfrmperiodo janela(1, pai);
     executaModal(&janela);
 }

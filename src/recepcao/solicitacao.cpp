@@ -13,18 +13,12 @@ const Cadastro& cadastroSolicitacao()
         .buscas = { { "por DESCRIÇÃO", "(descricao", "descricao" }, { "por CÓDIGO", "(codigo", "codigo" } },
         .colunas = { { "Codigo", "Código" }, { "descricao", "Descrição" } },
         .perguntaExcluir = "Deseja excluir a Solicitação?",
-        .sqlExcluir = sqlExcluiSolicitacao,
+        .usos = { { "visita_solicita", "solicitacao" } },
+        .emUso = "Solicitação em uso",
         .inclusao = "Inclusão de Solicitação",
         .alteracao = "Alteração de Solicitação",
     };
     return solicitacoes;
-}
-
-QString sqlExcluiSolicitacao(const QString& codigo)
-{
-    const QString c = aspas(codigo);
-    return "delete from solicitacao where codigo=" + c
-        + " and not exists (select 1 from visita_solicita where solicitacao=" + c + ")";
 }
 
 QString sqlTiposSolicitacao(const QString& igreja)

@@ -1,6 +1,6 @@
 #include "reports/frmimprel_004.h"
 
 Tfrmimprel_004::Tfrmimprel_004()
-    : RelatorioBase(formularioRelatorio(4))
+    : RelatorioReunioes(4, QStringLiteral("Pequeno Grupo:"), QStringLiteral("Total de Pequenos Grupos"))
 {
 }

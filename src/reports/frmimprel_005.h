@@ -1,9 +1,9 @@
 #pragma once
 
-#include "reports/relatorio_base.h"
+#include "reports/relatorio_reunioes.h"
 
 /// "Relatório de Classes Bíblicas": the active Bible classes with their participants.
-class Tfrmimprel_005 : public RelatorioBase {
+class Tfrmimprel_005 : public RelatorioReunioes {
 public:
     Tfrmimprel_005();
 };

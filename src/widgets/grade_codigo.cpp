@@ -173,6 +173,16 @@ void ModeloGradeCodigo::limpaLinhas()
     endResetModel();
 }
 
+void ModeloGradeCodigo::defineLinhas(const std::vector<QStringList>& linhas)
+{
+    beginResetModel();
+    m_linhas.assign(linhas.size(), std::vector<Celula>(m_colunas.size()));
+    for (size_t l = 0; l < linhas.size(); ++l)
+        for (int c = 0; c < std::min(columnCount(), static_cast<int>(linhas[l].size())); ++c)
+            m_linhas[l][static_cast<size_t>(c)].texto = linhas[l][c];
+    endResetModel();
+}
+
 QStringList ModeloGradeCodigo::linha(int linha) const
 {
     QStringList textos;

@@ -54,6 +54,9 @@ public:
     int adicionaLinha(const QStringList& textos = {});
     void removeLinha(int linha);
     void limpaLinhas();
+    /// Replaces every row at once, in one reset of the views: a long list is
+    /// shown in one step rather than row by row. Colours and editability start anew.
+    void defineLinhas(const std::vector<QStringList>& linhas);
     QStringList linha(int linha) const;
     /// Rewrites a row's texts; its colours and editability stay.
     void defineLinha(int linha, const QStringList& textos);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/menu.h"
 #include "app/principal.h"
 #include "materiais/materiais.h"
 #include "materiais/material.h"
@@ -288,7 +289,7 @@ TEST_F(Materiais, RowsStillNamedAreNotDeletedAndFreeOnesAre)
             data10->mytudo.locate("descricao", descricao, false, false);
             const auto idas = data10->mysqldata.idas();
             t.lista.excluir->click();
-            EXPECT_EQ(data10->mysqldata.idas() - idas, 2u) << "the check with the delete, then the list";
+            EXPECT_EQ(data10->mysqldata.idas() - idas, 1u) << "the delete with the list read again";
             const bool livre = QString(descricao) == "LIVRE";
             EXPECT_EQ(roteiro().textos(),
                 livre ? std::vector<QString>({ "Deseja excluir o Material?" })
@@ -378,15 +379,21 @@ TEST_F(Materiais, MenuItemsOpenTheRegistersAndTheReports)
     Tfrmprincipal p;
     p.show();
     tela::processa();
-    for (const auto& [caminho, janela] :
-        std::vector<std::pair<QString, QString>> { { "3.14.2", "frmmaterial" }, { "3.14.3", "frmmaterial_tipo" },
-            { "3.14.4.0", "VisualizaRelatorio" }, { "3.14.4.1", "VisualizaRelatorio" } }) {
+    for (const auto& [caminho, janela] : std::vector<std::pair<QString, QString>> { { "3.14.0", "frmmaterial_saida" },
+             { "3.14.1", "frmmaterial_entrada" }, { "3.14.2", "frmmaterial" }, { "3.14.3", "frmmaterial_tipo" },
+             { "3.14.4.0", "VisualizaRelatorio" }, { "3.14.4.1", "VisualizaRelatorio" } }) {
         SCOPED_TRACE(caminho.toStdString());
         tela::limpaJanelas();
         p.item(caminho)->trigger();
         EXPECT_EQ(tela::janelasAbertas(), QStringList { janela });
     }
     EXPECT_TRUE(roteiro().erros().empty());
+
+    // A level that grants the entries only.
+    somemenu(p.MainMenu1);
+    aplicaNivel(p.MainMenu1, "3.14.1*");
+    EXPECT_TRUE(itemLiberado(p.MainMenu1, "3.14.1"));
+    EXPECT_FALSE(itemLiberado(p.MainMenu1, "3.14.0"));
 }
 
 } // namespace

@@ -23,24 +23,7 @@ const QString kNaoMatriculados
       "('0','1'))) order by a.nome";
 
 using apoio::impressos;
-
-/// What each detail row printed in one column, row by row ("" where the row
-/// printed nothing there). Rows are told apart by where their name prints.
-QStringList porLinha(const rel::Relatorio& relatorio, const QString& coluna)
-{
-    QStringList r;
-    for (const rel::Pagina& p : relatorio.paginas().paginas)
-        for (const rel::Item& linha : p.itens) {
-            if (linha.nome != QLatin1String("nome"))
-                continue;
-            QString valor;
-            for (const rel::Item& i : p.itens)
-                if (i.nome == coluna && qAbs(i.area.top() - linha.area.top()) < 1)
-                    valor = i.texto;
-            r << valor;
-        }
-    return r;
-}
+using apoio::porLinha;
 
 class RelatoriosClasses : public TesteBanco {
 protected:

@@ -18,25 +18,8 @@ const QString kConsulta
       "a.familia=b.codigo left join classe c on a.classe=c.codigo where "
       "( (a.igreja='1')) order by a.batizado,a.nome";
 
-/// What each detail row printed in one column, row by row ("" where the row
-/// printed nothing there). Rows are told apart by where their name prints.
-QStringList porLinha(const rel::Relatorio& relatorio, const QString& coluna)
-{
-    QStringList r;
-    for (const rel::Pagina& p : relatorio.paginas().paginas)
-        for (const rel::Item& linha : p.itens) {
-            if (linha.nome != QLatin1String("nome"))
-                continue;
-            QString valor;
-            for (const rel::Item& i : p.itens)
-                if (i.nome == coluna && qAbs(i.area.top() - linha.area.top()) < 1)
-                    valor = i.texto;
-            r << valor;
-        }
-    return r;
-}
-
 using apoio::impressos;
+using apoio::porLinha;
 
 class RelatorioMembros : public TesteBanco {
 protected:

@@ -21,6 +21,8 @@ const std::vector<EntradaJanela>& janelasRegistradas()
         registraJanelasAbertura(l);
         registraJanelasChamada(l);
         registraJanelasMateriais(l);
+        registraJanelasGrupos(l);
+        registraJanelasMinisterio(l);
         registraJanelasRelatorios(l);
         return l;
     }();

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "forms/registro.h"
+#include "reports/visualiza.h"
 
 class Consulta;
 class QDialog;
@@ -61,6 +62,24 @@ template <class Lista, class Edicao> JanelaAberta abreLista()
     return { par, &par->lista };
 }
 
+/// A report prepared on the rows of its query (read by sql first) and
+/// shown in the preview.
+template <class Relatorio> JanelaAberta previa(Consulta& consulta, const QString& sql)
+{
+    struct Previa {
+        Relatorio relatorio;
+        std::unique_ptr<rel::VisualizaRelatorio> janela;
+    };
+    carrega(consulta, sql);
+    auto p = std::make_shared<Previa>();
+    p->relatorio.mostraProgresso = false;
+    p->relatorio.preencheCabecalho();
+    if (!p->relatorio.prepara())
+        return JanelaAberta {};
+    p->janela = std::make_unique<rel::VisualizaRelatorio>(p->relatorio.paginas());
+    return JanelaAberta { p, p->janela.get() };
+}
+
 /// A window created alone (lookups, single windows).
 template <class Janela_> JanelaAberta abreSo()
 {
@@ -94,3 +113,5 @@ void registraJanelasChamada(std::vector<EntradaJanela>& lista);
 void registraJanelasRelatorios(std::vector<EntradaJanela>& lista);
 void registraJanelasAbertura(std::vector<EntradaJanela>& lista);
 void registraJanelasMateriais(std::vector<EntradaJanela>& lista);
+void registraJanelasGrupos(std::vector<EntradaJanela>& lista);
+void registraJanelasMinisterio(std::vector<EntradaJanela>& lista);

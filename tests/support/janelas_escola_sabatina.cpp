@@ -17,27 +17,6 @@
 #include "support/banco.h"
 #include "support/janelas.h"
 
-namespace {
-
-/// A report prepared on its query and shown in the preview.
-template <class Relatorio> JanelaAberta previa(Consulta& consulta, const QString& sql)
-{
-    struct Previa {
-        Relatorio relatorio;
-        std::unique_ptr<rel::VisualizaRelatorio> janela;
-    };
-    carrega(consulta, sql);
-    auto p = std::make_shared<Previa>();
-    p->relatorio.mostraProgresso = false;
-    p->relatorio.preencheCabecalho();
-    if (!p->relatorio.prepara())
-        return JanelaAberta {};
-    p->janela = std::make_unique<rel::VisualizaRelatorio>(p->relatorio.paginas());
-    return JanelaAberta { p, p->janela.get() };
-}
-
-} // namespace
-
 void registraJanelasEscolaSabatina(std::vector<EntradaJanela>& l)
 {
     registraCadastros(l, registrosEscolaSabatina(),

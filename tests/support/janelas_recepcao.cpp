@@ -1,11 +1,15 @@
 // The reception windows of the registry: request kinds (browse, edit in modes
 // 1 and 2), friends (browse, edit in modes 1, 2 and 3, lookup), the direct
-// requests and the visit registration from both menus, opened on the demo rows.
+// requests, the visit registration from both menus, the follow-up of requests
+// with its answer window, and the visitors report's period window, opened on
+// the demo rows.
 #include <memory>
 
 #include <QListWidget>
 
+#include "recepcao/acompanhamento.h"
 #include "recepcao/recepcao.h"
+#include "recepcao/relatorio_visitantes.h"
 #include "recepcao/solicitaja.h"
 #include "recepcao/visitacaomp.h"
 #include "support/janelas.h"
@@ -24,7 +28,13 @@ void marcaPrimeiro(QDialog* d)
 void registraJanelasRecepcao(std::vector<EntradaJanela>& l)
 {
     registraCadastros(l, registrosRecepcao(),
-        { { "solicitacao", { {}, [](QDialog* d) { poe(d, "Edit4", "SOLICITAÇÃO COMUM"); } } },
+        { { "visita",
+              { {},
+                  [](QDialog* d) {
+                      poe(d, "Edit2", primeiroDaIgreja("amigo"));
+                      marcaPrimeiro(d);
+                  } } },
+            { "solicitacao", { {}, [](QDialog* d) { poe(d, "Edit4", "SOLICITAÇÃO COMUM"); } } },
             { "amigo",
                 { { "Geral", "Observações" }, [](QDialog* d) { poe(d, "Edit2", "AMIGO COMUM"); }, { 1, 2, 3 } } } });
 
@@ -44,4 +54,17 @@ void registraJanelasRecepcao(std::vector<EntradaJanela>& l)
                 poe(d, "Edit2", primeiroDaIgreja("amigo"));
                 poe(d, "Edit4", primeiroDaIgreja("membro"));
             } });
+    for (int tag : { 0, 1 })
+        l.push_back({ QStringLiteral("frmacompanha_solicita tag %1").arg(tag), [tag] {
+                         auto j = std::make_shared<Tfrmacompanha_solicita>(tag);
+                         return JanelaAberta { j, j.get() };
+                     } });
+    l.push_back({ "frmcadacompanha",
+        [] {
+            auto j = std::make_shared<Tfrmcadacompanha>();
+            j->Edit1->setText(primeiroDaIgreja("visita_solicita"));
+            return JanelaAberta { j, j.get() };
+        },
+        "BitBtn1" });
+    l.push_back({ "frmperiodo", [] { return abreSo<Tfrmperiodo>(); }, "BitBtn1" });
 }

@@ -269,6 +269,30 @@ TEST_F(Grade, BothViewsShowTheSameRows)
     EXPECT_EQ(m_grade.visaoFixa()->rowHeight(0), m_grade.visao()->rowHeight(0));
 }
 
+// Rows given all at once replace the old ones, colours and editability
+// included, in one reset (no row-by-row signals); both views take the rows
+// at the grid's row height.
+TEST_F(Grade, RowsReplacedAtOnce)
+{
+    ModeloGradeCodigo* m = m_grade.modelo();
+    m_grade.defineAlturaLinhas(40);
+    m->defineFundo(0, 1, Qt::red);
+    QSignalSpy inseridas(m, &QAbstractItemModel::rowsInserted);
+    QSignalSpy reinicios(m, &QAbstractItemModel::modelReset);
+    m->defineLinhas({ { "7", "ANA", "P", "F", "mais que as colunas", "", "", "", "", "", "", "", "X" }, { "8" } });
+    tela::processa();
+    EXPECT_EQ(inseridas.count(), 0);
+    EXPECT_EQ(reinicios.count(), 1);
+    EXPECT_EQ(m->rowCount(), 2);
+    EXPECT_EQ(m->linha(0).mid(0, 4), QStringList({ "7", "ANA", "P", "F" }));
+    EXPECT_EQ(m->linha(1), QStringList({ "8", "", "", "", "", "", "", "", "", "", "", "" }));
+    EXPECT_FALSE(m->data(indice(0, 1), Qt::BackgroundRole).value<QColor>() == QColor(Qt::red));
+    EXPECT_EQ(m_grade.visao()->rowHeight(1), 40);
+    EXPECT_EQ(m_grade.visaoFixa()->rowHeight(1), 40);
+    m->defineLinhas({});
+    EXPECT_EQ(m->rowCount(), 0);
+}
+
 TEST_F(Grade, Footer)
 {
     ModeloGradeCodigo* m = m_grade.modelo();
