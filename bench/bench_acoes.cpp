@@ -25,6 +25,7 @@
 #include "app/principal.h"
 #include "data/ambiente.h"
 #include "data/data10.h"
+#include "data/erro.h"
 #include "data/sessao.h"
 #include "data/sql.h"
 #include "secretaria/membro.h"
@@ -40,6 +41,7 @@ namespace {
 constexpr int kPausaMs = 3000;
 constexpr int kAtrasos[] = { 0, 10, 25 }; // each way: 0, 20 and 50 ms round trip
 const char* kBanco = "bench_acoes";
+const char* kContaEntrada = "entra_bench_acoes";
 const char* kMembro = "1";
 
 void pausa()
@@ -93,27 +95,34 @@ private:
     bool m_terminou = false;
 };
 
-/// The login's reads for a demo user: the session's fields.
+/// The login as the program does it: the workstation's account asks the
+/// sign-in procedure for the user, the church and the church's own account,
+/// which then connects. Prints its statements and exchanges.
 void entra(const QString& usuario)
 {
-    const QStringList lido = data10
-                                 ->pegadados("nupass", "codigo|senha|igreja|nome|nivel|ativo", "nome=" + aspas(usuario),
-                                     "0", "T|T|T|T|T|T")
-                                 .split('|');
+    Conexao& c = data10->mysqldata;
+    const unsigned long long idas = c.idas();
+    const auto linhas
+        = c.chama("CALL entrada_usuario(" + aspas(usuario) + ", " + aspas("123") + ")", "entrada_usuario");
+    if (linhas.empty())
+        throw ErroBanco(QStringLiteral("login do demo recusado"));
+    const QHash<QString, QString>& lido = linhas.front();
     Sessao& s = sessao();
-    s.codusuario = lido.value(0).trimmed();
-    s.nomeusuario = lido.value(3).trimmed();
-    s.codigreja = lido.value(2).trimmed();
-    const QStringList igreja = data10
-                                   ->pegadados("igreja", "descricao|cidade|estado|bairro|endereco|codigo_estudo",
-                                       "codigo=" + aspas(s.codigreja), "0", "T|T|T|T|T|T")
-                                   .split('|');
-    s.nomeigreja = igreja.value(0).trimmed();
-    s.cidadeigreja = igreja.value(1).trimmed();
-    s.estadoigreja = igreja.value(2).trimmed();
-    s.bairroigreja = igreja.value(3).trimmed();
-    s.enderecoigreja = igreja.value(4).trimmed();
-    s.codigoestudo = igreja.value(5).trimmed();
+    s.codusuario = lido.value("codigo").trimmed();
+    s.nomeusuario = lido.value("nome").trimmed();
+    s.codigreja = lido.value("igreja").trimmed();
+    s.nomeigreja = lido.value("descricao").trimmed();
+    s.cidadeigreja = lido.value("cidade").trimmed();
+    s.estadoigreja = lido.value("estado").trimmed();
+    s.bairroigreja = lido.value("bairro").trimmed();
+    s.enderecoigreja = lido.value("endereco").trimmed();
+    s.codigoestudo = lido.value("codigo_estudo").trimmed();
+    c.close();
+    c.usuario = lido.value("conta_usuario");
+    c.senha = lido.value("conta_senha");
+    c.banco = lido.value("conta_banco");
+    c.open();
+    std::printf("  %-34s %6d %6llu   (procedimento de entrada e conexao da igreja)\n", "entrada", 1, c.idas() - idas);
 }
 
 /// The actions at one delay. Returns false when the program showed an error.
@@ -126,6 +135,7 @@ bool rodaAcoes(int atrasoMs)
     data10->mysqldata.close();
     data10->mysqldata.host = QStringLiteral("127.0.0.1");
     data10->mysqldata.porta = retardo.porta;
+    data10->mysqldata.usuario = QString::fromLatin1(kContaEntrada);
     data10->mysqldata.senha = QStringLiteral("redilon-demo");
     data10->mysqldata.banco = QString::fromLatin1(kBanco);
     data10->mysqldata.open();
@@ -209,6 +219,10 @@ int main(int argc, char** argv)
     qputenv("REDILON_TESTE_BANCO", kBanco);
     banco::recriaEsquema();
     banco::carregaDemo();
+    // As an installation runs: each church with its account, the workstations' account only signing in.
+    banco::executa(QStringLiteral("CALL prepara_igrejas('%'); CREATE USER IF NOT EXISTS '%1'@'%' IDENTIFIED BY "
+                                  "'redilon-demo'; CALL restringe_entrada('%1', '%')")
+                       .arg(QString::fromLatin1(kContaEntrada)));
     std::printf("acoes da janela (demo, usuario SECRETARIA, pausa de %d s antes de cada acao)\n", kPausaMs / 1000);
     std::fflush(stdout);
     bool ok = true;

@@ -82,6 +82,10 @@ start)
       sql --init-command="SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'" "$DB_NAME" < "$top/db/schema.sql"
       sql --init-command="SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'" "$DB_NAME" < "$top/db/demo.sql"
     fi
+    # The demo runs as an installation does: each church with its own account
+    # and database of views, the workstations' account only signing in.
+    sql "$DB_NAME" -e "CALL prepara_igrejas('localhost'); CALL restringe_entrada('$DB_USER', 'localhost')" \
+      || echo "o banco de demonstração é anterior às contas por igreja: apague $dir para recriá-lo" >&2
   fi
   ;;
 stop)

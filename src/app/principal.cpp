@@ -107,6 +107,12 @@ Tfrmprincipal::Tfrmprincipal(QWidget* parent)
             ->setStyleSheet(QStringLiteral("QLabel { border-left: 1px solid #a0a0a0; padding: 0 6px; }"));
         StatusBar1->addPermanentWidget(*sessaoPaineis[i]);
     }
+    painelIsolamento = cria<QLabel>(StatusBar1, QStringLiteral("painelIsolamento"));
+    painelIsolamento->setText(QStringLiteral("Conexão sem isolamento por igreja"));
+    painelIsolamento->setStyleSheet(QStringLiteral(
+        "QLabel { border-left: 1px solid #a0a0a0; padding: 0 6px; color: #a00000; font-weight: bold; }"));
+    StatusBar1->addPermanentWidget(painelIsolamento);
+    painelIsolamento->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -214,8 +220,9 @@ void Tfrmprincipal::tempoc_agoraTimer()
         m_idasNoTique = data10->mysqldata.idas();
 }
 
-void Tfrmprincipal::mostraSessao(const QString& servidor, const QString& versao)
+void Tfrmprincipal::mostraSessao(const QString& servidor, const QString& versao, bool isolada)
 {
+    painelIsolamento->setVisible(!isolada);
     const Sessao& s = sessao();
     painelUsuario->setText(QStringLiteral("Usuário: ") + s.nomeusuario);
     painelIgreja->setText(QStringLiteral("Igreja: ") + s.nomeigreja);

@@ -37,6 +37,9 @@ public:
     QLabel* painelServidor;
     QLabel* painelConexao;
     QLabel* painelVersao;
+    /// Shown only when the connection sees every church's rows (an installation
+    /// without an account per church).
+    QLabel* painelIsolamento;
     QTimer* tempoc_agora;
     /// The timer's tag: the checks run once it is 1 (set by activation).
     int tagTempo = 0;
@@ -49,7 +52,7 @@ public:
     void escrevePainel(int indice, const QString& texto);
     /// Fills the sign-in panels from the session and the open connection.
     /// servidor: the entry in use ("Servidor 3 (hospedagem)"); versao: the label shown.
-    void mostraSessao(const QString& servidor, const QString& versao);
+    void mostraSessao(const QString& servidor, const QString& versao, bool isolada = true);
 
     /// The photo routines other windows reach through the main window.
     void ExibeFoto(const Consulta& consulta, const QString& coluna, QuadroFoto* imagem);

@@ -25,6 +25,21 @@ Tfrmsenha* frmsenha = nullptr;
 
 namespace {
 constexpr int kTamanhoSenha = 20;
+// The server's answer to a CALL of a procedure that does not exist, and to
+// one the account may not run: an installation that signs in by reading.
+constexpr unsigned kProcedimentoInexistente = 1305;
+constexpr unsigned kExecucaoNegada = 1370;
+
+QString sqlVersaoBanco()
+{
+    return QStringLiteral("CALL entrada_versao()");
+}
+
+QString sqlEntrada(const QString& login, const QString& senhaDigitada)
+{
+    return QStringLiteral("CALL entrada_usuario(") + aspas(login) + QLatin1Char(',') + aspas(senhaDigitada)
+        + QLatin1Char(')');
+}
 
 QFont arialNegrito()
 {
@@ -143,10 +158,7 @@ void Tfrmsenha::conectaEVerifica()
             registraLog(QStringLiteral("Sem conexão com o servidor %1: %2").arg(c.host, e.mensagem()));
             throw;
         }
-        lido = data10
-                   ->pegadados(QStringLiteral("configura"), QStringLiteral("versao|versaoescrita"),
-                       QStringLiteral("codigo='1'"), QStringLiteral("0"), QStringLiteral("T|T"))
-                   .split(QLatin1Char('|'));
+        lido = leVersaoBanco();
     } catch (...) {
         aviso(QStringLiteral("Atenção"), QStringLiteral("Erro ao Conectar o Sistema\rTente mais tarde!"));
         encerraPrograma();
@@ -165,6 +177,60 @@ void Tfrmsenha::conectaEVerifica()
         return;
     }
     versao->setText(versaoEscrita);
+}
+
+QStringList Tfrmsenha::leVersaoBanco()
+{
+    try {
+        const auto linhas = data10->mysqldata.chama(sqlVersaoBanco(), QStringLiteral("entrada_versao"));
+        m_entradaPorProcedimento = true;
+        if (linhas.empty())
+            return {};
+        return { linhas.front().value(QStringLiteral("versao")),
+            linhas.front().value(QStringLiteral("versaoescrita")) };
+    } catch (const ErroBanco& e) {
+        if (e.codigo() != kProcedimentoInexistente && e.codigo() != kExecucaoNegada)
+            throw;
+    }
+    m_entradaPorProcedimento = false;
+    return data10
+        ->pegadados(QStringLiteral("configura"), QStringLiteral("versao|versaoescrita"), QStringLiteral("codigo='1'"),
+            QStringLiteral("0"), QStringLiteral("T|T"))
+        .split(QLatin1Char('|'));
+}
+
+QHash<QString, QString> Tfrmsenha::confereUsuario()
+{
+    if (m_entradaPorProcedimento) {
+        // The server compares the password and answers nothing on a mismatch.
+        const auto linhas
+            = data10->mysqldata.chama(sqlEntrada(usuario->text(), senha->text()), QStringLiteral("entrada_usuario"));
+        return linhas.empty() ? QHash<QString, QString>() : linhas.front();
+    }
+    // Read by column name: a "|" inside a stored password or name must not
+    // move the church, level or "ativo" of the row (joined text would).
+    QHash<QString, QString> lido = data10->pegacampos(QStringLiteral("nupass"),
+        { QStringLiteral("codigo"), QStringLiteral("senha"), QStringLiteral("igreja"), QStringLiteral("nome"),
+            QStringLiteral("nivel"), QStringLiteral("ativo") },
+        QStringLiteral("nome=") + aspas(usuario->text()));
+    if (apara(lido.value(QStringLiteral("ativo"))) != QLatin1String("S")
+        || apara(lido.value(QStringLiteral("senha"))) != apara(senha->text()))
+        return {};
+    return lido;
+}
+
+bool Tfrmsenha::entraComContaDaIgreja(const QHash<QString, QString>& lido)
+{
+    const QString conta = lido.value(QStringLiteral("conta_usuario"));
+    if (conta.isEmpty())
+        return false;
+    Conexao& c = data10->mysqldata;
+    c.close();
+    c.usuario = conta;
+    c.senha = lido.value(QStringLiteral("conta_senha"));
+    c.banco = lido.value(QStringLiteral("conta_banco"));
+    c.open();
+    return true;
 }
 
 QString Tfrmsenha::descricaoServidor() const
@@ -202,17 +268,8 @@ void Tfrmsenha::BitBtn1Click()
         senha->setFocus();
         return;
     }
-    // Read by column name: a "|" inside a stored password or name must not
-    // move the church, level or "ativo" of the row (joined text would).
-    const QHash<QString, QString> lido = data10->pegacampos(QStringLiteral("nupass"),
-        { QStringLiteral("codigo"), QStringLiteral("senha"), QStringLiteral("igreja"), QStringLiteral("nome"),
-            QStringLiteral("nivel"), QStringLiteral("ativo") },
-        QStringLiteral("nome=") + aspas(usuario->text()));
-    if (apara(lido.value(QStringLiteral("ativo"))) != QLatin1String("S")) {
-        senhaIncorreta();
-        return;
-    }
-    if (apara(lido.value(QStringLiteral("senha"))) != apara(senha->text())) {
+    const QHash<QString, QString> lido = confereUsuario();
+    if (lido.isEmpty()) {
         senhaIncorreta();
         return;
     }
@@ -236,12 +293,17 @@ void Tfrmsenha::executaSistema(const QHash<QString, QString>& lido)
         s.codusuario = apara(lido.value(QStringLiteral("codigo")));
         s.nomeusuario = apara(lido.value(QStringLiteral("nome")));
         s.codigreja = apara(lido.value(QStringLiteral("igreja")));
-        // The old markers of the saves go in front of the church's read.
+        // From here on the church's own account, when the database has one:
+        // the sign-in already brought the church's row.
+        const bool isolada = entraComContaDaIgreja(lido);
+        // The old markers of the saves go in front of the next exchange.
         data10->mysqldata.pedeLimpezaDasMarcas();
-        const QHash<QString, QString> igreja = data10->pegacampos(QStringLiteral("igreja"),
-            { QStringLiteral("descricao"), QStringLiteral("cidade"), QStringLiteral("estado"), QStringLiteral("bairro"),
-                QStringLiteral("endereco"), QStringLiteral("codigo_estudo") },
-            QStringLiteral("codigo=") + aspas(s.codigreja));
+        const QHash<QString, QString> igreja = isolada
+            ? lido
+            : data10->pegacampos(QStringLiteral("igreja"),
+                { QStringLiteral("descricao"), QStringLiteral("cidade"), QStringLiteral("estado"),
+                    QStringLiteral("bairro"), QStringLiteral("endereco"), QStringLiteral("codigo_estudo") },
+                QStringLiteral("codigo=") + aspas(s.codigreja));
         s.nomeigreja = apara(igreja.value(QStringLiteral("descricao")));
         s.cidadeigreja = apara(igreja.value(QStringLiteral("cidade")));
         s.estadoigreja = apara(igreja.value(QStringLiteral("estado")));
@@ -257,7 +319,10 @@ void Tfrmsenha::executaSistema(const QHash<QString, QString>& lido)
             mostranivel(nivel);
         }
         principal.setWindowTitle(QStringLiteral("Sistema de Controle OVIL - ") + versao->text());
-        principal.mostraSessao(descricaoServidor(), versao->text());
+        if (!isolada)
+            registraLog(QStringLiteral("Conexão sem isolamento por igreja: o banco não tem a conta da igreja %1")
+                            .arg(s.codigreja));
+        principal.mostraSessao(descricaoServidor(), versao->text(), isolada);
         executaModal(&principal);
     } catch (...) {
         mostraFalhaAtual();

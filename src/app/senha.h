@@ -20,6 +20,14 @@ public:
 
 /// The login window, the program's main form: connects, checks the version,
 /// signs the user in and runs the main window until the user leaves.
+///
+/// Where the database keeps each church apart, the workstation's account can
+/// only call entrada_versao and entrada_usuario; the latter answers, for a
+/// matching login and password, the user, the church and the church's own
+/// account, and the program reconnects with that account (a database of views
+/// showing only the church's rows) before the main window opens. On an older
+/// database the account reads the tables itself and the status bar says the
+/// connection is not isolated.
 class Tfrmsenha : public Janela {
     Q_OBJECT
 public:
@@ -60,7 +68,17 @@ private:
     /// Everything after a successful sign-in: the main window, until it closes.
     void executaSistema(const QHash<QString, QString>& usuarioLido);
     void senhaIncorreta();
+    /// versao|versaoescrita the database asks for; decides how the user is signed in.
+    QStringList leVersaoBanco();
+    /// The user row (and, signing in through the procedure, the church row and
+    /// the church's account) for the login and password typed; empty on a mismatch.
+    QHash<QString, QString> confereUsuario();
+    /// Reconnects with the church's own account when the sign-in gave one.
+    bool entraComContaDaIgreja(const QHash<QString, QString>& lido);
     bool m_mostrada = false;
+    /// The workstation's account signs in through the database's procedures
+    /// (it reads no table); false on an installation without them.
+    bool m_entradaPorProcedimento = false;
     LeituraConfiguracao m_configuracao;
 };
 

@@ -256,6 +256,48 @@ st_mysql_res* Conexao::executa(const QString& sql, const QString& consulta)
     return res;
 }
 
+std::vector<QHash<QString, QString>> Conexao::chama(const QString& sql, const QString& consulta)
+{
+    exigeInstrucaoUnica(sql);
+    if (m_registra)
+        m_log.push_back({ consulta, sql });
+    if (!m_mysql)
+        throw ErroBanco(kSemConexao, sql);
+    const QByteArray texto = sql.toUtf8();
+    ++m_idas;
+    if (mysql_real_query(m_mysql, texto.constData(), static_cast<unsigned long>(texto.size())) != 0)
+        throw ErroBanco(QString::fromUtf8(mysql_error(m_mysql)), sql, mysql_errno(m_mysql));
+    // A procedure answers its rows and then its own status: every answer is read.
+    std::vector<QHash<QString, QString>> linhas;
+    bool primeira = true;
+    for (;;) {
+        if (MYSQL_RES* res = mysql_store_result(m_mysql)) {
+            if (primeira) {
+                const unsigned n = mysql_num_fields(res);
+                const MYSQL_FIELD* campos = mysql_fetch_fields(res);
+                while (MYSQL_ROW row = mysql_fetch_row(res)) {
+                    const unsigned long* tam = mysql_fetch_lengths(res);
+                    QHash<QString, QString> linha;
+                    for (unsigned i = 0; i < n; ++i)
+                        linha.insert(QString::fromUtf8(campos[i].name).toLower(),
+                            row[i] ? QString::fromUtf8(row[i], static_cast<qsizetype>(tam[i])) : QString());
+                    linhas.push_back(std::move(linha));
+                }
+                primeira = false;
+            }
+            mysql_free_result(res);
+        } else if (mysql_field_count(m_mysql) != 0) {
+            throw ErroBanco(QString::fromUtf8(mysql_error(m_mysql)), sql, mysql_errno(m_mysql));
+        }
+        const int seguinte = mysql_next_result(m_mysql);
+        if (seguinte > 0)
+            throw ErroBanco(QString::fromUtf8(mysql_error(m_mysql)), sql, mysql_errno(m_mysql));
+        if (seguinte < 0)
+            break;
+    }
+    return linhas;
+}
+
 QHash<QString, int> Conexao::largurasTexto(const QString& tabela)
 {
     for (const QChar c : tabela)

@@ -55,6 +55,10 @@ public:
     /// caller frees it with mysql_free_result), nullptr for statements without
     /// rows. Throws ErroBanco carrying the server's message and the statement.
     st_mysql_res* executa(const QString& sql, const QString& consulta);
+    /// Calls a stored procedure (a CALL statement) in one exchange of its own
+    /// and returns the rows of its first answer by column name (NULL as a
+    /// null string). Throws ErroBanco carrying the server's code.
+    std::vector<QHash<QString, QString>> chama(const QString& sql, const QString& consulta);
     /// Rows the last statement sent affected.
     unsigned long long linhasAfetadas() const noexcept { return m_afetadas; }
     /// The code the server gave the row the last statement sent inserted ("" when none).

@@ -44,6 +44,8 @@ protected:
         banco::insere("nupass",
             { { "codigo", "1" }, { "igreja", "1" }, { "ativo", "S" }, { "nome", "SUPERVISOR" }, { "senha", "X" } });
         banco::insere("profissao", { { "descricao", "PEDREIRO" }, { "igreja", "1" }, { "ativo", "S" } });
+        // Signed in: the church's own account, which every reconnection uses too.
+        banco::conectaComoIgreja(QStringLiteral("1"));
     }
     static void para() { ASSERT_TRUE(servidorProprio::comando("stop")); }
 };
@@ -227,6 +229,8 @@ TEST_F(ServidorPerdido, AConnectionKilledInTheMiddleOfASaveLeavesNothingWritten)
     // save's last exchange, waits; that session then kills the program's.
     std::atomic<bool> travada { false };
     std::atomic<bool> matou { false };
+    const QByteArray procura = "select id from information_schema.processlist where user='"
+        + data10->mysqldata.usuario.toUtf8() + "' and state like '%metadata lock%'";
     std::thread outra([&] {
         MYSQL* m = mysql_init(nullptr);
         const QByteArray nome = banco::nome().toUtf8();
@@ -235,10 +239,7 @@ TEST_F(ServidorPerdido, AConnectionKilledInTheMiddleOfASaveLeavesNothingWritten)
             travada = true;
             for (int i = 0; i < 400 && !matou; ++i) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(25));
-                if (mysql_query(m,
-                        "select id from information_schema.processlist where user='pradoweb_igreja' "
-                        "and state like '%metadata lock%'")
-                    != 0)
+                if (mysql_query(m, procura.constData()) != 0)
                     break;
                 MYSQL_RES* r = mysql_store_result(m);
                 if (MYSQL_ROW linha = r ? mysql_fetch_row(r) : nullptr) {

@@ -335,4 +335,31 @@ TEST_F(Usuarios, SameLoginSavedByTwoWorkstationsAtOnceKeepsOneUser)
     EXPECT_EQ(banco::linhas("select igreja, senha from nupass where nome='JOAO'"), QStringList { "2|X" });
 }
 
+// Signed in through the church's own account the window's check sees only the
+// church's users: another church's login is refused by the key, with the same words.
+TEST_F(Usuarios, AnotherChurchsLoginIsRefusedThroughTheChurchsAccount)
+{
+    banco::conectaComoIgreja("1");
+    const QStringList antes = banco::linhas("select * from nupass order by codigo");
+    Tfrmcadusuario cad;
+    Tfrmusuario lista { &cad };
+    lista.show();
+    tela::processa();
+    roteiro().limpa();
+    bool aberta = false;
+    tela::quandoAbrir("frmcadusuario", [&](QDialog* d) {
+        auto& c = *static_cast<Tfrmcadusuario*>(d);
+        tela::digita(c.Edit2, "RECEPCAO");
+        tela::digita(c.Edit3, "X");
+        tela::digita(c.Edit5, "X");
+        c.edit4->setCurrentIndex(1);
+        c.BitBtn1->click();
+        aberta = c.isVisible();
+    });
+    lista.incluir->click();
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(roteiro().textos(), std::vector<QString> { "Login já cadastrado" });
+    EXPECT_EQ(banco::linhas("select * from nupass order by codigo"), antes);
+}
+
 } // namespace

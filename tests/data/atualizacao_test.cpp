@@ -61,6 +61,13 @@ protected:
     void TearDown() override
     {
         banco::executa("DROP DATABASE IF EXISTS " + velho + "; DROP DATABASE IF EXISTS " + novo);
+        for (const QString& bd : banco::linhas("SHOW DATABASES LIKE '" + velho + "\\_igreja%'"))
+            banco::executa("DROP DATABASE " + bd);
+        // The rights the upgrade gave on the dropped databases' procedures and accounts.
+        banco::executa("DELETE FROM mysql.procs_priv WHERE Db IN ('" + velho + "', '" + novo + "'); FLUSH PRIVILEGES");
+        for (const QString& conta :
+            banco::linhas("SELECT User FROM mysql.user WHERE User LIKE '" + velho + "\\_igreja%'"))
+            banco::executa("DROP USER '" + conta + "'@'%'");
     }
 
     static void cria(const QString& bd, const QString& esquema)
@@ -180,3 +187,29 @@ TEST_F(Atualizacao, AFailedStepStopsTheRunAndIsRetriedNextTime)
 }
 
 } // namespace
+
+// The churches of an installed database get their own accounts and views, and
+// the workstations' shared account is left able only to sign in.
+TEST_F(Atualizacao, EachChurchGetsItsAccountAndTheSharedAccountOnlySignsIn)
+{
+    banco::executa("INSERT INTO " + velho
+        + ".igreja (codigo, descricao) VALUES (1, 'A'), (2, 'B');"
+          "INSERT INTO "
+        + velho
+        + ".membro (codigo, igreja, nome) VALUES (1, 1, 'ANA'), (2, 2, 'JOSE');"
+          "INSERT INTO "
+        + velho
+        + ".nupass (codigo, igreja, nome, senha) VALUES (1, 2, 'ADMIN2', 'X');"
+          "GRANT SELECT, INSERT, UPDATE, DELETE ON "
+        + velho + ".* TO 'pradoweb_igreja'@'localhost'");
+
+    const Saida s = atualiza(velho);
+    ASSERT_EQ(s.codigo, 0) << s.texto.toStdString();
+    EXPECT_EQ(banco::linhas("SELECT igreja, usuario, banco FROM " + velho + ".acesso_igreja ORDER BY igreja"),
+        QStringList(
+            { "1|" + velho + "_igreja1|" + velho + "_igreja1", "2|" + velho + "_igreja2|" + velho + "_igreja2" }));
+    EXPECT_EQ(banco::linhas("SELECT codigo FROM " + velho + "_igreja2.membro"), QStringList({ "2" }));
+    const QString direitos = banco::linhas("SHOW GRANTS FOR 'pradoweb_igreja'@'localhost'").join('\n');
+    EXPECT_FALSE(direitos.contains("ON `" + velho + "`.*")) << direitos.toStdString();
+    EXPECT_TRUE(direitos.contains("EXECUTE ON PROCEDURE `" + velho + "`.`entrada_usuario`")) << direitos.toStdString();
+}

@@ -176,6 +176,10 @@ TEST_F(DataModule, ProgramAccountHandlesRowsOnly)
         const QString antes = concessao.section(" TO ", 0, 0);
         if (antes == "GRANT USAGE ON *.*")
             continue;
+        // Where churches have their own accounts it only calls the sign-in procedures.
+        if (antes.startsWith("GRANT EXECUTE ON PROCEDURE `")
+            && (antes.endsWith("`.`entrada_versao`") || antes.endsWith("`.`entrada_usuario`")))
+            continue;
         EXPECT_TRUE(antes.startsWith("GRANT SELECT, INSERT, UPDATE, DELETE ON `"));
         bancos << antes.section('`', 1, 1);
     }

@@ -354,6 +354,8 @@ void entraNaIgreja(const QString& igreja)
         s.nomeusuario = QStringLiteral("SECRETARIA");
         s.codigreja = QStringLiteral("1");
     }
+    // Through the church's own account, as the program runs once signed in.
+    banco::conectaComoIgreja(igreja);
 }
 
 /// The column a declared field writes, when it holds text as typed (upper or

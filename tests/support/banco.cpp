@@ -6,6 +6,7 @@
 #include <mysql.h>
 
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 
 #include "data/data10.h"
@@ -39,8 +40,30 @@ MYSQL* lado()
     return m;
 }
 
-void roda(const QByteArray& sql)
+// The command-line client's DELIMITER lines (around stored routines) are
+// not SQL: over the client library the server splits the statements itself.
+QByteArray semDelimitador(const QByteArray& sql)
 {
+    if (!sql.contains("DELIMITER"))
+        return sql;
+    QByteArray r, delimitador = ";";
+    for (const QByteArray& linha : sql.split('\n')) {
+        const QByteArray t = linha.trimmed();
+        if (t.startsWith("DELIMITER ")) {
+            delimitador = t.mid(10).trimmed();
+            continue;
+        }
+        if (delimitador != ";" && t.endsWith(delimitador))
+            r += t.chopped(delimitador.size()) + ";\n";
+        else
+            r += linha + '\n';
+    }
+    return r;
+}
+
+void roda(const QByteArray& textoOriginal)
+{
+    const QByteArray sql = semDelimitador(textoOriginal);
     MYSQL* m = lado();
     if (mysql_real_query(m, sql.constData(), static_cast<unsigned long>(sql.size())) != 0)
         throw std::runtime_error(std::string(mysql_error(m)) + "\n" + sql.left(300).toStdString());
@@ -150,10 +173,38 @@ void conectaDataModule()
         data10 = new Tdata10;
     data10->mysqldata.close();
     data10->mysqldata.host = QStringLiteral("localhost");
+    data10->mysqldata.usuario = QStringLiteral("pradoweb_igreja");
     data10->mysqldata.porta = 0;
     data10->mysqldata.senha = QStringLiteral("redilon-demo");
     data10->mysqldata.banco = nome();
     data10->mysqldata.open();
+}
+
+void conectaComoIgreja(const QString& igreja)
+{
+    static QHash<QString, QString> acessos;
+    const QString codigo = QString::number(igreja.toInt());
+    if (!acessos.contains(codigo)) {
+        const bool emprestada = valor("SELECT COUNT(*) FROM igreja WHERE codigo=" + codigo) == QLatin1String("0");
+        if (emprestada)
+            executa("INSERT INTO igreja (codigo) VALUES (" + codigo + ")");
+        executa("CALL prepara_igreja(" + codigo + ", 'localhost')");
+        if (emprestada)
+            executa("DELETE FROM igreja WHERE codigo=" + codigo);
+        acessos.insert(codigo,
+            valor("SELECT CONCAT_WS(',', igreja, QUOTE(usuario), QUOTE(senha), QUOTE(banco)) FROM acesso_igreja "
+                  "WHERE igreja="
+                + codigo));
+    }
+    executa("INSERT IGNORE INTO acesso_igreja VALUES (" + acessos.value(codigo) + ")");
+    const QStringList conta
+        = linhas("SELECT usuario, senha, banco FROM acesso_igreja WHERE igreja=" + codigo).value(0).split('|');
+    Conexao& c = data10->mysqldata;
+    c.close();
+    c.usuario = conta.value(0);
+    c.senha = conta.value(1);
+    c.banco = conta.value(2);
+    c.open();
 }
 
 void carregaDemo()

@@ -27,6 +27,12 @@ long long insere(const QString& tabela, std::initializer_list<std::pair<QString,
 QStringList tabelasEsquema();
 /// Connects the program's data module (data10) to this database.
 void conectaDataModule();
+/// Connects the data module as the program does once church igreja's user
+/// signed in: with that church's own account, on its database of views. The
+/// database and account are made the first time (a church row is lent for it
+/// when the table has none); later calls only give back their row in
+/// acesso_igreja, which esvazia() empties.
+void conectaComoIgreja(const QString& igreja);
 /// Loads db/demo.sql into this binary's database (after esvazia()): the demo
 /// congregation that the screenshot tool and the window registry open on.
 void carregaDemo();
