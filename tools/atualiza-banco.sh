@@ -13,7 +13,8 @@
 # client, so a step already applied is never applied again. A step that fails
 # stops the script: nothing after it runs and it is not recorded, so running the
 # script again after the cause is fixed retries it. A new database made from
-# db/schema.sql already records every step.
+# db/schema.sql already records every step. Afterwards, every church with its
+# own account (tools/nova-igreja.sh) gets its database of views made again.
 set -euo pipefail
 
 [ $# -ge 1 ] || { echo "uso: tools/atualiza-banco.sh [opções do cliente mariadb] BANCO" >&2; exit 2; }
@@ -63,4 +64,19 @@ if [ $aplicados -eq 0 ]; then
   echo "o banco $banco já está atualizado"
 else
   echo "$aplicados passo(s) aplicado(s) ao banco $banco"
+fi
+
+# A step may have added or changed a table: every church that has its own
+# account gets its views made again, so that no table is left without one (or
+# with the columns it had before). The account keeps its password and hosts.
+if [ -n "$(sql -e "SHOW TABLES LIKE 'acesso_igreja'")" ]; then
+  refeitas=0
+  while IFS=$'\t' read -r igreja host; do
+    [[ "$igreja" =~ ^[0-9]+$ && "$host" =~ ^[A-Za-z0-9._%:-]+$ ]] \
+      || { echo "conta de igreja inesperada: $igreja $host" >&2; exit 1; }
+    sql -e "CALL prepara_igreja($igreja, '$host')"
+    refeitas=$((refeitas + 1))
+  done < <(sql -e "SELECT a.igreja, u.Host FROM acesso_igreja a JOIN mysql.user u ON u.User = a.usuario
+                   ORDER BY a.igreja, u.Host")
+  [ $refeitas -eq 0 ] || echo "visões refeitas para $refeitas conta(s) de igreja"
 fi

@@ -11,9 +11,8 @@
 # The church gets the database BANCO_igrejaCODIGO, one view per table showing
 # only its rows, and an account of the same name (any host) with a random
 # password that only the sign-in procedure reads. Running it again for the
-# same church keeps its account and password and makes its views again (after
-# a step that changed a table, CALL prepara_igrejas('%') does it for every
-# church).
+# same church keeps its account and password and makes its views again
+# (tools/atualiza-banco.sh does that for every church after its steps).
 set -euo pipefail
 
 [ $# -ge 2 ] || { echo "uso: tools/nova-igreja.sh [opções do cliente mariadb] BANCO CODIGO" >&2; exit 2; }
