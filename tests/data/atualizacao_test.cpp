@@ -215,8 +215,10 @@ TEST_F(Atualizacao, EachChurchGetsItsAccountAndTheSharedAccountOnlySignsIn)
 
     // A table a later step adds reaches each church through a view of its own
     // rows the next time the database is brought up to date.
-    banco::executa("CREATE TABLE " + velho + ".tabela_nova (codigo INT PRIMARY KEY, igreja INT);"
-        "INSERT INTO " + velho + ".tabela_nova VALUES (1, 1), (2, 2)");
+    banco::executa("CREATE TABLE " + velho
+        + ".tabela_nova (codigo INT PRIMARY KEY, igreja INT);"
+          "INSERT INTO "
+        + velho + ".tabela_nova VALUES (1, 1), (2, 2)");
     const Saida outra = atualiza(velho);
     ASSERT_EQ(outra.codigo, 0) << outra.texto.toStdString();
     EXPECT_EQ(banco::linhas("SELECT codigo FROM " + velho + "_igreja2.tabela_nova"), QStringList({ "2" }));
