@@ -9,9 +9,9 @@ const Cadastro& cadastroSolicitacao()
         .tabela = "solicitacao",
         .titulo = "Solicitação",
         .legenda = "Solicitações",
-        .inicio = "select Codigo,descricao from solicitacao ",
+        .inicio = "select Codigo,descricao,prazo from solicitacao ",
         .buscas = { { "por DESCRIÇÃO", "(descricao", "descricao" }, { "por CÓDIGO", "(codigo", "codigo" } },
-        .colunas = { { "Codigo", "Código" }, { "descricao", "Descrição" } },
+        .colunas = { { "Codigo", "Código" }, { "descricao", "Descrição" }, { "prazo", "Prazo (dias)" } },
         .perguntaExcluir = "Deseja excluir a Solicitação?",
         .usos = { { "visita_solicita", "solicitacao" } },
         .emUso = "Solicitação em uso",
@@ -19,6 +19,19 @@ const Cadastro& cadastroSolicitacao()
         .alteracao = "Alteração de Solicitação",
     };
     return solicitacoes;
+}
+
+const Edicao& edicaoSolicitacao()
+{
+    static const Edicao solicitacao = [] {
+        Edicao e = edicaoDescricao(QStringLiteral("solicitacao"));
+        e.campos.push_back({ "Edit5", "Prazo (dias)", Numero(), "prazo", "14", "Campo Obrigatório", { .linha = 2 } });
+        e.escrita.insercao = "INSERT INTO solicitacao (codigo, ativo, igreja, descricao, prazo, dataid, horaid, id) "
+                             "VALUES (NULL,";
+        e.escrita.colunas.push_back(QStringLiteral("prazo"));
+        return e;
+    }();
+    return solicitacao;
 }
 
 QString sqlTiposSolicitacao(const QString& igreja)

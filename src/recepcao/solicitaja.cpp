@@ -3,9 +3,11 @@
 #include <QPlainTextEdit>
 
 #include "data/data10.h"
+#include "data/lote.h"
 #include "data/sessao.h"
 #include "data/texto.h"
 #include "recepcao/campo_pessoa.h"
+#include "recepcao/historico_solicitacao.h"
 #include "recepcao/lista_solicitacoes.h"
 #include "recepcao/solicitacao.h"
 #include "widgets/campo_data.h"
@@ -39,9 +41,10 @@ const Edicao& edicaoSolicitaJa()
         },
         .escrita = {
             .insercao = "INSERT INTO visita_solicita (codigo, igreja, datamov, tipo, amigo, solicitacao, observacao, "
-                        "resposta) VALUES (NULL,",
+                        "resposta, vencimento) VALUES (NULL,",
             .nomeados = { { "igreja", igreja() }, { "tipo", calculado("tipo") },
-                { "solicitacao", calculado("solicitacao") }, { "resposta", fixo("N") } },
+                { "solicitacao", calculado("solicitacao") }, { "resposta", fixo("N") },
+                { "vencimento", calculado("vencimento") } },
         },
         .foco = "Edit1",
     };
@@ -86,18 +89,23 @@ ValorSql Tfrmsolicitaja::valorCalculado(const QString& nome) const
 {
     if (nome == QLatin1String("solicitacao"))
         return { m_tipoGravado };
+    if (nome == QLatin1String("vencimento"))
+        return { sqlVencimento(valorDe(doCampo("dtsolicita")).texto, m_tipoGravado), true };
     return RegistroPessoa::valorCalculado(nome);
 }
 
-// One INSERT per kind ticked, in list order, sent together with the commit.
+// One INSERT per kind ticked, in list order, each followed by the first row
+// of its history, sent together with the commit.
 QString Tfrmsolicitaja::gravaInclusao()
 {
-    std::vector<Tdata10::PassoLote> passos;
+    Lote lote(data10->mysqldata);
+    size_t ultima = 0;
     for (const QString& tipo : osolicita->marcados()) {
         m_tipoGravado = tipo;
-        passos.push_back({ &data10->exemysql, sqlInclusao() });
+        ultima = lote.escreve(sqlInclusao());
+        lote.escreve(sqlHistoricoDaInclusao());
     }
     m_tipoGravado.clear();
-    enviaGravacao(passos);
-    return data10->mysqldata.ultimoCodigo();
+    lote.envia(Conexao::Fecho::Confirma);
+    return lote.codigo(ultima);
 }
