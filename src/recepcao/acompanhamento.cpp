@@ -372,7 +372,7 @@ void Tfrmacompanha_solicita::preparaImpressao()
             "INSERT INTO rel_solicitacoes (codigo, movimento, solicitacao, tipo, data, nome,observacoes, id, "
             "vencimento, responsavel) VALUES (NULL,"
                 + aspas(m->texto(l, Mov)) + "," + aspas(m->texto(l, Solicita)) + "," + aspas(m->texto(l, Tipo)) + ","
-                + aspas(datasql(m->texto(l, Data))) + "," + aspas(m->texto(l, Nome)) + "," + aspas(m->texto(l, Observa))
+                + aspas(datasql(m->texto(l, Coluna::Data))) + "," + aspas(m->texto(l, Nome)) + "," + aspas(m->texto(l, Observa))
                 + "," + aspas(usuario) + "," + aspas(datasql(m->texto(l, Vence))) + ","
                 + aspas(m->texto(l, Responsavel)) + ")" });
     passos.push_back({ &data10->myimp, sqlLeImpressaoSolicitacoes(usuario) });

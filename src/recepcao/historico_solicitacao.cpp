@@ -4,6 +4,7 @@
 #include "data/sessao.h"
 #include "data/sql.h"
 #include "data/texto.h"
+#include "forms/edicao_declarada.h"
 #include "forms/peca_edicao.h"
 
 QString sqlVencimento(const QString& data, const QString& tipo)
@@ -85,7 +86,7 @@ public:
 
 } // namespace
 
-FabricaPeca historicoDasSolicitacoes()
+std::function<PecaEdicao*(EdicaoDeclarada&)> historicoDasSolicitacoes()
 {
     return [](EdicaoDeclarada& janela) {
         // Owned by the window, as its other pieces.

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
-#include "forms/edicao_declarada.h"
+class EdicaoDeclarada;
+class PecaEdicao;
 
 /// What changed in a request, as its history row names it.
 namespace evento {
@@ -45,4 +48,4 @@ int diasAtraso(const QString& vencimento, bool respondida, const QDate& hoje);
 
 /// The piece of the visit window that starts the history of each request the
 /// save creates, in the save's transaction.
-FabricaPeca historicoDasSolicitacoes();
+std::function<PecaEdicao*(EdicaoDeclarada&)> historicoDasSolicitacoes();
