@@ -254,9 +254,9 @@ void Tfrmprincipal::mostraSolicitacoesAtrasadas()
     lote.envia();
     const QString n = q.isEmpty() ? QStringLiteral("0") : q.texto(QStringLiteral("atrasadas"));
     painelAtrasadas->setText(QStringLiteral("Solicitações atrasadas: ") + n);
-    painelAtrasadas->setStyleSheet(QStringLiteral("QLabel { border-left: 1px solid #a0a0a0; padding: 0 6px; %1 }")
-                                       .arg(n == QLatin1String("0") ? QString()
-                                                                    : QStringLiteral("color: #c00000; font-weight: bold;")));
+    painelAtrasadas->setStyleSheet(
+        QStringLiteral("QLabel { border-left: 1px solid #a0a0a0; padding: 0 6px; %1 }")
+            .arg(n == QLatin1String("0") ? QString() : QStringLiteral("color: #c00000; font-weight: bold;")));
 }
 
 void Tfrmprincipal::FormActivate()

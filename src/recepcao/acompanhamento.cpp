@@ -296,14 +296,12 @@ void Tfrmacompanha_solicita::mostraLista()
     std::vector<QStringList> linhas;
     linhas.reserve(static_cast<size_t>(q.recordCount()));
     for (int i = 0; i < q.recordCount(); ++i) {
-        const int atraso
-            = diasAtraso(q.textoEm(i, cVence), q.textoEm(i, cRespondida) == QLatin1String("S"), hoje);
+        const int atraso = diasAtraso(q.textoEm(i, cVence), q.textoEm(i, cRespondida) == QLatin1String("S"), hoje);
         linhas.push_back({ q.textoEm(i, cCodigo), q.textoEm(i, cTipo), q.textoEm(i, cData), q.textoEm(i, cQuem),
             textoNomeSolicitante(
                 q.textoEm(i, cNome), q.textoEm(i, cFone), q.textoEm(i, cEmail), q.textoEm(i, cEndereco)),
-            textoRespostaSolicitacao(q.textoEm(i, cResposta)), textoRespostaSolicitacao(q.textoEm(i, cVence)).isEmpty()
-                ? QString()
-                : q.textoEm(i, cVence),
+            textoRespostaSolicitacao(q.textoEm(i, cResposta)),
+            textoRespostaSolicitacao(q.textoEm(i, cVence)).isEmpty() ? QString() : q.textoEm(i, cVence),
             atraso > 0 ? QString::number(atraso) : QString(), q.textoEm(i, cResponsavel), q.textoEm(i, cObserva) });
     }
     m->defineLinhas(linhas);
@@ -372,8 +370,8 @@ void Tfrmacompanha_solicita::preparaImpressao()
             "INSERT INTO rel_solicitacoes (codigo, movimento, solicitacao, tipo, data, nome,observacoes, id, "
             "vencimento, responsavel) VALUES (NULL,"
                 + aspas(m->texto(l, Mov)) + "," + aspas(m->texto(l, Solicita)) + "," + aspas(m->texto(l, Tipo)) + ","
-                + aspas(datasql(m->texto(l, Coluna::Data))) + "," + aspas(m->texto(l, Nome)) + "," + aspas(m->texto(l, Observa))
-                + "," + aspas(usuario) + "," + aspas(datasql(m->texto(l, Vence))) + ","
+                + aspas(datasql(m->texto(l, Coluna::Data))) + "," + aspas(m->texto(l, Nome)) + ","
+                + aspas(m->texto(l, Observa)) + "," + aspas(usuario) + "," + aspas(datasql(m->texto(l, Vence))) + ","
                 + aspas(m->texto(l, Responsavel)) + ")" });
     passos.push_back({ &data10->myimp, sqlLeImpressaoSolicitacoes(usuario) });
     // Another user's buffer is never touched: each print clears and reads its own rows.
@@ -464,7 +462,8 @@ void Tfrmcadacompanha::FormActivate()
     data10->c_agora();
     // The request and its history in one exchange.
     Lote lote(data10->mysqldata);
-    Consulta& m = lote.le("select * from visita_solicita where codigo=" + aspas(Edit1->text()), QStringLiteral("mymostra"));
+    Consulta& m
+        = lote.le("select * from visita_solicita where codigo=" + aspas(Edit1->text()), QStringLiteral("mymostra"));
     Consulta& h = lote.le(sqlLeHistorico(Edit1->text()), QStringLiteral("myaux"));
     lote.envia();
     m_data = textoRespostaSolicitacao(m.texto(QStringLiteral("dataresposta"))).isEmpty()
@@ -480,9 +479,9 @@ void Tfrmcadacompanha::FormActivate()
     Memo1->setPlainText(m_observacao);
     std::vector<QStringList> linhas;
     for (int i = 0; i < h.recordCount(); ++i) {
-        const QString resposta = h.textoEm(i, 4) == QLatin1String("S")
-            ? QStringLiteral("SIM ") + textoRespostaSolicitacao(h.textoEm(i, 5)).remove(QStringLiteral("Data: ")).trimmed()
-            : QStringLiteral("NÃO");
+        const QString resposta = h.textoEm(i, 4) == QLatin1String("S") ? QStringLiteral("SIM ")
+                + textoRespostaSolicitacao(h.textoEm(i, 5)).remove(QStringLiteral("Data: ")).trimmed()
+                                                                       : QStringLiteral("NÃO");
         linhas.push_back({ h.textoEm(i, 1), h.textoEm(i, 2), h.textoEm(i, 8), h.textoEm(i, 3), resposta.trimmed(),
             h.textoEm(i, 7), h.textoEm(i, 6) });
     }

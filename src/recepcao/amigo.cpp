@@ -145,8 +145,8 @@ QString sqlCadastroRepetido(const QString& igreja, const QString& nome, const QS
         + condicao(QStringLiteral("celular"), QStringLiteral("comercial")) + ") order by origem, codigo limit 1";
 }
 
-QString perguntaCadastroRepetido(const QString& nome, const QString& codigo, const QStringList& fonesDoAchado,
-    const QStringList& fonesDigitados)
+QString perguntaCadastroRepetido(
+    const QString& nome, const QString& codigo, const QStringList& fonesDoAchado, const QStringList& fonesDigitados)
 {
     QStringList digitados;
     for (const QString& f : fonesDigitados)

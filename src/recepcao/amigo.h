@@ -40,8 +40,8 @@ QString sqlCadastroRepetido(
     const QString& igreja, const QString& nome, const QStringList& fones, const QString& codigo = QString());
 /// The question asked before a repeated registration is saved, naming the
 /// person found and the phone that matched (else the first phone known).
-QString perguntaCadastroRepetido(const QString& nome, const QString& codigo, const QStringList& fonesDoAchado,
-    const QStringList& fonesDigitados);
+QString perguntaCadastroRepetido(
+    const QString& nome, const QString& codigo, const QStringList& fonesDoAchado, const QStringList& fonesDigitados);
 /// The friend de joined to the friend para: every row that names de (each
 /// of cadastroAmigo().usos) moved to para, the participation flags de has
 /// set on para too (flagsDe: "visitante"... whose value is 'S'), and de

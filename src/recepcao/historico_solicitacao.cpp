@@ -9,8 +9,14 @@
 
 QString sqlVencimento(const QString& data, const QString& tipo)
 {
-    return "DATE_ADD(" + aspas(data) + ", INTERVAL COALESCE((select t.prazo from solicitacao t where t.codigo="
-        + aspas(apara(tipo)) + "), 14) DAY)";
+    return "DATE_ADD(" + data + ", INTERVAL COALESCE((select t.prazo from solicitacao t where t.codigo=" + tipo
+        + "), 14) DAY)";
+}
+
+QString sqlVencimentoDaInclusao()
+{
+    return "UPDATE visita_solicita s SET s.vencimento=" + sqlVencimento("s.datamov", "s.solicitacao")
+        + " WHERE s.codigo=LAST_INSERT_ID()";
 }
 
 QString sqlHistorico(const QString& acontecido, const QString& onde)
@@ -30,8 +36,7 @@ QString sqlHistoricoDaInclusao()
 QString sqlHistoricoDaVisita(const QString& visita)
 {
     return sqlHistorico(evento::aberta,
-        "s.visita=" + aspas(visita)
-            + " and not exists(select 1 from solicita_historico h where h.solicita=s.codigo)");
+        "s.visita=" + aspas(visita) + " and not exists(select 1 from solicita_historico h where h.solicita=s.codigo)");
 }
 
 QString sqlLeHistorico(const QString& solicitacao)

@@ -18,10 +18,12 @@ inline const QString reaberta = QStringLiteral("REABERTA");
 inline const QString observacao = QStringLiteral("OBSERVAÇÃO");
 } // namespace evento
 
-/// The due date of a request of kind tipo made on data (yyyy-mm-dd): the
-/// date plus the kind's days to answer (14 when the kind has none), as an SQL
-/// expression for an INSERT's values.
+/// The due date of a request of kind tipo made on data (both SQL
+/// expressions: a quoted value or a column): the date plus the kind's days to
+/// answer (14 when the kind has none), as an SQL expression.
 QString sqlVencimento(const QString& data, const QString& tipo);
+/// The due date given to the request just inserted on this connection.
+QString sqlVencimentoDaInclusao();
 
 /// A history row for each request matching onde (a condition on the request
 /// table, alias s), copying the request's state as it is now: run after the

@@ -41,10 +41,9 @@ const Edicao& edicaoSolicitaJa()
         },
         .escrita = {
             .insercao = "INSERT INTO visita_solicita (codigo, igreja, datamov, tipo, amigo, solicitacao, observacao, "
-                        "resposta, vencimento) VALUES (NULL,",
+                        "resposta) VALUES (NULL,",
             .nomeados = { { "igreja", igreja() }, { "tipo", calculado("tipo") },
-                { "solicitacao", calculado("solicitacao") }, { "resposta", fixo("N") },
-                { "vencimento", calculado("vencimento") } },
+                { "solicitacao", calculado("solicitacao") }, { "resposta", fixo("N") } },
         },
         .foco = "Edit1",
     };
@@ -89,13 +88,11 @@ ValorSql Tfrmsolicitaja::valorCalculado(const QString& nome) const
 {
     if (nome == QLatin1String("solicitacao"))
         return { m_tipoGravado };
-    if (nome == QLatin1String("vencimento"))
-        return { sqlVencimento(valorDe(doCampo("dtsolicita")).texto, m_tipoGravado), true };
     return RegistroPessoa::valorCalculado(nome);
 }
 
-// One INSERT per kind ticked, in list order, each followed by the first row
-// of its history, sent together with the commit.
+// One INSERT per kind ticked, in list order, each followed by its due date and
+// the first row of its history, sent together with the commit.
 QString Tfrmsolicitaja::gravaInclusao()
 {
     Lote lote(data10->mysqldata);
@@ -103,6 +100,7 @@ QString Tfrmsolicitaja::gravaInclusao()
     for (const QString& tipo : osolicita->marcados()) {
         m_tipoGravado = tipo;
         ultima = lote.escreve(sqlInclusao());
+        lote.escreve(sqlVencimentoDaInclusao());
         lote.escreve(sqlHistoricoDaInclusao());
     }
     m_tipoGravado.clear();

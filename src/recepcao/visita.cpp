@@ -127,7 +127,7 @@ const Edicao& edicaoVisita()
                         + aspas(sessao().codigreja) + "," + aspas(data) + "," + aspas("V") + "," + aspas(c) + ","
                         + aspas(j.valorDe(doCampo("Edit2")).texto) + "," + aspas(apara(tipo)) + ","
                         + aspas(apara(j.valorDe(doCampo("Edit6")).texto)) + "," + aspas("N") + ","
-                        + sqlVencimento(data, tipo) + ")";
+                        + sqlVencimento(aspas(data), aspas(apara(tipo))) + ")";
                 },
             .apaga =
                 [](const QString& c, const QString& tipo) {

@@ -266,8 +266,8 @@ TEST_F(Prazos, GivingARequestToAMemberAndFilteringByIt)
     }
     EXPECT_EQ(roteiro().textos(), std::vector<QString>({ "Atribuir a solicitação 1 a:\rCARLOS?" }))
         << "a member of another church is never offered";
-    EXPECT_EQ(banco::linhas("select codigo, responsavel from visita_solicita where responsavel<>0"),
-        QStringList({ "1|5" }));
+    EXPECT_EQ(
+        banco::linhas("select codigo, responsavel from visita_solicita where responsavel<>0"), QStringList({ "1|5" }));
     EXPECT_EQ(coluna(j, 8), "|CARLOS");
 
     const auto filtra = [&](const QString& quem) {
@@ -313,7 +313,8 @@ TEST_F(Prazos, HistoryKeepsEveryChangeInOrder)
         ASSERT_EQ(h->rowCount(), 4);
         EXPECT_EQ(QStringList({ h->texto(1, 0), h->texto(1, 1), h->texto(1, 2), h->texto(1, 3), h->texto(1, 4),
                       h->texto(1, 5), h->texto(1, 6) }),
-            QStringList({ "02/04/2013", "09:00:00", "SECRETARIA", "RESPONDIDA", "SIM 02/04/2013", "CARLOS", "ORAMOS" }));
+            QStringList(
+                { "02/04/2013", "09:00:00", "SECRETARIA", "RESPONDIDA", "SIM 02/04/2013", "CARLOS", "ORAMOS" }));
         EXPECT_EQ(h->texto(3, 4), "NÃO");
         r->reject();
     });

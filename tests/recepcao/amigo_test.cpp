@@ -183,8 +183,8 @@ TEST_F(Amigos, FriendNamedByOtherRecordsIsNotDeleted)
 // Another church's people are never found.
 TEST_F(Amigos, RepeatedRegistrationAsksFirst)
 {
-    banco::insere("membro",
-        { { "codigo", "3" }, { "igreja", "1" }, { "nome", "ANA PAULA" }, { "celular", "44 99912 3456" } });
+    banco::insere(
+        "membro", { { "codigo", "3" }, { "igreja", "1" }, { "nome", "ANA PAULA" }, { "celular", "44 99912 3456" } });
     banco::insere("amigo",
         { { "codigo", "5" }, { "igreja", "1" }, { "nome", "José da Silva" }, { "telefone", "(44)3030-1010" } });
     banco::insere("amigo",
@@ -196,9 +196,12 @@ TEST_F(Amigos, RepeatedRegistrationAsksFirst)
         const char* telefone;
         const char* pergunta; // none: saved without asking
     } casos[] = {
-        { "PEDRO", "(44)99912-3456", "", "Possível cadastro repetido: ANA PAULA (3), 44 99912 3456. Gravar assim mesmo?" },
-        { "JOSE  DA SILVA", "", "", "Possível cadastro repetido: José da Silva (5), (44)3030-1010. Gravar assim mesmo?" },
-        { "PEDRO", "", "(44)3030-1010", "Possível cadastro repetido: José da Silva (5), (44)3030-1010. Gravar assim mesmo?" },
+        { "PEDRO", "(44)99912-3456", "",
+            "Possível cadastro repetido: ANA PAULA (3), 44 99912 3456. Gravar assim mesmo?" },
+        { "JOSE  DA SILVA", "", "",
+            "Possível cadastro repetido: José da Silva (5), (44)3030-1010. Gravar assim mesmo?" },
+        { "PEDRO", "", "(44)3030-1010",
+            "Possível cadastro repetido: José da Silva (5), (44)3030-1010. Gravar assim mesmo?" },
         { "MARIA DE OUTRA", "(44)98888-7777", "", nullptr },
         { "INATIVO", "", "", nullptr },
         { "JOSÉ DA SILVA JR", "(44)99912-3457", "", nullptr },
@@ -237,12 +240,12 @@ TEST_F(Amigos, JoiningTwoFriendsLeavesNothingNamingTheInactivatedOne)
 {
     banco::insere("amigo", { { "codigo", "5" }, { "igreja", "1" }, { "nome", "AAA JOAO" }, { "estudante", "S" } });
     banco::insere("amigo", { { "codigo", "6" }, { "igreja", "1" }, { "nome", "JOÃO" }, { "visitante", "S" } });
-    for (const char* linha : { "visita (igreja, amigo) values (1, 5)",
-             "visita_solicita (igreja, tipo, amigo) values (1, 'V', 5)",
-             "visita_solicita (igreja, tipo, amigo) values (1, 'M', 5)",
-             "visitacaomp (igreja, tipo, codtipo) values (1, 'V', 5)",
-             "participa_pg (pequenogrupo, tipo, codtipo) values (1, 'V', 5)",
-             "participa_cb (classebiblica, tipo, codtipo) values (1, 'A', 5)", "estudo (igreja, amigo) values (1, 5)" })
+    for (const char* linha :
+        { "visita (igreja, amigo) values (1, 5)", "visita_solicita (igreja, tipo, amigo) values (1, 'V', 5)",
+            "visita_solicita (igreja, tipo, amigo) values (1, 'M', 5)",
+            "visitacaomp (igreja, tipo, codtipo) values (1, 'V', 5)",
+            "participa_pg (pequenogrupo, tipo, codtipo) values (1, 'V', 5)",
+            "participa_cb (classebiblica, tipo, codtipo) values (1, 'A', 5)", "estudo (igreja, amigo) values (1, 5)" })
         banco::executa(QStringLiteral("insert into ") + linha);
     apoio::ListaEdicao<Tfrmamigo, Tfrmcadamigo> j;
     ASSERT_EQ(j.lista.consulta().texto("codigo"), "5");
