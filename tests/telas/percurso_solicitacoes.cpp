@@ -100,7 +100,8 @@ int main(int argc, char** argv)
         auto* j = static_cast<Tfrmacompanha_solicita*>(d);
         j->resize(1250, 650);
         j->lista->defineCelulaAtual(0, 0);
-        escolheNaProcura(QStringLiteral("frmlocmembro"), QStringLiteral("21"), QStringLiteral("solicitacoes_3_procura_membro"));
+        escolheNaProcura(
+            QStringLiteral("frmlocmembro"), QStringLiteral("21"), QStringLiteral("solicitacoes_3_procura_membro"));
         j->BitBtn5->click();
         grava(j, QStringLiteral("solicitacoes_4_atribuida"));
         j->close();
@@ -156,8 +157,8 @@ int main(int argc, char** argv)
             f->BitBtn2->click();
         });
         lista->incluir->click();
-        lista->consulta().locate(QStringLiteral("codigo"), banco::valor(QStringLiteral("select max(codigo) from amigo")),
-            false, true);
+        lista->consulta().locate(
+            QStringLiteral("codigo"), banco::valor(QStringLiteral("select max(codigo) from amigo")), false, true);
         grava(lista, QStringLiteral("solicitacoes_10_dois_cadastros"));
         escolheNaProcura(QStringLiteral("frmlocamigo"), QStringLiteral("1"), QString());
         roteiro().responde(true);
@@ -169,9 +170,10 @@ int main(int argc, char** argv)
 
     for (const auto& c : roteiro().caixas)
         std::printf("mensagem: %s\n", qPrintable(QString(c.texto).replace(QLatin1Char('\r'), QLatin1Char(' '))));
-    for (const QString& l : banco::linhas(QStringLiteral(
-             "select h.evento, h.dataid, h.horaid, h.responsavel, h.observacao from solicita_historico h where "
-             "h.solicita=")
+    for (const QString& l : banco::linhas(
+             QStringLiteral(
+                 "select h.evento, h.dataid, h.horaid, h.responsavel, h.observacao from solicita_historico h where "
+                 "h.solicita=")
              + pedido + QStringLiteral(" order by h.codigo")))
         std::printf("histórico: %s\n", qPrintable(l));
     std::printf("%s\n", qPrintable(principal.painelAtrasadas->text()));
