@@ -118,7 +118,7 @@ Tfrmprincipal::Tfrmprincipal(QWidget* parent)
     painelIsolamento->hide();
     painelAtrasadas = cria<QLabel>(StatusBar1, QStringLiteral("painelAtrasadas"));
     painelAtrasadas->setStyleSheet(QStringLiteral("QLabel { border-left: 1px solid #a0a0a0; padding: 0 6px; }"));
-    StatusBar1->insertPermanentWidget(0, painelAtrasadas);
+    StatusBar1->addPermanentWidget(painelAtrasadas);
     painelAtrasadas->hide();
 
     auto* layout = new QVBoxLayout(this);

@@ -196,7 +196,7 @@ Tfrmacompanha_solicita::Tfrmacompanha_solicita(int tagMenu, QWidget* parent)
         { QStringLiteral("Nome"), 330, Qt::AlignLeft | Qt::AlignTop },
         { QStringLiteral("Resposta"), 120, Qt::AlignLeft | Qt::AlignTop },
         { QStringLiteral("Vencimento"), 80, Qt::AlignCenter },
-        { QStringLiteral("Dias Atraso"), 70, Qt::AlignCenter },
+        { QStringLiteral("Dias Atraso"), 85, Qt::AlignCenter },
         { QStringLiteral("Responsável"), 160, Qt::AlignLeft | Qt::AlignTop },
         { QStringLiteral("Observações"), 200, Qt::AlignLeft | Qt::AlignTop },
     });
@@ -403,7 +403,7 @@ Tfrmcadacompanha::Tfrmcadacompanha(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmcadacompanha"));
     setWindowTitle(QStringLiteral("Resposta de Acompanhamento"));
-    resize(720, 520);
+    resize(860, 540);
     auto* raiz = new QVBoxLayout(this);
     auto* grade = new QGridLayout;
     raiz->addLayout(grade);
@@ -437,7 +437,7 @@ Tfrmcadacompanha::Tfrmcadacompanha(QWidget* parent)
         { QStringLiteral("Mudança"), 95 },
         { QStringLiteral("Resposta"), 95 },
         { QStringLiteral("Responsável"), 130 },
-        { QStringLiteral("Observações"), 200 },
+        { QStringLiteral("Observações"), 300 },
     });
     historico->defineSelecaoLinhas(true);
     auto* h = new QLabel(QStringLiteral("Histórico"), this);
