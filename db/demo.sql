@@ -420,6 +420,30 @@ INSERT INTO visita_solicita (codigo, igreja, datamov, tipo, visita, amigo, solic
   (24, 2, '2026-10-03', 'V', 29, 21, 2, '', 'N', '0000-00-00'),
   (25, 2, '2026-11-28', 'V', 31, 23, 2, 'PEDIU VISITA PASTORAL.', 'S', '2026-12-02');
 
+-- Prazos dos tipos (oração e ASA em 7 dias), o vencimento de cada solicitação
+-- pela sua data, dois responsáveis dados pelo acompanhamento e o começo do
+-- histórico de cada uma.
+UPDATE solicitacao SET prazo = 7 WHERE codigo IN (1, 5);
+UPDATE visita_solicita s
+  LEFT JOIN solicitacao t ON t.codigo = s.solicitacao
+   SET s.vencimento = s.datamov + INTERVAL COALESCE(t.prazo, 14) DAY;
+UPDATE visita_solicita SET responsavel = 21 WHERE codigo IN (6, 22);
+UPDATE visita_solicita SET responsavel = 1 WHERE codigo = 4;
+INSERT INTO solicita_historico (igreja, solicita, evento, resposta, dataresposta, observacao, responsavel,
+  dataid, horaid, id)
+SELECT s.igreja, s.codigo, 'ABERTA', 'N', '0000-00-00', s.observacao, 0, s.datamov, '10:00:00', 1
+  FROM visita_solicita s ORDER BY s.codigo;
+INSERT INTO solicita_historico (igreja, solicita, evento, resposta, dataresposta, observacao, responsavel,
+  dataid, horaid, id)
+SELECT s.igreja, s.codigo, 'ATRIBUÍDA', 'N', '0000-00-00', s.observacao, s.responsavel, s.datamov + INTERVAL 1 DAY,
+       '09:00:00', 1
+  FROM visita_solicita s WHERE s.responsavel <> 0 ORDER BY s.codigo;
+INSERT INTO solicita_historico (igreja, solicita, evento, resposta, dataresposta, observacao, responsavel,
+  dataid, horaid, id)
+SELECT s.igreja, s.codigo, 'RESPONDIDA', 'S', s.dataresposta, s.observacao, s.responsavel, s.dataresposta,
+       '18:00:00', 1
+  FROM visita_solicita s WHERE s.resposta = 'S' ORDER BY s.codigo;
+
 -- Os sinais dos amigos seguem as visitas: visitante enquanto alguma visita o
 -- nomeia, interessado enquanto alguma delas pediu algo.
 UPDATE amigo SET

@@ -537,7 +537,8 @@ CREATE TABLE visita (
   COMMENT='Visitas de amigos à igreja; escrita pela recepção';
 
 -- Escrita pelo cadastro de tipos de solicitação; os códigos 1 a 5 têm
--- significado fixo (oração, visita, estudo, estudo online, ASA).
+-- significado fixo (oração, visita, estudo, estudo online, ASA). prazo: os
+-- dias para atender uma solicitação do tipo (7 para oração e ASA).
 DROP TABLE IF EXISTS solicitacao;
 CREATE TABLE solicitacao (
   codigo     INT NOT NULL AUTO_INCREMENT,
@@ -547,6 +548,7 @@ CREATE TABLE solicitacao (
   dataid     DATE         NOT NULL DEFAULT '0000-00-00',
   horaid     VARCHAR(12)  NOT NULL DEFAULT '',
   id         INT NOT NULL DEFAULT 0,
+  prazo      INT NOT NULL DEFAULT 14,
   PRIMARY KEY (codigo),
   KEY ix_solicitacao_igreja (igreja, ativo),
   KEY ix_solicitacao_descricao (descricao)
@@ -567,12 +569,36 @@ CREATE TABLE visita_solicita (
   observacao    TEXT NOT NULL DEFAULT '',
   resposta      CHAR(1)  NOT NULL DEFAULT 'N',
   dataresposta  DATE     NOT NULL DEFAULT '0000-00-00',
+  vencimento    DATE     NOT NULL DEFAULT '0000-00-00',
+  responsavel   INT NOT NULL DEFAULT 0,
   PRIMARY KEY (codigo),
   KEY ix_visita_solicita_igreja (igreja, solicitacao, resposta, datamov),
   KEY ix_visita_solicita_visita (visita, solicitacao),
-  KEY ix_visita_solicita_pessoa (tipo, amigo)
+  KEY ix_visita_solicita_pessoa (tipo, amigo),
+  KEY ix_visita_solicita_vencimento (igreja, resposta, vencimento)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci
   COMMENT='Solicitações de membros e amigos e seu acompanhamento; escrita pela recepção';
+
+-- Cada mudança de situação de uma solicitação (ABERTA, ATRIBUÍDA, RESPONDIDA,
+-- REABERTA, OBSERVAÇÃO) com a situação logo depois dela, o usuário, a data e
+-- a hora; escrita na mesma transação que a mudança.
+DROP TABLE IF EXISTS solicita_historico;
+CREATE TABLE solicita_historico (
+  codigo        INT NOT NULL AUTO_INCREMENT,
+  igreja        INT NOT NULL DEFAULT 0,
+  solicita      INT NOT NULL DEFAULT 0,
+  evento        VARCHAR(20)  NOT NULL DEFAULT '',
+  resposta      CHAR(1)      NOT NULL DEFAULT 'N',
+  dataresposta  DATE         NOT NULL DEFAULT '0000-00-00',
+  observacao    TEXT NOT NULL DEFAULT '',
+  responsavel   INT NOT NULL DEFAULT 0,
+  dataid        DATE         NOT NULL DEFAULT '0000-00-00',
+  horaid        VARCHAR(12)  NOT NULL DEFAULT '',
+  id            INT NOT NULL DEFAULT 0,
+  PRIMARY KEY (codigo),
+  KEY ix_solicita_historico_solicita (solicita, codigo)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci
+  COMMENT='Mudanças de situação das solicitações; escrita pela recepção e pelo acompanhamento';
 
 -- Escrita pelo registro de visitas (pastoral e ministério pessoal).
 DROP TABLE IF EXISTS visitacaomp;
@@ -603,6 +629,8 @@ CREATE TABLE rel_solicitacoes (
   nome         TEXT NOT NULL DEFAULT '',
   observacoes  TEXT NOT NULL DEFAULT '',
   id           INT NOT NULL DEFAULT 0,
+  vencimento   DATE         NOT NULL DEFAULT '0000-00-00',
+  responsavel  VARCHAR(150) NOT NULL DEFAULT '',
   PRIMARY KEY (codigo),
   KEY ix_rel_solicitacoes_id (id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci
@@ -1095,4 +1123,5 @@ INSERT INTO atualizacao_banco (passo, aplicado) VALUES
   ('010_chamada_unica', NOW()),
   ('015_sabado_unico', NOW()),
   ('020_versao_3_3a', NOW()),
-  ('060_acesso_por_igreja', NOW());
+  ('060_acesso_por_igreja', NOW()),
+  ('075_prazo_solicitacoes', NOW());

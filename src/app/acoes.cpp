@@ -61,6 +61,9 @@ void Tfrmprincipal::ligaAcoes()
     ligaItem(QStringLiteral("3.0.2"), [this] { abreAcompanhamento(this, 4); });
     ligaItem(QStringLiteral("5.0"), [this] { abreAcompanhamento(this, 5); });
     ligaItem(QStringLiteral("1.5"), [this] { abreRelatorioVisitantes(this); });
+    // After the follow-up closes, the status bar counts the overdue requests again.
+    for (const QString& caminho : itensAcompanhamento())
+        ligaItem(caminho, [this] { mostraSolicitacoesAtrasadas(); });
 
     // Min.Pessoal: personal ministry (studies, pairs, instructors, conservation, pair report)
     for (const Registro& r : registrosMinisterio())

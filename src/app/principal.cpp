@@ -17,7 +17,10 @@
 #include "data/ambiente.h"
 #include "data/data10.h"
 #include "data/interacao.h"
+#include "data/lote.h"
 #include "data/sessao.h"
+#include "recepcao/acompanhamento.h"
+#include "recepcao/recepcao.h"
 #include "secretaria/foto.h"
 #include "widgets/campos.h"
 #include "widgets/guarda.h"
@@ -113,6 +116,10 @@ Tfrmprincipal::Tfrmprincipal(QWidget* parent)
         "QLabel { border-left: 1px solid #a0a0a0; padding: 0 6px; color: #a00000; font-weight: bold; }"));
     StatusBar1->addPermanentWidget(painelIsolamento);
     painelIsolamento->hide();
+    painelAtrasadas = cria<QLabel>(StatusBar1, QStringLiteral("painelAtrasadas"));
+    painelAtrasadas->setStyleSheet(QStringLiteral("QLabel { border-left: 1px solid #a0a0a0; padding: 0 6px; }"));
+    StatusBar1->addPermanentWidget(painelAtrasadas);
+    painelAtrasadas->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -232,6 +239,24 @@ void Tfrmprincipal::mostraSessao(const QString& servidor, const QString& versao,
     painelConexao->setStyleSheet(QStringLiteral("QLabel { border-left: 1px solid #a0a0a0; padding: 0 6px; %1 }")
                                      .arg(segura ? QStringLiteral("color: #006400; font-weight: bold;") : QString()));
     painelVersao->setText(QStringLiteral("Versão ") + versao);
+}
+
+void Tfrmprincipal::mostraSolicitacoesAtrasadas()
+{
+    bool abre = false;
+    for (const QString& caminho : itensAcompanhamento())
+        abre = abre || itemLiberado(MainMenu1, caminho);
+    painelAtrasadas->setVisible(abre);
+    if (!abre || !data10)
+        return;
+    Lote lote(data10->mysqldata);
+    Consulta& q = lote.le(sqlContaAtrasadas(sessao().codigreja, relogio::hoje()), QStringLiteral("myaux"));
+    lote.envia();
+    const QString n = q.isEmpty() ? QStringLiteral("0") : q.texto(QStringLiteral("atrasadas"));
+    painelAtrasadas->setText(QStringLiteral("Solicitações atrasadas: ") + n);
+    painelAtrasadas->setStyleSheet(
+        QStringLiteral("QLabel { border-left: 1px solid #a0a0a0; padding: 0 6px; %1 }")
+            .arg(n == QLatin1String("0") ? QString() : QStringLiteral("color: #c00000; font-weight: bold;")));
 }
 
 void Tfrmprincipal::FormActivate()

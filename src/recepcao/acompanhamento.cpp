@@ -9,11 +9,14 @@
 #include "data/ambiente.h"
 #include "data/data10.h"
 #include "data/interacao.h"
+#include "data/lote.h"
 #include "data/sessao.h"
 #include "data/sql.h"
 #include "data/texto.h"
 #include "forms/tamanhos.h"
+#include "recepcao/historico_solicitacao.h"
 #include "reports/frmimprel_009.h"
+#include "secretaria/membro.h"
 #include "widgets/campo_data.h"
 #include "widgets/campos.h"
 #include "widgets/dialogos.h"
@@ -27,7 +30,19 @@ const QColor kResolvida(0, 128, 0);
 const QColor kAberta(255, 0, 0);
 const QString kQuebra = QStringLiteral("\r\n");
 
-enum Coluna { Mov, Solicita, Data, Tipo, Nome, Resposta, Observa };
+enum Coluna { Mov, Solicita, Data, Tipo, Nome, Resposta, Vence, Atraso, Responsavel, Observa };
+
+QString dataSql(const QDate& d)
+{
+    return d.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// Open (never answered "SIM") and due before hoje.
+QString atrasada(const QDate& hoje)
+{
+    return "a.resposta<>" + aspas("S") + " and a.vencimento<>" + aspas("0000-00-00") + " and a.vencimento<"
+        + aspas(dataSql(hoje));
+}
 
 } // namespace
 
@@ -49,9 +64,11 @@ QString legendaAcompanhamento(int tag)
     }
 }
 
-QString sqlAcompanhamento(const QString& igreja, int tag, Mostrar mostrar)
+QString sqlAcompanhamento(
+    const QString& igreja, int tag, Mostrar mostrar, const QDate& hoje, const QString& responsavel)
 {
     QString s = "select a.Codigo,a.visita,a.resposta,a.datamov,a.resposta,a.dataresposta,a.observacao,"
+                "a.vencimento,a.responsavel,COALESCE(r.nome,'') as oresponsavel,"
                 " if(a.tipo='M','MEMBRO','AMIGO') as otipo,"
                 " if(a.tipo='M',c.nome,b.nome) as onome,"
                 " if(a.tipo='M',CONCAT('Fone Cel. ',c.celular,' Fone Com. ',c.comercial),CONCAT('Fone Cel. ',"
@@ -61,7 +78,7 @@ QString sqlAcompanhamento(const QString& igreja, int tag, Mostrar mostrar)
                 " if(a.solicitacao='1','Oração',if(a.solicitacao='2','Visita',if(a.solicitacao='3','Estudo',"
                 "if(a.solicitacao='4','Estudo Online',if(a.solicitacao='5','ASA','Outro'))))) as tpsolicita"
                 " from visita_solicita a left join amigo b on a.amigo=b.codigo left join membro c on "
-                "a.amigo=c.codigo"
+                "a.amigo=c.codigo left join membro r on r.codigo=a.responsavel and a.responsavel<>0"
                 " where ("
                 " (a.igreja="
         + aspas(igreja) + ")";
@@ -71,7 +88,32 @@ QString sqlAcompanhamento(const QString& igreja, int tag, Mostrar mostrar)
         s += " and (a.resposta<>" + aspas("S") + ")";
     else if (mostrar == Mostrar::Resolvidos)
         s += " and (a.resposta=" + aspas("S") + ")";
+    else if (mostrar == Mostrar::Atrasados)
+        s += " and (" + atrasada(hoje) + ")";
+    if (!responsavel.isEmpty())
+        s += " and (a.responsavel=" + inteiroSql(responsavel) + ")";
+    if (mostrar == Mostrar::Atrasados)
+        return s + ") order by a.vencimento, a.codigo";
     return s + ") order by a.datamov desc";
+}
+
+QString sqlResponsaveis(const QString& igreja)
+{
+    return "select distinct m.codigo, m.nome from visita_solicita a join membro m on m.codigo=a.responsavel"
+           " where a.igreja="
+        + aspas(igreja) + " and a.responsavel<>0 order by m.nome, m.codigo";
+}
+
+QString sqlContaAtrasadas(const QString& igreja, const QDate& hoje)
+{
+    return "select count(*) as atrasadas from visita_solicita a where a.igreja=" + aspas(igreja) + " and "
+        + atrasada(hoje);
+}
+
+QStringList sqlAtribuiSolicitacao(const QString& codigo, const QString& membro)
+{
+    return { "UPDATE visita_solicita SET responsavel=" + inteiroSql(membro) + " where codigo=" + aspas(codigo),
+        sqlHistorico(evento::atribuida, "s.codigo=" + aspas(codigo)) };
 }
 
 QString textoNomeSolicitante(
@@ -125,12 +167,22 @@ Tfrmacompanha_solicita::Tfrmacompanha_solicita(int tagMenu, QWidget* parent)
     RadioButton1 = cria<QRadioButton>(grupo, QStringLiteral("RadioButton1"), QStringLiteral("ABERTO"));
     RadioButton2 = cria<QRadioButton>(grupo, QStringLiteral("RadioButton2"), QStringLiteral("RESOLVIDOS"));
     RadioButton3 = cria<QRadioButton>(grupo, QStringLiteral("RadioButton3"), QStringLiteral("TODOS"));
-    for (QRadioButton* r : { RadioButton1, RadioButton2, RadioButton3 }) {
+    RadioButton4 = cria<QRadioButton>(grupo, QStringLiteral("RadioButton4"), QStringLiteral("ATRASADOS"));
+    for (QRadioButton* r : { RadioButton1, RadioButton2, RadioButton3, RadioButton4 }) {
         escolhas->addWidget(r);
         liga(r, &QRadioButton::clicked, this, [this] { BitBtn1Click(); });
     }
     RadioButton1->setChecked(true);
     topo->addWidget(grupo);
+    auto* quem = new QLabel(QStringLiteral("Responsável"), this);
+    ComboBox1 = cria<QComboBox>(this, QStringLiteral("ComboBox1"));
+    ComboBox1->setMinimumWidth(220);
+    ComboBox1->addItem(QStringLiteral("TODOS"), kQualquerResponsavel);
+    ComboBox1->addItem(QStringLiteral("SEM RESPONSÁVEL"), kSemResponsavel);
+    quem->setBuddy(ComboBox1);
+    topo->addWidget(quem);
+    topo->addWidget(ComboBox1);
+    liga(ComboBox1, &QComboBox::activated, this, [this] { BitBtn1Click(); });
     BitBtn1 = cria<QPushButton>(this, QStringLiteral("BitBtn1"), QStringLiteral("&Filtrar"));
     topo->addWidget(BitBtn1);
     topo->addStretch();
@@ -143,6 +195,9 @@ Tfrmacompanha_solicita::Tfrmacompanha_solicita(int tagMenu, QWidget* parent)
         { QStringLiteral("Tipo"), 70 },
         { QStringLiteral("Nome"), 330, Qt::AlignLeft | Qt::AlignTop },
         { QStringLiteral("Resposta"), 120, Qt::AlignLeft | Qt::AlignTop },
+        { QStringLiteral("Vencimento"), 80, Qt::AlignCenter },
+        { QStringLiteral("Dias Atraso"), 85, Qt::AlignCenter },
+        { QStringLiteral("Responsável"), 160, Qt::AlignLeft | Qt::AlignTop },
         { QStringLiteral("Observações"), 200, Qt::AlignLeft | Qt::AlignTop },
     });
     lista->defineSelecaoLinhas(true);
@@ -152,9 +207,11 @@ Tfrmacompanha_solicita::Tfrmacompanha_solicita(int tagMenu, QWidget* parent)
     auto* botoes = new QHBoxLayout;
     raiz->addLayout(botoes);
     BitBtn2 = cria<QPushButton>(this, QStringLiteral("BitBtn2"), QStringLiteral("&Resolver"));
+    BitBtn5 = cria<QPushButton>(this, QStringLiteral("BitBtn5"), QStringLiteral("&Atribuir"));
     BitBtn3 = cria<QPushButton>(this, QStringLiteral("BitBtn3"), QStringLiteral("&Imprimir"));
     BitBtn4 = cria<QPushButton>(this, QStringLiteral("BitBtn4"), QStringLiteral("&Sair"));
     botoes->addWidget(BitBtn2);
+    botoes->addWidget(BitBtn5);
     botoes->addWidget(BitBtn3);
     botoes->addStretch();
     botoes->addWidget(BitBtn4);
@@ -164,6 +221,7 @@ Tfrmacompanha_solicita::Tfrmacompanha_solicita(int tagMenu, QWidget* parent)
     liga(lista, &GradeCodigo::duploClique, this, [this] { BitBtn2Click(); });
     liga(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     liga(BitBtn4, &QPushButton::clicked, this, [this] { close(); });
+    liga(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
 }
 
 Tfrmacompanha_solicita::~Tfrmacompanha_solicita() = default;
@@ -179,17 +237,47 @@ Mostrar Tfrmacompanha_solicita::mostrar() const
         return Mostrar::Resolvidos;
     if (RadioButton3->isChecked())
         return Mostrar::Todos;
+    if (RadioButton4->isChecked())
+        return Mostrar::Atrasados;
     return Mostrar::Aberto;
+}
+
+QString Tfrmacompanha_solicita::responsavel() const
+{
+    return ComboBox1->currentData().toString();
+}
+
+void Tfrmacompanha_solicita::pedeLista(Lote& lote)
+{
+    const QString sql = sqlAcompanhamento(sessao().codigreja, tag, mostrar(), relogio::hoje(), responsavel());
+    copiatexto(sql);
+    m_lista = &lote.le(sql, QStringLiteral("mytudo"));
+    m_responsaveis = &lote.le(sqlResponsaveis(sessao().codigreja), QStringLiteral("myaux"));
 }
 
 void Tfrmacompanha_solicita::BitBtn1Click()
 {
     const Desabilita desabilitado(BitBtn1);
     data10->c_agora();
-    const QString sql = sqlAcompanhamento(sessao().codigreja, tag, mostrar());
-    copiatexto(sql);
-    Consulta& q = data10->mytudo;
-    q.abre(sql);
+    Lote lote(data10->mysqldata);
+    pedeLista(lote);
+    lote.envia();
+    mostraLista();
+}
+
+void Tfrmacompanha_solicita::mostraLista()
+{
+    // The filter keeps its choice when the member is still among those listed.
+    const QString escolhido = responsavel();
+    const Consulta& r = *m_responsaveis;
+    while (ComboBox1->count() > 2)
+        ComboBox1->removeItem(2);
+    for (int i = 0; i < r.recordCount(); ++i)
+        ComboBox1->addItem(r.textoEm(i, 1), r.textoEm(i, 0));
+    ComboBox1->setCurrentIndex(std::max(0, ComboBox1->findData(escolhido)));
+
+    const Consulta& q = *m_lista;
+    const QDate hoje = relogio::hoje();
     ModeloGradeCodigo* m = lista->modelo();
     const int cCodigo = q.fieldIndex(QStringLiteral("codigo"));
     const int cData = q.fieldIndex(QStringLiteral("datamov"));
@@ -202,22 +290,63 @@ void Tfrmacompanha_solicita::BitBtn1Click()
     const int cRespondida = q.fieldIndex(QStringLiteral("resposta"));
     const int cResposta = q.fieldIndex(QStringLiteral("dataresposta"));
     const int cObserva = q.fieldIndex(QStringLiteral("observacao"));
+    const int cVence = q.fieldIndex(QStringLiteral("vencimento"));
+    const int cResponsavel = q.fieldIndex(QStringLiteral("oresponsavel"));
     // The rows go in at once: a list of a thousand requests shows in one step.
     std::vector<QStringList> linhas;
     linhas.reserve(static_cast<size_t>(q.recordCount()));
-    for (int i = 0; i < q.recordCount(); ++i)
+    for (int i = 0; i < q.recordCount(); ++i) {
+        const int atraso = diasAtraso(q.textoEm(i, cVence), q.textoEm(i, cRespondida) == QLatin1String("S"), hoje);
         linhas.push_back({ q.textoEm(i, cCodigo), q.textoEm(i, cTipo), q.textoEm(i, cData), q.textoEm(i, cQuem),
             textoNomeSolicitante(
                 q.textoEm(i, cNome), q.textoEm(i, cFone), q.textoEm(i, cEmail), q.textoEm(i, cEndereco)),
-            textoRespostaSolicitacao(q.textoEm(i, cResposta)), q.textoEm(i, cObserva) });
+            textoRespostaSolicitacao(q.textoEm(i, cResposta)),
+            textoRespostaSolicitacao(q.textoEm(i, cVence)).isEmpty() ? QString() : q.textoEm(i, cVence),
+            atraso > 0 ? QString::number(atraso) : QString(), q.textoEm(i, cResponsavel), q.textoEm(i, cObserva) });
+    }
     m->defineLinhas(linhas);
     for (int i = 0; i < q.recordCount(); ++i) {
         m->defineFundo(i, Mov, q.textoEm(i, cRespondida) == QLatin1String("S") ? kResolvida : kAberta);
         m->defineCorTexto(i, Mov, Qt::white);
+        if (!linhas[static_cast<size_t>(i)][Atraso].isEmpty())
+            m->defineCorTexto(i, Atraso, kAberta);
     }
-    const int quantas = q.recordCount();
-    q.close();
-    setWindowTitle(legendaAcompanhamento(tag) + QString::number(quantas));
+    setWindowTitle(legendaAcompanhamento(tag) + QString::number(q.recordCount()));
+    m_lista = nullptr;
+    m_responsaveis = nullptr;
+}
+
+void Tfrmacompanha_solicita::BitBtn5Click()
+{
+    const int linha = lista->linhaAtual();
+    if (lista->modelo()->rowCount() == 0 || linha < 0)
+        return;
+    const Desabilita desabilitado(BitBtn5);
+    const QString codigo = lista->modelo()->texto(linha, Mov);
+    QString membro;
+    {
+        Tfrmlocmembro procura(this);
+        executaModal(&procura);
+        membro = apara(procura.ocod->text());
+    }
+    data10->c_agora();
+    const QString nome = apara(data10->pegadados(QStringLiteral("membro"), QStringLiteral("nome"),
+        "codigo=" + aspas(membro) + " and igreja=" + aspas(sessao().codigreja), QStringLiteral("0"),
+        QStringLiteral("T")));
+    if (nome.isEmpty())
+        return;
+    if (!pergunta(QStringLiteral("Atenção"),
+            QStringLiteral("Atribuir a solicitação ") + codigo + QStringLiteral(" a:\r") + nome + QStringLiteral("?")))
+        return;
+    // The change, its history row and the list read again, with the commit.
+    Transacao transacao(data10->mysqldata);
+    Lote lote(data10->mysqldata);
+    for (const QString& sql : sqlAtribuiSolicitacao(codigo, membro))
+        lote.escreve(sql);
+    pedeLista(lote);
+    lote.envia(Conexao::Fecho::Confirma);
+    transacao.confirma();
+    mostraLista();
 }
 
 void Tfrmacompanha_solicita::BitBtn2Click()
@@ -238,11 +367,12 @@ void Tfrmacompanha_solicita::preparaImpressao()
     std::vector<Tdata10::PassoLote> passos { { &data10->exemysql, sqlLimpaImpressaoSolicitacoes(usuario) } };
     for (int l = 0; l < m->rowCount(); ++l)
         passos.push_back({ &data10->exemysql,
-            "INSERT INTO rel_solicitacoes (codigo, movimento, solicitacao, tipo, data, nome,observacoes, id) "
-            "VALUES (NULL,"
+            "INSERT INTO rel_solicitacoes (codigo, movimento, solicitacao, tipo, data, nome,observacoes, id, "
+            "vencimento, responsavel) VALUES (NULL,"
                 + aspas(m->texto(l, Mov)) + "," + aspas(m->texto(l, Solicita)) + "," + aspas(m->texto(l, Tipo)) + ","
-                + aspas(datasql(m->texto(l, Data))) + "," + aspas(m->texto(l, Nome)) + "," + aspas(m->texto(l, Observa))
-                + "," + aspas(usuario) + ")" });
+                + aspas(datasql(m->texto(l, Coluna::Data))) + "," + aspas(m->texto(l, Nome)) + ","
+                + aspas(m->texto(l, Observa)) + "," + aspas(usuario) + "," + aspas(datasql(m->texto(l, Vence))) + ","
+                + aspas(m->texto(l, Responsavel)) + ")" });
     passos.push_back({ &data10->myimp, sqlLeImpressaoSolicitacoes(usuario) });
     // Another user's buffer is never touched: each print clears and reads its own rows.
     Transacao transacao(data10->mysqldata);
@@ -273,7 +403,7 @@ Tfrmcadacompanha::Tfrmcadacompanha(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmcadacompanha"));
     setWindowTitle(QStringLiteral("Resposta de Acompanhamento"));
-    resize(520, 330);
+    resize(860, 540);
     auto* raiz = new QVBoxLayout(this);
     auto* grade = new QGridLayout;
     raiz->addLayout(grade);
@@ -298,7 +428,23 @@ Tfrmcadacompanha::Tfrmcadacompanha(QWidget* parent)
     auto* r = new QLabel(QStringLiteral("Observações"), this);
     r->setBuddy(Memo1);
     grade->addWidget(r, linha++, 0, 1, 2);
-    grade->addWidget(Memo1, linha, 0, 1, 2);
+    grade->addWidget(Memo1, linha++, 0, 1, 2);
+    historico = cria<GradeCodigo>(this, QStringLiteral("historico"));
+    historico->defineColunas({
+        { QStringLiteral("Data"), 80, Qt::AlignCenter },
+        { QStringLiteral("Hora"), 65, Qt::AlignCenter },
+        { QStringLiteral("Usuário"), 100 },
+        { QStringLiteral("Mudança"), 95 },
+        { QStringLiteral("Resposta"), 95 },
+        { QStringLiteral("Responsável"), 130 },
+        { QStringLiteral("Observações"), 300 },
+    });
+    historico->defineSelecaoLinhas(true);
+    auto* h = new QLabel(QStringLiteral("Histórico"), this);
+    h->setBuddy(historico);
+    grade->addWidget(h, linha++, 0, 1, 2);
+    grade->addWidget(historico, linha, 0, 1, 2);
+    grade->setRowStretch(linha, 1);
     auto* botoes = new QHBoxLayout;
     raiz->addLayout(botoes);
     botoes->addStretch();
@@ -314,16 +460,32 @@ Tfrmcadacompanha::Tfrmcadacompanha(QWidget* parent)
 void Tfrmcadacompanha::FormActivate()
 {
     data10->c_agora();
-    Consulta& m = data10->mymostra;
-    m.abre("select * from visita_solicita where codigo=" + aspas(Edit1->text()));
+    // The request and its history in one exchange.
+    Lote lote(data10->mysqldata);
+    Consulta& m
+        = lote.le("select * from visita_solicita where codigo=" + aspas(Edit1->text()), QStringLiteral("mymostra"));
+    Consulta& h = lote.le(sqlLeHistorico(Edit1->text()), QStringLiteral("myaux"));
+    lote.envia();
+    m_data = textoRespostaSolicitacao(m.texto(QStringLiteral("dataresposta"))).isEmpty()
+        ? QString()
+        : m.texto(QStringLiteral("dataresposta"));
     DateEdit1->setText(m.texto(QStringLiteral("dataresposta")));
-    const QString resposta = m.texto(QStringLiteral("resposta"));
+    m_resposta = m.texto(QStringLiteral("resposta"));
     ComboBox1->setCurrentIndex(-1);
     for (int i = 0; i < ComboBox1->count(); ++i)
-        if (!resposta.isEmpty() && ComboBox1->itemText(i).startsWith(resposta))
+        if (!m_resposta.isEmpty() && ComboBox1->itemText(i).startsWith(m_resposta))
             ComboBox1->setCurrentIndex(i);
-    Memo1->setPlainText(apara(m.texto(QStringLiteral("observacao"))));
-    m.close();
+    m_observacao = apara(m.texto(QStringLiteral("observacao")));
+    Memo1->setPlainText(m_observacao);
+    std::vector<QStringList> linhas;
+    for (int i = 0; i < h.recordCount(); ++i) {
+        const QString resposta = h.textoEm(i, 4) == QLatin1String("S") ? QStringLiteral("SIM ")
+                + textoRespostaSolicitacao(h.textoEm(i, 5)).remove(QStringLiteral("Data: ")).trimmed()
+                                                                       : QStringLiteral("NÃO");
+        linhas.push_back({ h.textoEm(i, 1), h.textoEm(i, 2), h.textoEm(i, 8), h.textoEm(i, 3), resposta.trimmed(),
+            h.textoEm(i, 7), h.textoEm(i, 6) });
+    }
+    historico->modelo()->defineLinhas(linhas);
     ComboBox1->setFocus();
 }
 
@@ -349,7 +511,20 @@ void Tfrmcadacompanha::BitBtn1Click()
         focaCampo(Memo1);
         return;
     }
-    data10->executa(
+    const QString mudanca = eventoDaResposta(m_resposta, m_data, m_observacao, ComboBox1->currentText(),
+        sonumeros(DateEdit1->text()).isEmpty() ? QString() : DateEdit1->text(), Memo1->toPlainText());
+    if (mudanca.isEmpty()) {
+        accept();
+        return;
+    }
+    // The answer and its history row stand or fall together: a failure
+    // between them leaves the request as it was.
+    Transacao transacao(data10->mysqldata);
+    Lote lote(data10->mysqldata);
+    lote.escreve(
         sqlRespostaSolicitacao(Edit1->text(), ComboBox1->currentText(), DateEdit1->text(), Memo1->toPlainText()));
+    lote.escreve(sqlHistorico(mudanca, "s.codigo=" + aspas(Edit1->text())));
+    lote.envia(Conexao::Fecho::Confirma);
+    transacao.confirma();
     accept();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,14 +14,30 @@
 class CampoData;
 class GradeCodigo;
 class Tfrmimprel_009;
+class Lote;
+class Consulta;
 
-/// Which requests the follow-up lists ("Mostrar").
-enum class Mostrar { Aberto, Resolvidos, Todos };
+/// Which requests the follow-up lists ("Mostrar"): "ATRASADOS" are the open
+/// ones past their due date.
+enum class Mostrar { Aberto, Resolvidos, Todos, Atrasados };
+
+/// The "Responsável" filter's choices besides a member's code.
+inline const QString kQualquerResponsavel = QString();
+inline const QString kSemResponsavel = QStringLiteral("0");
 
 /// The caption before the count, by the window's tag (0 every kind, 1 to 5 one kind).
 QString legendaAcompanhamento(int tag);
-/// The church's requests of the tag's kind (0: every kind), newest first.
-QString sqlAcompanhamento(const QString& igreja, int tag, Mostrar mostrar);
+/// The church's requests of the tag's kind (0: every kind), newest first
+/// ("ATRASADOS": the longest overdue first), of the responsible member given
+/// (kQualquerResponsavel: anyone's; kSemResponsavel: nobody's yet).
+QString sqlAcompanhamento(const QString& igreja, int tag, Mostrar mostrar, const QDate& hoje,
+    const QString& responsavel = kQualquerResponsavel);
+/// The members the church's requests were given to, by name.
+QString sqlResponsaveis(const QString& igreja);
+/// How many of the church's requests are overdue on hoje.
+QString sqlContaAtrasadas(const QString& igreja, const QDate& hoje);
+/// A request given to a member: the UPDATE and its history row.
+QStringList sqlAtribuiSolicitacao(const QString& codigo, const QString& membro);
 /// The "Nome" cell: name, phones, e-mail and address, one per line.
 QString textoNomeSolicitante(
     const QString& nome, const QString& telefones, const QString& email, const QString& endereco);
@@ -55,22 +72,38 @@ public:
     QRadioButton* RadioButton1; ///< "ABERTO"
     QRadioButton* RadioButton2; ///< "RESOLVIDOS"
     QRadioButton* RadioButton3; ///< "TODOS"
+    QRadioButton* RadioButton4; ///< "ATRASADOS"
+    QComboBox* ComboBox1; ///< "Responsável": anyone, nobody, or each member given a request
     QPushButton* BitBtn1; ///< "&Filtrar"
     QPushButton* BitBtn2; ///< "&Resolver"
     QPushButton* BitBtn3; ///< "&Imprimir"
     QPushButton* BitBtn4; ///< "&Sair"
+    QPushButton* BitBtn5; ///< "&Atribuir"
+
+    /// "&Atribuir": the selected request given to a member chosen in the
+    /// member lookup, after a question; the change, its history row and the
+    /// list read again go with the commit.
+    void BitBtn5Click();
 
 protected:
     void FormShow() override;
 
 private:
     Mostrar mostrar() const;
+    QString responsavel() const;
+    /// The list's reads (the requests and the members of the filter) into lote.
+    void pedeLista(Lote& lote);
+    /// Shows what pedeLista's reads brought.
+    void mostraLista();
+    Consulta* m_lista = nullptr;
+    Consulta* m_responsaveis = nullptr;
     /// Writes the buffer and reads it back into myimp, in one transaction.
     void preparaImpressao();
 };
 
 /// The answer to one request: "SIM" closes it with its date (today when none
-/// is given), "NÃO" leaves it open without a date.
+/// is given), "NÃO" leaves it open without a date. The change and its history
+/// row are written together; the history shows under the fields.
 class Tfrmcadacompanha : public Janela {
     Q_OBJECT
 public:
@@ -82,9 +115,16 @@ public:
     QComboBox* ComboBox1; ///< "Resposta"
     CampoData* DateEdit1; ///< "Data Resposta"
     QPlainTextEdit* Memo1; ///< "Observações"
+    GradeCodigo* historico; ///< "Histórico": every change of the request, oldest first
     QPushButton* BitBtn1; ///< "&Gravar"
     QPushButton* BitBtn2; ///< "&Sair"
 
 protected:
     void FormActivate() override;
+
+private:
+    // The request as loaded: what the answer changes is told from these.
+    QString m_resposta;
+    QString m_data;
+    QString m_observacao;
 };

@@ -2,11 +2,16 @@
 
 #include <QRadioButton>
 
+#include "data/ambiente.h"
 #include "data/data10.h"
+#include "data/interacao.h"
+#include "data/lote.h"
+#include "data/sessao.h"
 #include "data/sql.h"
 #include "data/texto.h"
 #include "widgets/campo_data.h"
 #include "widgets/campos.h"
+#include "widgets/dialogos.h"
 
 namespace {
 constexpr auto kCentro = Qt::AlignHCenter | Qt::AlignVCenter;
@@ -86,12 +91,121 @@ const Edicao& edicaoAmigo()
     return amigo;
 }
 
+QString nomeComparavel(const QString& nome)
+{
+    QString r;
+    for (const QChar c : nome.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            r += c;
+    return r.simplified().toUpper();
+}
+
+namespace {
+
+// The digits of a phone column, as compared.
+QString digitos(const QString& coluna)
+{
+    return "REGEXP_REPLACE(" + coluna + ",'[^0-9]','')";
+}
+
+QString mesmoFone(const QString& coluna, const QStringList& fones)
+{
+    QStringList lista;
+    for (const QString& f : fones)
+        lista << aspas(f);
+    return digitos(coluna) + " in (" + lista.join(QLatin1Char(',')) + ")";
+}
+
+} // namespace
+
+QString sqlCadastroRepetido(const QString& igreja, const QString& nome, const QStringList& fones, const QString& codigo)
+{
+    QStringList numeros;
+    for (const QString& f : fones)
+        if (!sonumeros(f).isEmpty() && !numeros.contains(sonumeros(f)))
+            numeros << sonumeros(f);
+    const QString comparavel = nomeComparavel(nome);
+    if (numeros.isEmpty() && comparavel.isEmpty())
+        return {};
+    // The column's collation compares without case and accents; blanks are made single here.
+    const auto condicao = [&](const QString& fone1, const QString& fone2) {
+        QStringList ou;
+        if (!comparavel.isEmpty())
+            ou << "TRIM(REGEXP_REPLACE(nome,' {2,}',' '))=" + aspas(comparavel);
+        if (!numeros.isEmpty())
+            ou << mesmoFone(fone1, numeros) << mesmoFone(fone2, numeros);
+        return "(" + ou.join(QStringLiteral(" or ")) + ")";
+    };
+    QString amigos = "select 'A' as origem, codigo, nome, celular, telefone from amigo where igreja=" + aspas(igreja)
+        + " and ativo=" + aspas("S") + " and " + condicao(QStringLiteral("celular"), QStringLiteral("telefone"));
+    if (!apara(codigo).isEmpty())
+        amigos += " and codigo<>" + aspas(apara(codigo));
+    return "(" + amigos + ") union all (select 'M' as origem, codigo, nome, celular, comercial as telefone from membro "
+        + "where igreja=" + aspas(igreja) + " and ativo=" + aspas("S") + " and "
+        + condicao(QStringLiteral("celular"), QStringLiteral("comercial")) + ") order by origem, codigo limit 1";
+}
+
+QString perguntaCadastroRepetido(
+    const QString& nome, const QString& codigo, const QStringList& fonesDoAchado, const QStringList& fonesDigitados)
+{
+    QStringList digitados;
+    for (const QString& f : fonesDigitados)
+        if (!sonumeros(f).isEmpty())
+            digitados << sonumeros(f);
+    QString fone;
+    for (const QString& f : fonesDoAchado)
+        if (fone.isEmpty() && digitados.contains(sonumeros(f)) && !sonumeros(f).isEmpty())
+            fone = apara(f);
+    for (const QString& f : fonesDoAchado)
+        if (fone.isEmpty() && !sonumeros(f).isEmpty())
+            fone = apara(f);
+    return QStringLiteral("Possível cadastro repetido: %1 (%2), %3. Gravar assim mesmo?")
+        .arg(apara(nome), apara(codigo), fone);
+}
+
+QStringList sqlUneAmigos(const QString& de, const QString& para, const QStringList& flagsDe, const QString& nota)
+{
+    QStringList r;
+    for (const Uso& u : cadastroAmigo().usos)
+        r << "UPDATE " + u.tabela + " SET " + u.coluna + "=" + aspas(para) + " where " + u.coluna + "=" + aspas(de)
+                + (u.filtro.isEmpty() ? QString() : " and (" + u.filtro + ")");
+    QStringList sinais;
+    for (const QString& f : flagsDe)
+        sinais << f + "=" + aspas("S");
+    if (!sinais.isEmpty())
+        r << "UPDATE amigo SET " + sinais.join(QLatin1Char(',')) + " where codigo=" + aspas(para);
+    r << "UPDATE amigo SET ativo=" + aspas("N") + ",observacoes=TRIM(CONCAT(observacoes,' '," + aspas(nota)
+            + ")) where codigo=" + aspas(de);
+    return r;
+}
+
 Tfrmcadamigo::Tfrmcadamigo(QWidget* parent)
     : EdicaoDeclarada(cadastroAmigo(), edicaoAmigo(), parent)
     , dtcad(controle<CampoData>("dtcad"))
     , dtnasc(controle<CampoData>("dtnasc"))
     , m_copia(this)
+    , m_repetido(this)
 {
+}
+
+bool Tfrmcadamigo::ConfereRepetido::confere()
+{
+    auto* j = static_cast<Tfrmcadamigo*>(janela());
+    if (j->modo() == Modo::Alteracao)
+        return true;
+    const QStringList fones { j->MaskEdit3->text(), j->MaskEdit2->text() };
+    const QString sql = sqlCadastroRepetido(sessao().codigreja, j->Edit2->text(), fones);
+    if (sql.isEmpty())
+        return true;
+    data10->c_agora();
+    Lote lote(data10->mysqldata);
+    Consulta& q = lote.le(sql, QStringLiteral("myaux"));
+    lote.envia();
+    if (q.isEmpty())
+        return true;
+    return pergunta(QStringLiteral("Atenção"),
+        perguntaCadastroRepetido(q.texto(QStringLiteral("nome")), q.texto(QStringLiteral("codigo")),
+            { q.texto(QStringLiteral("celular")), q.texto(QStringLiteral("telefone")) }, fones));
 }
 
 QString Tfrmcadamigo::faixa() const
@@ -135,6 +249,67 @@ std::vector<Tdata10::PassoLote> Tfrmcadamigo::CopiaAlteracao::gravacao(const QSt
 Tfrmamigo::Tfrmamigo(JanelaEdicao* cad, QWidget* parent)
     : JanelaLista(cadastroAmigo(), cad, parent)
 {
+    unir = adicionaBotao(QStringLiteral("unir"), QStringLiteral("Unir Amigos"), [this] { unirClick(); });
+}
+
+void Tfrmamigo::unirClick()
+{
+    Consulta& lista = consulta();
+    if (lista.isEmpty() || lista.recNo() < 0)
+        return;
+    const QString de = lista.texto(QStringLiteral("codigo"));
+    QString para;
+    {
+        Tfrmlocamigo procura(this);
+        executaModal(&procura);
+        para = apara(procura.ocod->text());
+    }
+    if (para.isEmpty() || para == QLatin1String("0"))
+        return;
+    if (para == de) {
+        aviso(QStringLiteral("Atenção"), QStringLiteral("Escolha outro amigo para unir."));
+        return;
+    }
+    // Both friends, of this church, in one read.
+    data10->c_agora();
+    const QStringList sinais { QStringLiteral("visitante"), QStringLiteral("interessado"), QStringLiteral("estudante"),
+        QStringLiteral("classe"), QStringLiteral("pg") };
+    Lote leitura(data10->mysqldata);
+    Consulta& q = leitura.le("select codigo, nome, " + sinais.join(QLatin1Char(',')) + " from amigo where igreja="
+            + aspas(sessao().codigreja) + " and codigo in (" + aspas(de) + "," + aspas(para) + ")",
+        QStringLiteral("myaux"));
+    leitura.envia();
+    QString nomeDe;
+    QString nomePara;
+    QStringList sinaisDe;
+    for (int i = 0; i < q.recordCount(); ++i) {
+        if (q.textoEm(i, 0) == para)
+            nomePara = apara(q.textoEm(i, 1));
+        if (q.textoEm(i, 0) != de)
+            continue;
+        nomeDe = apara(q.textoEm(i, 1));
+        for (int s = 0; s < sinais.size(); ++s)
+            if (q.textoEm(i, 2 + s) == QLatin1String("S"))
+                sinaisDe << sinais[s];
+    }
+    if (nomeDe.isEmpty() || nomePara.isEmpty())
+        return;
+    if (!pergunta(QStringLiteral("Atenção"),
+            QStringLiteral("Unir o amigo %1 (%2) ao amigo %3 (%4)?\rAs visitas, solicitações, participações e estudos "
+                           "de %1 passam para %3, e %1 fica inativo.")
+                .arg(nomeDe, de, nomePara, para)))
+        return;
+    const QString nota = QStringLiteral("[Unido ao amigo %1 em %2.]").arg(para, relogio::hojeTexto());
+    // Every move, the inactivation and the list read again, with the commit.
+    Transacao transacao(data10->mysqldata);
+    std::vector<Tdata10::PassoLote> passos;
+    for (const QString& sql : sqlUneAmigos(de, para, sinaisDe, nota))
+        passos.push_back({ &data10->exemysql, sql });
+    if (lista.isOpen())
+        passos.push_back({ &lista, lista.sql() });
+    data10->enviaLote(passos, Conexao::Fecho::Confirma);
+    transacao.confirma();
+    atualizaLegenda();
 }
 
 ConfigCampoCodigo campoAmigo()

@@ -29,6 +29,25 @@ const Edicao& edicaoAmigo();
 /// visit registration, a participation or a Bible study names the friend.
 QString sqlExcluiAmigo(const QString& codigo);
 
+/// A name as two registrations of one person are compared: blanks trimmed
+/// and single, upper case, without accents.
+QString nomeComparavel(const QString& nome);
+/// The first active friend (other than the friend codigo) or member of the
+/// church whose mobile or home phone has the same digits as one of fones, or
+/// whose name compares equal to nome: columns origem ('A' friend, 'M'
+/// member), codigo, nome, celular, telefone. Nothing to look for, no statement.
+QString sqlCadastroRepetido(
+    const QString& igreja, const QString& nome, const QStringList& fones, const QString& codigo = QString());
+/// The question asked before a repeated registration is saved, naming the
+/// person found and the phone that matched (else the first phone known).
+QString perguntaCadastroRepetido(
+    const QString& nome, const QString& codigo, const QStringList& fonesDoAchado, const QStringList& fonesDigitados);
+/// The friend de joined to the friend para: every row that names de (each
+/// of cadastroAmigo().usos) moved to para, the participation flags de has
+/// set on para too (flagsDe: "visitante"... whose value is 'S'), and de
+/// inactivated with a note saying where its rows went.
+QStringList sqlUneAmigos(const QString& de, const QString& para, const QStringList& flagsDe, const QString& nota);
+
 /// The friend edit window; other windows open it in mode 3 to register a
 /// friend on the spot and take back the new code.
 class Tfrmcadamigo : public EdicaoDeclarada {
@@ -75,14 +94,29 @@ private:
         using PecaEdicao::PecaEdicao;
         std::vector<Tdata10::PassoLote> gravacao(const QString& codigo, bool inclusao) override;
     };
+    /// A new friend who may be already registered (same phone or name as a
+    /// friend or member of the church) is saved only when the user says so.
+    class ConfereRepetido : public PecaEdicao {
+    public:
+        using PecaEdicao::PecaEdicao;
+        bool confere() override;
+    };
 
     CopiaAlteracao m_copia;
+    ConfereRepetido m_repetido;
 };
 
 class Tfrmamigo : public JanelaLista {
     Q_OBJECT
 public:
     explicit Tfrmamigo(JanelaEdicao* cad, QWidget* parent = nullptr);
+
+    /// "Unir Amigos": the selected friend joined to another chosen in the
+    /// friend lookup, after a question naming both; one transaction, with
+    /// the list read again.
+    void unirClick();
+
+    QPushButton* unir = nullptr; ///< "Unir Amigos"
 };
 
 class Tfrmlocamigo : public ProcuraDe<cadastroAmigo> {

@@ -36,6 +36,13 @@ void abreVisitacao(QWidget* pai, int tag)
     executaModal(&janela);
 }
 
+const QStringList& itensAcompanhamento()
+{
+    static const QStringList itens { QStringLiteral("3.11"), QStringLiteral("3.4"), QStringLiteral("4.1"),
+        QStringLiteral("3.0.1"), QStringLiteral("3.0.2"), QStringLiteral("5.0") };
+    return itens;
+}
+
 void abreAcompanhamento(QWidget* pai, int tag)
 {
     Tfrmacompanha_solicita janela(tag, pai);

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <QStringList>
+
 #include "forms/registro.h"
 
 class QWidget;
@@ -22,6 +24,8 @@ void abreVisitacao(QWidget* pai, int tag);
 /// The follow-up of requests, tag 0 (every kind) to 5: "Coordenação de
 /// Interessados", "Oração Intercessora", "Solicitação de Visita", the two
 /// Bible-study requests and "Solicitação de Atendimento".
+/// The menu items that open the follow-up of requests (one per tag).
+const QStringList& itensAcompanhamento();
 void abreAcompanhamento(QWidget* pai, int tag);
 /// "Recepção" → "Relatório": the visitors report of a period.
 void abreRelatorioVisitantes(QWidget* pai);

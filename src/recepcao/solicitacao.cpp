@@ -21,6 +21,19 @@ const Cadastro& cadastroSolicitacao()
     return solicitacoes;
 }
 
+const Edicao& edicaoSolicitacao()
+{
+    static const Edicao solicitacao = [] {
+        Edicao e = edicaoDescricao(QStringLiteral("solicitacao"));
+        e.campos.push_back({ "Edit5", "Prazo (dias)", Numero(), "prazo", "14", "Campo Obrigatório", { .linha = 2 } });
+        e.escrita.insercao = "INSERT INTO solicitacao (codigo, ativo, igreja, descricao, prazo, dataid, horaid, id) "
+                             "VALUES (NULL,";
+        e.escrita.colunas.push_back(QStringLiteral("prazo"));
+        return e;
+    }();
+    return solicitacao;
+}
+
 QString sqlTiposSolicitacao(const QString& igreja)
 {
     return "select solicitacao.codigo,solicitacao.descricao from solicitacao where ( (igreja=" + aspas(igreja)

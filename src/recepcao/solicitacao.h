@@ -11,13 +11,22 @@ const Cadastro& cadastroSolicitacao();
 /// The church's active kinds in code order, as the check lists offer them.
 QString sqlTiposSolicitacao(const QString& igreja);
 
-class Tfrmcadsolicitacao : public EdicaoDescricao {
+/// The kind's edit window: the description's fields and the days to answer a
+/// request of the kind (its due date is its date plus these days).
+const Edicao& edicaoSolicitacao();
+
+class Tfrmcadsolicitacao : public EdicaoDeclarada {
     Q_OBJECT
 public:
     explicit Tfrmcadsolicitacao(QWidget* parent = nullptr)
-        : EdicaoDescricao(cadastroSolicitacao(), parent)
+        : EdicaoDeclarada(cadastroSolicitacao(), edicaoSolicitacao(), parent)
     {
     }
+
+    QLineEdit* Edit1 = controle<QLineEdit>("Edit1"); ///< "Código"
+    QComboBox* ComboBox1 = controle<QComboBox>("ComboBox1"); ///< "Ativo"
+    QLineEdit* Edit4 = controle<QLineEdit>("Edit4"); ///< "Descrição"
+    QLineEdit* Edit5 = controle<QLineEdit>("Edit5"); ///< "Prazo (dias)"
 };
 
 class Tfrmsolicitacao : public JanelaLista {

@@ -3,9 +3,11 @@
 #include <QPlainTextEdit>
 
 #include "data/data10.h"
+#include "data/lote.h"
 #include "data/sessao.h"
 #include "data/texto.h"
 #include "recepcao/campo_pessoa.h"
+#include "recepcao/historico_solicitacao.h"
 #include "recepcao/lista_solicitacoes.h"
 #include "recepcao/solicitacao.h"
 #include "widgets/campo_data.h"
@@ -89,15 +91,19 @@ ValorSql Tfrmsolicitaja::valorCalculado(const QString& nome) const
     return RegistroPessoa::valorCalculado(nome);
 }
 
-// One INSERT per kind ticked, in list order, sent together with the commit.
+// One INSERT per kind ticked, in list order, each followed by its due date and
+// the first row of its history, sent together with the commit.
 QString Tfrmsolicitaja::gravaInclusao()
 {
-    std::vector<Tdata10::PassoLote> passos;
+    Lote lote(data10->mysqldata);
+    size_t ultima = 0;
     for (const QString& tipo : osolicita->marcados()) {
         m_tipoGravado = tipo;
-        passos.push_back({ &data10->exemysql, sqlInclusao() });
+        ultima = lote.escreve(sqlInclusao());
+        lote.escreve(sqlVencimentoDaInclusao());
+        lote.escreve(sqlHistoricoDaInclusao());
     }
     m_tipoGravado.clear();
-    enviaGravacao(passos);
-    return data10->mysqldata.ultimoCodigo();
+    lote.envia(Conexao::Fecho::Confirma);
+    return lote.codigo(ultima);
 }

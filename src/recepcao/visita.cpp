@@ -12,6 +12,7 @@
 #include "data/texto.h"
 #include "forms/pecas.h"
 #include "recepcao/amigo.h"
+#include "recepcao/historico_solicitacao.h"
 #include "recepcao/solicitacao.h"
 #include "secretaria/membro.h"
 #include "widgets/campo_data.h"
@@ -120,18 +121,20 @@ const Edicao& edicaoVisita()
             .colunaMarcada = "solicitacao",
             .insere =
                 [](const EdicaoDeclarada& j, const QString& c, const QString& tipo) {
+                    const QString data = j.valorDe(doCampo("dtvisita")).texto;
                     return "INSERT INTO visita_solicita (codigo, igreja, datamov, tipo, visita, amigo, solicitacao, "
-                           "observacao, resposta) VALUES (NULL,"
-                        + aspas(sessao().codigreja) + "," + aspas(j.valorDe(doCampo("dtvisita")).texto) + ","
-                        + aspas("V") + "," + aspas(c) + "," + aspas(j.valorDe(doCampo("Edit2")).texto) + ","
-                        + aspas(apara(tipo)) + "," + aspas(apara(j.valorDe(doCampo("Edit6")).texto)) + ","
-                        + aspas("N") + ")";
+                           "observacao, resposta, vencimento) VALUES (NULL,"
+                        + aspas(sessao().codigreja) + "," + aspas(data) + "," + aspas("V") + "," + aspas(c) + ","
+                        + aspas(j.valorDe(doCampo("Edit2")).texto) + "," + aspas(apara(tipo)) + ","
+                        + aspas(apara(j.valorDe(doCampo("Edit6")).texto)) + "," + aspas("N") + ","
+                        + sqlVencimento(aspas(data), aspas(apara(tipo))) + ")";
                 },
             .apaga =
                 [](const QString& c, const QString& tipo) {
                     return "delete from visita_solicita where visita=" + aspas(c) + " and solicitacao=" + aspas(tipo);
                 },
-        }) },
+        }),
+            historicoDasSolicitacoes() },
     };
     return visita;
 }

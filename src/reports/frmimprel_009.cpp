@@ -18,12 +18,14 @@ Tfrmimprel_009::Tfrmimprel_009()
     detalhe->bordas = rel::borda::Base;
     poeColunas(titulos, *detalhe,
         {
-            { "Mov.", "movimento", 60, kCentro },
-            { "Solicitação", "solicitacao", 110, kEsquerda },
-            { "Tipo", "tipo", 80, kEsquerda },
-            { "Data", "data", 85, kCentro },
-            { "Nome / Contato", "nome", 400, kEsquerda, true },
-            { "Observações", "observacoes", 312, kEsquerda, true },
+            { "Mov.", "movimento", 50, kCentro },
+            { "Solicitação", "solicitacao", 100, kEsquerda },
+            { "Tipo", "tipo", 70, kEsquerda },
+            { "Data", "data", 80, kCentro },
+            { "Vencimento", "vencimento", 80, kCentro },
+            { "Nome / Contato", "nome", 320, kEsquerda, true },
+            { "Responsável", "responsavel", 140, kEsquerda, true },
+            { "Observações", "observacoes", 207, kEsquerda, true },
         },
         kTopoTexto);
     rel::Banda& sumario = bandaSumario(26);

@@ -2,6 +2,7 @@
 // saved level shows at the next login.
 #include <QAction>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -285,6 +286,38 @@ TEST_F(Niveis, SavingWithoutADescriptionKeepsTheWindowOpenAndWritesNothing)
     EXPECT_EQ(roteiro().caixas[0].titulo, "ATENÇÃO!!!");
     EXPECT_EQ(roteiro().caixas[0].texto, "Campo Obrigatório!");
     EXPECT_EQ(banco::valor("select count(*) from nivel"), "3");
+}
+
+// The status bar counts the church's overdue requests for a level that opens
+// the follow-up of requests, and shows nothing to one that does not.
+TEST_F(Niveis, OverdueRequestsInTheStatusBarOnlyForLevelsThatFollowThemUp)
+{
+    banco::executa("INSERT INTO nivel (codigo, igreja, descricao, nivel) VALUES (4, 1, 'ORAÇÃO', '3*3.4*');"
+                   "INSERT INTO visita_solicita (igreja, datamov, resposta, vencimento) VALUES"
+                   " (1, '2013-03-01', 'N', '2013-03-08'), (1, '2013-03-01', 'S', '2013-03-08'),"
+                   " (1, '2013-03-30', 'N', '2013-04-06'), (2, '2013-03-01', 'N', '2013-03-08')");
+    struct Caso {
+        const char* nivel;
+        bool mostra;
+    } casos[] = { { "ORAÇÃO", true }, { "SECRETARIA", false } };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nivel);
+        banco::executa("DELETE FROM nupass WHERE nome='USUARIO'");
+        QString texto;
+        bool visivel = false;
+        const QString codigo
+            = banco::valor(QStringLiteral("select codigo from nivel where descricao='") + c.nivel + "'");
+        banco::executa(
+            "INSERT INTO nupass (igreja, ativo, nome, senha, nivel) VALUES (1, 'S', 'USUARIO', 'X', " + codigo + ")");
+        EXPECT_TRUE(entrada::entra("USUARIO", "X", [&](Tfrmprincipal* p) {
+            visivel = !p->painelAtrasadas->isHidden();
+            texto = p->painelAtrasadas->text();
+        }));
+        EXPECT_EQ(visivel, c.mostra);
+        if (c.mostra) {
+            EXPECT_EQ(texto, "Solicitações atrasadas: 1");
+        }
+    }
 }
 
 } // namespace

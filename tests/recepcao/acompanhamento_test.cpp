@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "data/ambiente.h"
 #include "data/sessao.h"
+#include "forms/janela_procura.h"
 #include "recepcao/acompanhamento.h"
 #include "recepcao/relatorio_visitantes.h"
 #include "reports/frmimprel_001.h"
@@ -179,6 +181,180 @@ TEST_F(Acompanhamento, PrintingUsesOnlyTheUsersBuffer)
     EXPECT_EQ(banco::linhas("select movimento from rel_solicitacoes where id=9"), QStringList({ "99" }));
     EXPECT_EQ(banco::linhas("select nome from rel_solicitacoes where id=3 and movimento=1"),
         QStringList({ "BRUNO\r\nFone Cel. (19)9999-0001 Fone Res. (19)3333-0001\r\nbruno@x.com\r\nRUA A, 1 CENTRO" }));
+}
+
+// ---------------------------------------------------------------------------
+// Due dates, the responsible member, history and the overdue list
+
+class Prazos : public Acompanhamento {
+protected:
+    void SetUp() override
+    {
+        Acompanhamento::SetUp();
+        banco::executa("update visita_solicita set vencimento=datamov + interval 7 day");
+        banco::insere("membro", { { "codigo", "5" }, { "igreja", "1" }, { "nome", "CARLOS" } });
+        banco::insere("membro", { { "codigo", "6" }, { "igreja", "2" }, { "nome", "DE OUTRA IGREJA" } });
+        banco::insere("nupass", { { "codigo", "3" }, { "igreja", "1" }, { "nome", "SECRETARIA" } });
+    }
+
+    /// The member lookup answers with a code.
+    static void escolhe(const QString& codigo)
+    {
+        tela::quandoAbrir<JanelaProcura>("frmlocmembro", [codigo](JanelaProcura* loc) {
+            loc->done(0);
+            loc->ocod->setText(codigo);
+        });
+    }
+
+    /// Answers the request shown in the list's row with resposta and notes.
+    static void responde(Tfrmacompanha_solicita& j, int linha, const QString& resposta, const QString& nota)
+    {
+        j.lista->defineCelulaAtual(linha, 0);
+        tela::quandoAbrir<Tfrmcadacompanha>("frmcadacompanha", [=](Tfrmcadacompanha* r) {
+            r->ComboBox1->setCurrentText(resposta);
+            r->Memo1->setPlainText(nota);
+            r->BitBtn1->click();
+        });
+        j.BitBtn2->click();
+    }
+};
+
+// "ATRASADOS": open and due before today, the longest overdue first with its
+// days late; answered it leaves, reopened (still late) it comes back.
+TEST_F(Prazos, OverdueListFollowsAnswersAndReopenings)
+{
+    // Request 3 (other kind) due 2013-03-15; 1 (prayer) due 2013-03-08; a
+    // third one not yet due; another church's overdue one never listed.
+    pedido("5", "1", "2013-03-30", "V", "4", "1", "N", "0000-00-00");
+    banco::executa("update visita_solicita set vencimento='2013-04-06' where codigo=5");
+    Tfrmacompanha_solicita j(0);
+    j.show();
+    tela::processa();
+    j.RadioButton4->click();
+    EXPECT_EQ(coluna(j, 0), "1|3");
+    EXPECT_EQ(coluna(j, 6), "08/03/2013|15/03/2013");
+    EXPECT_EQ(coluna(j, 7), "24|17");
+    EXPECT_EQ(j.windowTitle(), "Solicitações Interessados = 2");
+
+    responde(j, 0, "SIM", "NOTA 1");
+    EXPECT_EQ(coluna(j, 0), "3") << "answered late, it leaves";
+    j.RadioButton3->click();
+    EXPECT_EQ(coluna(j, 7), "|17||") << "only the open late ones count days";
+
+    j.RadioButton2->click();
+    ASSERT_EQ(coluna(j, 0), "2|1");
+    responde(j, 1, "NÃO", "NOTA 1");
+    j.RadioButton4->click();
+    EXPECT_EQ(coluna(j, 0), "1|3") << "reopened and late, it comes back";
+    j.hide();
+}
+
+// "&Atribuir" gives the request to a member of the church found in the
+// member lookup, after a question; the "Responsável" filter then lists the
+// member's requests, or those of nobody.
+TEST_F(Prazos, GivingARequestToAMemberAndFilteringByIt)
+{
+    Tfrmacompanha_solicita j(0);
+    j.show();
+    tela::processa();
+    ASSERT_EQ(coluna(j, 0), "3|1");
+    j.lista->defineCelulaAtual(1, 0);
+    for (const char* membro : { "6", "5" }) {
+        escolhe(membro);
+        roteiro().responde(true);
+        j.BitBtn5->click();
+    }
+    EXPECT_EQ(roteiro().textos(), std::vector<QString>({ "Atribuir a solicitação 1 a:\rCARLOS?" }))
+        << "a member of another church is never offered";
+    EXPECT_EQ(
+        banco::linhas("select codigo, responsavel from visita_solicita where responsavel<>0"), QStringList({ "1|5" }));
+    EXPECT_EQ(coluna(j, 8), "|CARLOS");
+
+    const auto filtra = [&](const QString& quem) {
+        j.ComboBox1->setCurrentIndex(j.ComboBox1->findText(quem));
+        j.BitBtn1->click();
+        return coluna(j, 0);
+    };
+    EXPECT_EQ(filtra("CARLOS"), "1");
+    EXPECT_EQ(filtra("SEM RESPONSÁVEL"), "3");
+    EXPECT_EQ(filtra("TODOS"), "3|1");
+    j.hide();
+}
+
+// Every change is a history row, in order, with the user, the date and the
+// time and the request's state after it; the answer window shows them.
+TEST_F(Prazos, HistoryKeepsEveryChangeInOrder)
+{
+    Tfrmacompanha_solicita j(1);
+    j.show();
+    tela::processa();
+    j.RadioButton3->click();
+    ASSERT_EQ(coluna(j, 0), "2|1");
+    escolhe("5");
+    roteiro().responde(true);
+    j.lista->defineCelulaAtual(1, 0);
+    j.BitBtn5->click();
+    relogio::define(QDateTime(QDate(2013, 4, 2), QTime(9, 0, 0)));
+    responde(j, 1, "SIM", "ORAMOS");
+    relogio::define(QDateTime(QDate(2013, 4, 3), QTime(10, 30, 0)));
+    responde(j, 1, "SIM", "ORAMOS DE NOVO");
+    responde(j, 1, "NÃO", "ORAMOS DE NOVO");
+    responde(j, 1, "NÃO", "ORAMOS DE NOVO") /* nothing changed: no row */;
+    EXPECT_EQ(banco::linhas("select evento, resposta, dataresposta, observacao, responsavel, dataid, horaid, id"
+                            " from solicita_historico where solicita=1 order by codigo"),
+        QStringList({ "ATRIBUÍDA|N|0000-00-00|NOTA 1|5|2013-04-01|14:05:09|3",
+            "RESPONDIDA|S|2013-04-02|ORAMOS|5|2013-04-02|09:00:00|3",
+            "OBSERVAÇÃO|S|2013-04-02|ORAMOS DE NOVO|5|2013-04-03|10:30:00|3",
+            "REABERTA|N|0000-00-00|ORAMOS DE NOVO|5|2013-04-03|10:30:00|3" }));
+
+    j.lista->defineCelulaAtual(1, 0);
+    tela::quandoAbrir<Tfrmcadacompanha>("frmcadacompanha", [](Tfrmcadacompanha* r) {
+        const ModeloGradeCodigo* h = r->historico->modelo();
+        ASSERT_EQ(h->rowCount(), 4);
+        EXPECT_EQ(QStringList({ h->texto(1, 0), h->texto(1, 1), h->texto(1, 2), h->texto(1, 3), h->texto(1, 4),
+                      h->texto(1, 5), h->texto(1, 6) }),
+            QStringList(
+                { "02/04/2013", "09:00:00", "SECRETARIA", "RESPONDIDA", "SIM 02/04/2013", "CARLOS", "ORAMOS" }));
+        EXPECT_EQ(h->texto(3, 4), "NÃO");
+        r->reject();
+    });
+    j.BitBtn2->click();
+    j.hide();
+}
+
+// The answer and its history row are one transaction: when the history row
+// is refused after the answer's UPDATE ran, neither stays.
+TEST_F(Prazos, AFailureBetweenTheAnswerAndItsHistoryLeavesNeither)
+{
+    banco::executa("CREATE TRIGGER recusa_historico BEFORE INSERT ON solicita_historico FOR EACH ROW"
+                   " SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT='recusado'");
+    Tfrmacompanha_solicita j(1);
+    j.show();
+    tela::processa();
+    responde(j, 0, "SIM", "ORAMOS");
+    banco::executa("DROP TRIGGER recusa_historico");
+    EXPECT_FALSE(roteiro().erros().empty()) << "the failure is shown, never a success";
+    EXPECT_EQ(banco::linhas("select resposta, dataresposta, observacao from visita_solicita where codigo=1"),
+        QStringList({ "N|0000-00-00|NOTA 1" }));
+    EXPECT_EQ(banco::valor("select count(*) from solicita_historico"), "0");
+    j.hide();
+}
+
+// The printed list carries each request's due date and responsible member.
+TEST_F(Prazos, PrintedListCarriesDueDateAndResponsible)
+{
+    banco::executa("update visita_solicita set responsavel=5 where codigo=1");
+    Tfrmacompanha_solicita j(1);
+    j.show();
+    tela::processa();
+    tela::quandoAbrir("VisualizaRelatorio", [](QDialog* d) { d->close(); });
+    j.BitBtn3->click();
+    std::unique_ptr<Tfrmimprel_009> r = j.relatorio();
+    r->mostraProgresso = false;
+    ASSERT_TRUE(r->prepara());
+    EXPECT_EQ(apoio::impressos(*r, "vencimento"), QStringList({ "08/03/2013" }));
+    EXPECT_EQ(apoio::impressos(*r, "responsavel"), QStringList({ "CARLOS" }));
+    j.hide();
 }
 
 // ---------------------------------------------------------------------------

@@ -9,11 +9,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "forms/janela_procura.h"
 #include "recepcao/amigo.h"
 #include "recepcao/solicitacao.h"
 #include "support/apoio.h"
 #include "support/fixture.h"
 #include "widgets/campo_data.h"
+#include "widgets/campo_telefone.h"
 #include "widgets/campos.h"
 #include "widgets/dialogos.h"
 
@@ -173,6 +175,110 @@ TEST_F(Amigos, FriendNamedByOtherRecordsIsNotDeleted)
                            { "Deseja excluir o amigo?", "Amigo com registros não pode ser excluído. Inative-o." }));
         EXPECT_EQ(j.lista.windowTitle(), c.excluido ? "Amigos = 1" : "Amigos = 2");
     }
+}
+
+// A new friend with a phone (by its digits) or a name (without accents, case
+// and doubled blanks) of an active friend or member of the church is saved
+// only after the question; "No" writes nothing and keeps the window.
+// Another church's people are never found.
+TEST_F(Amigos, RepeatedRegistrationAsksFirst)
+{
+    banco::insere(
+        "membro", { { "codigo", "3" }, { "igreja", "1" }, { "nome", "ANA PAULA" }, { "celular", "44 99912 3456" } });
+    banco::insere("amigo",
+        { { "codigo", "5" }, { "igreja", "1" }, { "nome", "José da Silva" }, { "telefone", "(44)3030-1010" } });
+    banco::insere("amigo",
+        { { "codigo", "6" }, { "igreja", "2" }, { "nome", "MARIA DE OUTRA" }, { "celular", "(44)98888-7777" } });
+    banco::insere("amigo", { { "codigo", "7" }, { "igreja", "1" }, { "nome", "INATIVO" }, { "ativo", "N" } });
+    struct Caso {
+        const char* nome;
+        const char* celular;
+        const char* telefone;
+        const char* pergunta; // none: saved without asking
+    } casos[] = {
+        { "PEDRO", "(44)99912-3456", "",
+            "Possível cadastro repetido: ANA PAULA (3), 44 99912 3456. Gravar assim mesmo?" },
+        { "JOSE  DA SILVA", "", "",
+            "Possível cadastro repetido: José da Silva (5), (44)3030-1010. Gravar assim mesmo?" },
+        { "PEDRO", "", "(44)3030-1010",
+            "Possível cadastro repetido: José da Silva (5), (44)3030-1010. Gravar assim mesmo?" },
+        { "MARIA DE OUTRA", "(44)98888-7777", "", nullptr },
+        { "INATIVO", "", "", nullptr },
+        { "JOSÉ DA SILVA JR", "(44)99912-3457", "", nullptr },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const bool grava : { false, true }) {
+            if (!c.pergunta && !grava)
+                continue;
+            roteiro().limpa();
+            const QString antes = banco::valor("select count(*) from amigo");
+            apoio::ListaEdicao<Tfrmamigo, Tfrmcadamigo> j;
+            tela::quandoAbrir<Tfrmcadamigo>("frmcadamigo", [&](Tfrmcadamigo* f) {
+                tela::digita(f->Edit2, c.nome);
+                if (*c.celular)
+                    static_cast<CampoTelefone*>(f->MaskEdit3)->defineTelefone(c.celular);
+                if (*c.telefone)
+                    static_cast<CampoTelefone*>(f->MaskEdit2)->defineTelefone(c.telefone);
+                roteiro().responde(grava);
+                f->BitBtn1->click();
+                EXPECT_EQ(f->Edit2->text().isEmpty(), grava) << "No keeps the window as it was";
+                f->hide();
+            });
+            j.lista.incluir->click();
+            EXPECT_EQ(roteiro().textos(), c.pergunta ? std::vector<QString>({ c.pergunta }) : std::vector<QString>());
+            EXPECT_EQ(banco::valor("select count(*) from amigo").toInt(), antes.toInt() + (grava ? 1 : 0));
+        }
+    }
+}
+
+// Joining moves every record that names the friend (each kind the delete
+// refuses for) to the other friend, passes on its flags and inactivates it,
+// in one exchange after a question naming both; a member's rows under the
+// same number stay.
+TEST_F(Amigos, JoiningTwoFriendsLeavesNothingNamingTheInactivatedOne)
+{
+    banco::insere("amigo", { { "codigo", "5" }, { "igreja", "1" }, { "nome", "AAA JOAO" }, { "estudante", "S" } });
+    banco::insere("amigo", { { "codigo", "6" }, { "igreja", "1" }, { "nome", "JOÃO" }, { "visitante", "S" } });
+    for (const char* linha :
+        { "visita (igreja, amigo) values (1, 5)", "visita_solicita (igreja, tipo, amigo) values (1, 'V', 5)",
+            "visita_solicita (igreja, tipo, amigo) values (1, 'M', 5)",
+            "visitacaomp (igreja, tipo, codtipo) values (1, 'V', 5)",
+            "participa_pg (pequenogrupo, tipo, codtipo) values (1, 'V', 5)",
+            "participa_cb (classebiblica, tipo, codtipo) values (1, 'A', 5)", "estudo (igreja, amigo) values (1, 5)" })
+        banco::executa(QStringLiteral("insert into ") + linha);
+    apoio::ListaEdicao<Tfrmamigo, Tfrmcadamigo> j;
+    ASSERT_EQ(j.lista.consulta().texto("codigo"), "5");
+    tela::quandoAbrir<JanelaProcura>("frmlocamigo", [](JanelaProcura* loc) {
+        loc->done(0);
+        loc->ocod->setText("6");
+    });
+    roteiro().responde(true);
+    const auto idas = data10->mysqldata.idas();
+    j.lista.unir->click();
+    EXPECT_EQ(data10->mysqldata.idas() - idas, 3u)
+        << "the lookup's list, the two names, then every change with the commit";
+    EXPECT_EQ(roteiro().textos(),
+        std::vector<QString>({ "Unir o amigo AAA JOAO (5) ao amigo JOÃO (6)?\rAs visitas, solicitações, participações "
+                               "e estudos de AAA JOAO passam para JOÃO, e AAA JOAO fica inativo." }));
+    EXPECT_EQ(banco::valor("select concat_ws(',', (select count(*) from visita where amigo=5),"
+                           " (select count(*) from visita_solicita where amigo=5 and tipo<>'M'),"
+                           " (select count(*) from visitacaomp where codtipo=5 and tipo<>'M'),"
+                           " (select count(*) from participa_pg where codtipo=5 and tipo<>'M'),"
+                           " (select count(*) from participa_cb where codtipo=5 and tipo<>'M'),"
+                           " (select count(*) from estudo where amigo=5))"),
+        "0,0,0,0,0,0");
+    EXPECT_EQ(banco::valor("select concat_ws(',', (select count(*) from visita where amigo=6),"
+                           " (select count(*) from visita_solicita where amigo=6),"
+                           " (select count(*) from visitacaomp where codtipo=6),"
+                           " (select count(*) from participa_pg where codtipo=6),"
+                           " (select count(*) from participa_cb where codtipo=6),"
+                           " (select count(*) from estudo where amigo=6))"),
+        "1,1,1,1,1,1");
+    EXPECT_EQ(banco::linhas("select codigo, ativo, visitante, estudante, observacoes from amigo order by codigo"),
+        QStringList({ "5|N|N|S|[Unido ao amigo 6 em 01/04/2013.]", "6|S|S|S|" }));
+    EXPECT_EQ(banco::valor("select count(*) from visita_solicita where amigo=5 and tipo='M'"), "1");
+    EXPECT_EQ(j.lista.windowTitle(), "Amigos = 1") << "the list read again shows only the active friend";
 }
 
 TEST_F(Amigos, RequestKindInUseIsNotDeleted)

@@ -4,6 +4,7 @@
 #include <array>
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -13,6 +14,7 @@
 #include "forms/campo_codigo.h"
 #include "recepcao/amigo.h"
 #include "recepcao/campo_pessoa.h"
+#include "recepcao/historico_solicitacao.h"
 #include "recepcao/lista_solicitacoes.h"
 #include "recepcao/solicitaja.h"
 #include "recepcao/visitacaomp.h"
@@ -41,6 +43,8 @@ protected:
         for (const auto& [codigo, igreja, ativo, descricao] : tipos)
             banco::insere("solicitacao",
                 { { "codigo", codigo }, { "igreja", igreja }, { "ativo", ativo }, { "descricao", descricao } });
+        // Days to answer: prayer 7, assistance 3, the others the default 14.
+        banco::executa("update solicitacao set prazo=7 where codigo=1; update solicitacao set prazo=3 where codigo=5");
     }
 };
 
@@ -101,13 +105,21 @@ TEST_F(Solicitacoes, EachKindTickedBecomesOneOpenRequestOfTheMemberOrFriend)
         for (const char* tipo : { "1", "3", "5" })
             esperado << "INSERT INTO visita_solicita (codigo, igreja, datamov, tipo, amigo, solicitacao, observacao, "
                         "resposta) VALUES (NULL,'1','2013-04-05','"
-                    + c.tipo + "','" + c.codigo + "','" + QString(tipo) + "','PELA FAMÍLIA D\\'ELE','N')";
+                    + c.tipo + "','" + c.codigo + "','" + QString(tipo) + "','PELA FAMÍLIA D\\'ELE','N')"
+                     << sqlVencimentoDaInclusao() << sqlHistoricoDaInclusao();
         EXPECT_EQ(enviados("exemysql"), esperado);
         EXPECT_EQ(banco::linhas("select igreja, datamov, tipo, amigo, solicitacao, observacao, resposta, dataresposta,"
-                                " visita from visita_solicita order by codigo"),
-            QStringList({ "1|2013-04-05|" + c.tipo + "|" + c.codigo + "|1|PELA FAMÍLIA D'ELE|N|0000-00-00|NULL",
-                "1|2013-04-05|" + c.tipo + "|" + c.codigo + "|3|PELA FAMÍLIA D'ELE|N|0000-00-00|NULL",
-                "1|2013-04-05|" + c.tipo + "|" + c.codigo + "|5|PELA FAMÍLIA D'ELE|N|0000-00-00|NULL" }));
+                                " visita, vencimento from visita_solicita order by codigo"),
+            QStringList({ "1|2013-04-05|" + c.tipo + "|" + c.codigo
+                    + "|1|PELA FAMÍLIA D'ELE|N|0000-00-00|NULL|2013-04-12",
+                "1|2013-04-05|" + c.tipo + "|" + c.codigo + "|3|PELA FAMÍLIA D'ELE|N|0000-00-00|NULL|2013-04-19",
+                "1|2013-04-05|" + c.tipo + "|" + c.codigo + "|5|PELA FAMÍLIA D'ELE|N|0000-00-00|NULL|2013-04-08" }));
+        EXPECT_EQ(banco::linhas("select h.evento, h.solicita=s.codigo, h.id from solicita_historico h join "
+                                "visita_solicita s on s.codigo=h.solicita order by h.codigo"),
+            QStringList({ "ABERTA|1|3", "ABERTA|1|3", "ABERTA|1|3" }))
+            << "each request starts its history";
+        EXPECT_TRUE(j.linhaStatus->text().endsWith(banco::valor("select max(codigo) from visita_solicita")))
+            << "the code told is the last request's";
         // Cleared for the next person.
         EXPECT_TRUE(j.isVisible());
         EXPECT_EQ(j.Edit2->text(), "");

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "data/ambiente.h"
 #include "forms/pecas.h"
 #include "recepcao/visita.h"
 #include "support/apoio.h"
@@ -121,6 +122,36 @@ TEST_F(Visitas, NewVisitWritesItsRequestsAndTheVisitorFlags)
     EXPECT_EQ(sinais("4"), "SS");
     EXPECT_EQ(sinais("5"), "SN");
     EXPECT_TRUE(l.lista.windowTitle().endsWith(" = 2"));
+}
+
+// Each request of a visit is due on the visit's date plus its kind's days to
+// answer and starts its history in the save; a kind ticked on a later save
+// starts its own, the others keep theirs as they were.
+TEST_F(Visitas, RequestsAreDueByTheirKindAndStartTheirHistory)
+{
+    banco::executa("update solicitacao set prazo=7 where codigo=1; update solicitacao set prazo=3 where codigo=5");
+    Lista l;
+    tela::quandoAbrir<Tfrmcadvisita>("frmcadvisita", [](Tfrmcadvisita* j) {
+        j->dtvisita->setText("30/03/2013");
+        j->Edit2->setText("4");
+        apoio::sai(j->Edit2, j->Edit6);
+        marca(*j, { "1", "3", "5" });
+        j->BitBtn1->click();
+        j->BitBtn2->click();
+    });
+    l.lista.incluir->click();
+    EXPECT_EQ(banco::linhas("select solicitacao, vencimento from visita_solicita order by codigo"),
+        QStringList({ "1|2013-04-06", "3|2013-04-13", "5|2013-04-02" }));
+    relogio::define(QDateTime(QDate(2013, 4, 2), QTime(8, 0, 0)));
+    l.lista.BitBtn1->click();
+    edita(l, "1", [](Tfrmcadvisita* j) {
+        marca(*j, { "1", "2", "3", "5" });
+        j->BitBtn1->click();
+    });
+    EXPECT_EQ(banco::linhas("select s.solicitacao, h.evento, h.dataid, h.id from solicita_historico h join "
+                            "visita_solicita s on s.codigo=h.solicita order by h.codigo"),
+        QStringList(
+            { "1|ABERTA|2013-04-01|3", "3|ABERTA|2013-04-01|3", "5|ABERTA|2013-04-01|3", "2|ABERTA|2013-04-02|3" }));
 }
 
 // Re-saving keeps the rows of the kinds still ticked with their answers.
