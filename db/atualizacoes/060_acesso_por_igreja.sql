@@ -10,8 +10,8 @@
 -- lê. As visões recusam gravar uma linha de outra igreja (WITH CHECK OPTION);
 -- configura, a própria igreja, as perguntas e os sábados só se leem; o nível
 -- SUPERVISOR (código 1), que todas as igrejas usam, se lê e não se altera.
--- tools/nova-igreja.sh prepara uma igreja nova; depois de um passo que cria
--- ou altera uma tabela, CALL prepara_igrejas('%') refaz as visões.
+-- tools/nova-igreja.sh prepara uma igreja nova; depois dos passos,
+-- tools/atualiza-banco.sh refaz as visões de cada igreja nos hosts da sua conta.
 
 CREATE TABLE IF NOT EXISTS acesso_igreja (
   igreja   INT NOT NULL,

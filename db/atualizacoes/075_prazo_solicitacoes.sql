@@ -53,5 +53,3 @@ SELECT s.igreja, s.codigo, IF(s.resposta = 'S', 'RESPONDIDA', 'ABERTA'), s.respo
   FROM visita_solicita s
  WHERE NOT EXISTS (SELECT 1 FROM solicita_historico h WHERE h.solicita = s.codigo)
  ORDER BY s.codigo;
-
-CALL prepara_igrejas('%');

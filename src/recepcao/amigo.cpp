@@ -2,6 +2,8 @@
 
 #include <QRadioButton>
 
+#include <utility>
+
 #include "data/ambiente.h"
 #include "data/data10.h"
 #include "data/interacao.h"
@@ -166,6 +168,12 @@ QString perguntaCadastroRepetido(
 QStringList sqlUneAmigos(const QString& de, const QString& para, const QStringList& flagsDe, const QString& nota)
 {
     QStringList r;
+    // A group or class both took part in keeps one line, the kept friend's.
+    for (const auto& [tabela, grupo] :
+        { std::pair { "participa_pg", "pequenogrupo" }, std::pair { "participa_cb", "classebiblica" } })
+        r << QStringLiteral("DELETE a FROM %1 a JOIN %1 b ON b.%2=a.%2 and b.tipo<>'M' and b.codtipo=%3 "
+                            "where a.tipo<>'M' and a.codtipo=%4")
+                 .arg(QLatin1String(tabela), QLatin1String(grupo), aspas(para), aspas(de));
     for (const Uso& u : cadastroAmigo().usos)
         r << "UPDATE " + u.tabela + " SET " + u.coluna + "=" + aspas(para) + " where " + u.coluna + "=" + aspas(de)
                 + (u.filtro.isEmpty() ? QString() : " and (" + u.filtro + ")");

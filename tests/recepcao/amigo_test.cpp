@@ -244,8 +244,9 @@ TEST_F(Amigos, JoiningTwoFriendsLeavesNothingNamingTheInactivatedOne)
         { "visita (igreja, amigo) values (1, 5)", "visita_solicita (igreja, tipo, amigo) values (1, 'V', 5)",
             "visita_solicita (igreja, tipo, amigo) values (1, 'M', 5)",
             "visitacaomp (igreja, tipo, codtipo) values (1, 'V', 5)",
-            "participa_pg (pequenogrupo, tipo, codtipo) values (1, 'V', 5)",
-            "participa_cb (classebiblica, tipo, codtipo) values (1, 'A', 5)", "estudo (igreja, amigo) values (1, 5)" })
+            "participa_pg (pequenogrupo, tipo, codtipo) values (1, 'V', 5), (2, 'A', 5), (1, 'A', 6)",
+            "participa_cb (classebiblica, tipo, codtipo) values (1, 'A', 5), (1, 'A', 6)",
+            "estudo (igreja, amigo) values (1, 5)" })
         banco::executa(QStringLiteral("insert into ") + linha);
     apoio::ListaEdicao<Tfrmamigo, Tfrmcadamigo> j;
     ASSERT_EQ(j.lista.consulta().texto("codigo"), "5");
@@ -274,7 +275,8 @@ TEST_F(Amigos, JoiningTwoFriendsLeavesNothingNamingTheInactivatedOne)
                            " (select count(*) from participa_pg where codtipo=6),"
                            " (select count(*) from participa_cb where codtipo=6),"
                            " (select count(*) from estudo where amigo=6))"),
-        "1,1,1,1,1,1");
+        "1,1,1,2,1,1")
+        << "a group both were in lists the kept friend once";
     EXPECT_EQ(banco::linhas("select codigo, ativo, visitante, estudante, observacoes from amigo order by codigo"),
         QStringList({ "5|N|N|S|[Unido ao amigo 6 em 01/04/2013.]", "6|S|S|S|" }));
     EXPECT_EQ(banco::valor("select count(*) from visita_solicita where amigo=5 and tipo='M'"), "1");
