@@ -18,6 +18,7 @@
 #include "data/data10.h"
 #include "data/interacao.h"
 #include "data/sessao.h"
+#include "escola_sabatina/pendentes.h"
 #include "secretaria/foto.h"
 #include "widgets/campos.h"
 #include "widgets/guarda.h"
@@ -113,6 +114,10 @@ Tfrmprincipal::Tfrmprincipal(QWidget* parent)
         "QLabel { border-left: 1px solid #a0a0a0; padding: 0 6px; color: #a00000; font-weight: bold; }"));
     StatusBar1->addPermanentWidget(painelIsolamento);
     painelIsolamento->hide();
+    painelPendentes = cria<QLabel>(StatusBar1, QStringLiteral("painelPendentes"));
+    painelPendentes->setStyleSheet(QStringLiteral("QLabel { border-left: 1px solid #a0a0a0; padding: 0 6px; }"));
+    StatusBar1->addPermanentWidget(painelPendentes);
+    painelPendentes->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -232,6 +237,16 @@ void Tfrmprincipal::mostraSessao(const QString& servidor, const QString& versao,
     painelConexao->setStyleSheet(QStringLiteral("QLabel { border-left: 1px solid #a0a0a0; padding: 0 6px; %1 }")
                                      .arg(segura ? QStringLiteral("color: #006400; font-weight: bold;") : QString()));
     painelVersao->setText(QStringLiteral("Versão ") + versao);
+}
+
+void Tfrmprincipal::mostraPendentes()
+{
+    const bool chamada = itemLiberado(MainMenu1, QStringLiteral("2.2"));
+    painelPendentes->setVisible(chamada);
+    if (!chamada || !data10)
+        return;
+    const int n = contaChamadasPendentes(sessao().codigreja, sabadoDe(relogio::hoje()));
+    painelPendentes->setText(QStringLiteral("Chamadas pendentes: %1").arg(n));
 }
 
 void Tfrmprincipal::FormActivate()

@@ -40,6 +40,8 @@ public:
     /// Shown only when the connection sees every church's rows (an installation
     /// without an account per church).
     QLabel* painelIsolamento;
+    /// "Chamadas pendentes: N" for this Sabbath, to users whose level opens the roll call.
+    QLabel* painelPendentes;
     QTimer* tempoc_agora;
     /// The timer's tag: the checks run once it is 1 (set by activation).
     int tagTempo = 0;
@@ -53,6 +55,9 @@ public:
     /// Fills the sign-in panels from the session and the open connection.
     /// servidor: the entry in use ("Servidor 3 (hospedagem)"); versao: the label shown.
     void mostraSessao(const QString& servidor, const QString& versao, bool isolada = true);
+    /// Counts the classes whose roll call of this Sabbath is still pending
+    /// (one exchange), when the user's level opens the roll call.
+    void mostraPendentes();
 
     /// The photo routines other windows reach through the main window.
     void ExibeFoto(const Consulta& consulta, const QString& coluna, QuadroFoto* imagem);

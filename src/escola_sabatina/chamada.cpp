@@ -385,6 +385,12 @@ void Tfrmchamadacompleta::FormShow()
         m_codigosClasse << c.codigo;
     }
     ComboBox1->setCurrentIndex(m_codigosClasse.isEmpty() ? -1 : 0);
+    if (!m_carregado && !classeInicial.isEmpty()) {
+        ComboBox1->setCurrentIndex(static_cast<int>(m_codigosClasse.indexOf(classeInicial)));
+        for (size_t i = 0; i < m_trimestres.size(); ++i)
+            if (m_trimestres[i].primeiro <= sabadoInicial && sabadoInicial <= m_trimestres[i].ultimo)
+                ComboBox2->setCurrentIndex(int(i));
+    }
     // Shown again while loaded: the lists name what the grids hold.
     if (m_carregado) {
         ComboBox1->setCurrentIndex(m_indiceClasse);
@@ -694,6 +700,16 @@ void Tfrmchamadacompleta::reject()
 void abreChamada(QWidget* pai)
 {
     Tfrmchamadacompleta janela(pai);
+    frmchamadacompleta = &janela;
+    executaModal(&janela);
+    frmchamadacompleta = nullptr;
+}
+
+void abreChamadaEm(QWidget* pai, const QString& classe, const QDate& sabado)
+{
+    Tfrmchamadacompleta janela(pai);
+    janela.classeInicial = classe;
+    janela.sabadoInicial = sabado;
     frmchamadacompleta = &janela;
     executaModal(&janela);
     frmchamadacompleta = nullptr;

@@ -119,6 +119,10 @@ public:
     bool gravado() const { return m_gravado; }
     /// A mark or an answer changed since loading or saving.
     bool alterado() const { return m_alterado; }
+    /// Chosen when the window is shown: the class of this code and the
+    /// quarter of this Sabbath (the list of pending roll calls opens it so).
+    QString classeInicial;
+    QDate sabadoInicial;
 
 protected:
     void FormShow() override;
@@ -161,3 +165,5 @@ extern Tfrmchamadacompleta* frmchamadacompleta;
 
 /// "Chamada - Apontamentos": the roll call, modal.
 void abreChamada(QWidget* pai);
+/// The roll call, modal, on a class and the quarter of a Sabbath.
+void abreChamadaEm(QWidget* pai, const QString& classe, const QDate& sabado);

@@ -1,0 +1,221 @@
+// Following the roll call through: the classes whose roll call of a Sabbath
+// was never saved, and the students absent Sabbath after Sabbath with the
+// message each teacher gets.
+#include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "escola_sabatina/ausentes.h"
+#include "escola_sabatina/chamada.h"
+#include "escola_sabatina/pendentes.h"
+#include "support/apoio.h"
+#include "support/fixture.h"
+#include "support/impressos.h"
+#include "support/mensageiro_teste.h"
+#include "widgets/grade_codigo.h"
+
+namespace {
+
+QStringList coluna(const GradeCodigo* g, int c)
+{
+    QStringList r;
+    for (int l = 0; l < g->modelo()->rowCount(); ++l)
+        r << g->modelo()->texto(l, c);
+    return r;
+}
+
+class Pendentes : public TesteBanco {
+protected:
+    void SetUp() override
+    {
+        TesteBanco::SetUp();
+        banco::executa("INSERT INTO classe (codigo, ativo, igreja, numero, descricao, celular) VALUES "
+                       "(3, 'S', 1, 1, 'MARIA SOUZA', '(44)9923-4504'), (4, 'S', 1, 2, 'JOSÉ PEREIRA', ''), "
+                       "(5, 'S', 1, 3, 'JOVENS', ''), (6, 'N', 1, 4, 'ANTIGA', ''), "
+                       "(8, 'S', 2, 1, 'DE OUTRA IGREJA', '(44)9000-0000')");
+        banco::executa("INSERT INTO membro (codigo, nome, igreja, classe) VALUES (10, 'ANA', 1, 3), (11, 'BIA', 1, 4), "
+                       "(20, 'EVA', 2, 8)");
+        // A Sunday: the Sabbath of the list is the day before.
+        relogio::define(QDateTime(QDate(2026, 12, 27), QTime(9, 0)));
+    }
+};
+
+TEST_F(Pendentes, SavedClassesLeaveTheListOpenedOnesStayAndOtherChurchesNeverShow)
+{
+    const QDate sabado(2026, 12, 26);
+    EXPECT_EQ(sabadoDe(QDate(2026, 12, 27)), sabado);
+    EXPECT_EQ(sabadoDe(sabado), sabado);
+    EXPECT_EQ(sabadoDe(QDate(2026, 12, 25)), QDate(2026, 12, 19));
+
+    // JOSÉ's class saved for the Sabbath with a mark; MARIA's class only
+    // opened (read, never saved); JOVENS saved without any change, for the
+    // Sabbath before: still pending on this one.
+    ChamadaLida jose = leChamada("4", { sabado });
+    ASSERT_TRUE(gravaChamada("1", "4", { sabado }, 0, { { "11", 0, "P" } }, {}, jose));
+    ChamadaLida maria = leChamada("3", { sabado });
+    ChamadaLida jovens = leChamada("5", { sabado.addDays(-7) });
+    ASSERT_TRUE(gravaChamada("1", "5", { sabado.addDays(-7) }, 0, {}, {}, jovens));
+    EXPECT_EQ(banco::linhas("select classe, dtchamada, usuario, momento from chamada_gravada order by classe"),
+        QStringList({ "4|2026-12-26|3|2026-12-27 09:00:00", "5|2026-12-19|3|2026-12-27 09:00:00" }));
+
+    Tfrmchamadaspendentes j;
+    const unsigned long long idas = data10->mysqldata.idas();
+    j.show();
+    tela::processa();
+    EXPECT_EQ(data10->mysqldata.idas() - idas, 1u) << "one exchange";
+    EXPECT_EQ(j.ComboBox1->currentText(), "26/12/2026");
+    EXPECT_EQ(j.windowTitle(), "Chamadas Pendentes (2)");
+    EXPECT_EQ(coluna(j.NextGrid1, 2), QStringList({ "MARIA SOUZA", "JOVENS" }));
+    EXPECT_EQ(coluna(j.NextGrid1, 3), QStringList({ "(44)9923-4504", "" }));
+    EXPECT_EQ(coluna(j.NextGrid1, 4), QStringList({ "nunca", "19/12/2026" }));
+    EXPECT_EQ(contaChamadasPendentes("1", sabado), 2);
+
+    // Church 2 sees its own class only, through its own account too.
+    EXPECT_EQ(contaChamadasPendentes("2", sabado), 1);
+    banco::conectaComoIgreja("1");
+    sessao().codigreja = "1";
+    j.carrega();
+    EXPECT_EQ(coluna(j.NextGrid1, 0), QStringList({ "3", "5" }));
+
+    // Double click opens the roll call on that class and quarter; saving it
+    // there takes the class off the list.
+    tela::quandoAbrir<Tfrmchamadacompleta>("frmchamadacompleta", [](Tfrmchamadacompleta* c) {
+        EXPECT_EQ(c->ComboBox1->currentText(), "001 MARIA SOUZA");
+        EXPECT_EQ(c->primeiroSabado(), QDate(2026, 10, 3));
+        c->BitBtn1->click();
+        c->BitBtn2->click();
+        c->close();
+    });
+    j.NextGrid1DblClick(0, 0);
+    EXPECT_EQ(coluna(j.NextGrid1, 0), QStringList({ "5" }));
+    EXPECT_EQ(j.windowTitle(), "Chamadas Pendentes (1)");
+}
+
+class Ausentes : public TesteBanco {
+protected:
+    void SetUp() override
+    {
+        TesteBanco::SetUp();
+        MensageiroTeste::ajustes() = {};
+        MensageiroTeste::instala();
+        banco::executa("INSERT INTO classe (codigo, ativo, igreja, numero, descricao, celular) VALUES "
+                       "(3, 'S', 1, 1, 'MARIA SOUZA', '(44)9923-4504'), (4, 'S', 1, 2, 'JOSÉ PEREIRA', ''), "
+                       "(8, 'S', 2, 1, 'DE OUTRA IGREJA', '(44)9000-0000')");
+        banco::executa("INSERT INTO familia (codigo, igreja, descricao, telefone) VALUES (1, 1, 'F', '(44)3222-2020')");
+        banco::executa("INSERT INTO membro (codigo, nome, igreja, classe, familia, celular) VALUES "
+                       "(10, 'ANA LIMA', 1, 3, 0, '(44)9911-0001'), (11, 'BRUNO COSTA', 1, 3, 0, '(44)9911-0002'), "
+                       "(12, 'CARLA DIAS', 1, 3, 1, '(44)9923-4505'), (13, 'DAVI', 1, 3, 0, ''), "
+                       "(14, 'EDU', 1, 3, 0, ''), (15, 'FABIO', 1, 4, 0, '(44)9911-0005'), "
+                       "(20, 'ESTRANHO', 2, 8, 0, '(44)9111-1111')");
+        // Marks per opened Sabbath (03, 10, 17, 24 and 31 of January):
+        //   ANA    F F F P      the presence is the last: not absent
+        //   BRUNO  F F J F      the justified absence ends the run: one
+        //   CARLA  P F F F (P)  three up to the 24th; the 31st comes after
+        //   DAVI   . . F F      joined on the 17th: two, with no phones
+        //   EDU    . . . F      joined on the 24th: one
+        //   FABIO  . . F F      two, in a class whose teacher has no mobile
+        //   church 2's student is absent on every Sabbath.
+        const char* marcas[][6] = {
+            { "10", "F", "F", "F", "P", "" },
+            { "11", "F", "F", "J", "F", "" },
+            { "12", "P", "F", "F", "F", "P" },
+            { "13", "", "", "F", "F", "" },
+            { "14", "", "", "", "F", "" },
+            { "15", "", "", "F", "F", "" },
+            { "20", "F", "F", "F", "F", "F" },
+        };
+        const QDate primeiro(2026, 1, 3);
+        for (const auto& linha : marcas)
+            for (int k = 0; k < 5; ++k) {
+                if (QString(linha[k + 1]).isEmpty())
+                    continue;
+                const QString aluno = linha[0];
+                const bool outra = aluno == "20";
+                const QString classe = outra ? "8" : aluno == "15" ? "4" : "3";
+                banco::insere("lista_es",
+                    { { "dtchama", primeiro.addDays(7 * k).toString("yyyy-MM-dd") }, { "aluno", aluno },
+                        { "presenca", linha[k + 1] }, { "classe", classe }, { "igreja", outra ? "2" : "1" } });
+            }
+        relogio::define(QDateTime(QDate(2026, 1, 24), QTime(12, 0)));
+    }
+    void TearDown() override
+    {
+        MensageiroTeste::instala(false);
+        TesteBanco::TearDown();
+    }
+};
+
+TEST_F(Ausentes, RunsOfOpenedSabbathsBrokenByPresenceOrJustificationAndCountedFromJoining)
+{
+    const auto lidas = ausentes::leAusentes("1", QDate(2026, 1, 24), 2);
+    ASSERT_EQ(lidas.size(), 2u);
+    QStringList vistos;
+    for (const auto& c : lidas)
+        for (const auto& a : c.alunos)
+            vistos << c.descricao + ": " + a.nome + " " + QString::number(a.faltas) + " " + a.desde.toString("dd/MM")
+                    + " " + a.ultima.toString("dd/MM");
+    EXPECT_EQ(vistos,
+        QStringList({ "MARIA SOUZA: CARLA DIAS 3 10/01 03/01", "MARIA SOUZA: DAVI 2 17/01 ",
+            "JOSÉ PEREIRA: FABIO 2 17/01 " }));
+
+    // The letter-for-letter message: first names, Sabbaths missed, local
+    // numbers in brackets, empty brackets without any.
+    EXPECT_EQ(ausentes::mensagem(lidas[0], QDate(2026, 1, 24), 2),
+        "Professor Maria Souza, Sáb. 24/01 Ausentes há 2 sábados ou mais: CARLA - 3 sáb. (9923-4505 - 3222-2020), "
+        "DAVI - 2 sáb. ()");
+
+    // A longer run asked for, an earlier Sabbath chosen, another church.
+    const auto tres = ausentes::leAusentes("1", QDate(2026, 1, 24), 3);
+    ASSERT_EQ(tres.size(), 1u);
+    EXPECT_EQ(tres[0].alunos.size(), 1u);
+    const auto dia10 = ausentes::leAusentes("1", QDate(2026, 1, 10), 2);
+    ASSERT_EQ(dia10.size(), 1u);
+    ASSERT_EQ(dia10[0].alunos.size(), 2u);
+    EXPECT_EQ(dia10[0].alunos[0].nome + "," + dia10[0].alunos[1].nome, "ANA LIMA,BRUNO COSTA");
+    const auto outra = ausentes::leAusentes("2", QDate(2026, 1, 24), 2);
+    ASSERT_EQ(outra.size(), 1u);
+    EXPECT_EQ(outra[0].alunos.at(0).nome, "ESTRANHO");
+}
+
+TEST_F(Ausentes, EachTeacherGetsOneMessageWithItsStatusAndTheListPrints)
+{
+    Tfrmausentes j(nullptr);
+    const unsigned long long idas = data10->mysqldata.idas();
+    j.show();
+    tela::processa();
+    EXPECT_EQ(data10->mysqldata.idas() - idas, 1u) << "one exchange";
+    EXPECT_EQ(j.SpinEdit1->value(), 2);
+    EXPECT_EQ(coluna(j.NextGrid1, 2), QStringList({ "CARLA DIAS", "DAVI", "FABIO" }));
+    EXPECT_EQ(coluna(j.NextGrid2, 3), QStringList({ "Não enviada", "Sem celular" }));
+
+    MensageiroTeste* cliente = MensageiroTeste::ultimo();
+    ASSERT_NE(cliente, nullptr);
+    j.BitBtn2->click();
+    ASSERT_EQ(cliente->enviadas.size(), 1u) << "the teacher without a mobile gets none";
+    EXPECT_EQ(cliente->enviadas[0].first, "(44)9923-4504");
+    EXPECT_EQ(cliente->enviadas[0].second, j.NextGrid2->modelo()->texto(0, 2));
+    EXPECT_EQ(coluna(j.NextGrid2, 3), QStringList({ "Enviando", "Sem celular" }));
+    cliente->informa(cliente->enviadas[0].second, ClienteMensagens::Status::Entregue);
+    EXPECT_EQ(coluna(j.NextGrid2, 3), QStringList({ "Entregue", "Sem celular" }));
+
+    // The printed list: the same students, class by class, with the count.
+    RelatorioAusentes r;
+    r.preencheCabecalho();
+    ASSERT_TRUE(r.prepara());
+    EXPECT_EQ(apoio::impressos(r, "nome"), QStringList({ "CARLA DIAS", "DAVI", "FABIO" }));
+    EXPECT_EQ(apoio::impressos(r, "dclasse"), QStringList({ "MARIA SOUZA", "JOSÉ PEREIRA" }));
+}
+
+TEST_F(Ausentes, AClientThatCannotStartLeavesEveryMessageUnsent)
+{
+    MensageiroTeste::ajustes().falhaAoIniciar = true;
+    Tfrmausentes j(nullptr);
+    j.show();
+    tela::processa();
+    j.BitBtn2->click();
+    EXPECT_EQ(roteiro().textos().back(), "O programa de mensagens não está disponível");
+    EXPECT_TRUE(MensageiroTeste::ultimo()->enviadas.empty());
+    EXPECT_EQ(coluna(j.NextGrid2, 3), QStringList({ "Sem cliente", "Sem celular" }));
+}
+
+} // namespace
