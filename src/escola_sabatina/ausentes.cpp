@@ -154,8 +154,8 @@ RelatorioAusentes::RelatorioAusentes()
             { "Últ. Presença", "ultima", 100, centro },
         },
         detalhe);
-    bandaSumario(24).figura(0, 6, 400, rel::conta(), QStringLiteral("Total de Alunos Ausentes = "),
-        rel::fonteTexto(13, true));
+    bandaSumario(24).figura(
+        0, 6, 400, rel::conta(), QStringLiteral("Total de Alunos Ausentes = "), rel::fonteTexto(13, true));
 }
 
 using namespace ausentes;
@@ -196,9 +196,9 @@ Tfrmausentes::Tfrmausentes(ClienteMensagens* cliente, QWidget* parent)
         { QStringLiteral("Faltas|Desde"), 85, centro }, { QStringLiteral("Última|Presença"), 85, centro } });
     NextGrid1->defineColunasFixas(2);
     NextGrid2 = cria<GradeCodigo>(this, QStringLiteral("NextGrid2"));
-    NextGrid2->defineColunas({ { QStringLiteral("Mensagem|Professor"), 190 },
-        { QStringLiteral("Mensagem|Celular"), 110 }, { QStringLiteral("Mensagem|Texto"), 520 },
-        { QStringLiteral("Mensagem|Situação"), 110, centro } });
+    NextGrid2->defineColunas(
+        { { QStringLiteral("Mensagem|Professor"), 190 }, { QStringLiteral("Mensagem|Celular"), 110 },
+            { QStringLiteral("Mensagem|Texto"), 520 }, { QStringLiteral("Mensagem|Situação"), 110, centro } });
     NextGrid2->defineColunasFixas(2);
 
     BitBtn2 = cria<QPushButton>(this, QStringLiteral("BitBtn2"), QStringLiteral("&Enviar Mensagens"));
@@ -261,7 +261,7 @@ void Tfrmausentes::BitBtn1Click()
                 dataTexto(a.desde), a.ultima.isValid() ? dataTexto(a.ultima) : QString() });
         mensagens.push_back({ c.descricao, c.celular, mensagem(c, m_sabadoListado, m_minimoListado),
             c.celular.isEmpty() || sonumeros(c.celular).isEmpty() ? QStringLiteral("Sem celular")
-                                                                   : QStringLiteral("Não enviada") });
+                                                                  : QStringLiteral("Não enviada") });
     }
     NextGrid1->modelo()->defineLinhas(alunos);
     NextGrid2->modelo()->defineLinhas(mensagens);

@@ -98,6 +98,7 @@ public:
     QPushButton* BitBtn3; ///< "&Alunos"
     QPushButton* BitBtn4; ///< "Resumo Geral"
     QPushButton* BitBtn5; ///< "&Sair"
+    QPushButton* BitBtn6; ///< "&Gráfico": the loaded class per Sabbath and over eight quarters
     GradeCodigo* NextGrid1; ///< attendance
     GradeCodigo* NextGrid2; ///< activity answers
 
@@ -105,6 +106,7 @@ public:
     void BitBtn2Click();
     void BitBtn3Click();
     void BitBtn4Click();
+    void BitBtn6Click();
     void NextGrid1DblClick(int linha, int coluna);
     void NextGrid1KeyPress(int linha, int coluna, const QString& texto);
     void NextGrid2DblClick(int linha, int coluna);

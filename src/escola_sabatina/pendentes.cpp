@@ -115,10 +115,8 @@ Tfrmchamadaspendentes::Tfrmchamadaspendentes(QWidget* parent)
     NextGrid1->defineSelecaoLinhas(true);
     constexpr auto centro = Qt::AlignHCenter | Qt::AlignVCenter;
     NextGrid1->defineColunas({ { QStringLiteral("Classe|Código"), 50, centro },
-        { QStringLiteral("Classe|Número"), 55, centro },
-        { QStringLiteral("Classe|Classe / Professor"), 300 },
-        { QStringLiteral("Professor|Celular"), 130 },
-        { QStringLiteral("Última Chamada|Gravada"), 110, centro } });
+        { QStringLiteral("Classe|Número"), 55, centro }, { QStringLiteral("Classe|Classe / Professor"), 300 },
+        { QStringLiteral("Professor|Celular"), 130 }, { QStringLiteral("Última Chamada|Gravada"), 110, centro } });
     NextGrid1->defineColunasFixas(2);
 
     BitBtn1 = cria<QPushButton>(this, QStringLiteral("BitBtn1"), QStringLiteral("&Abrir Chamada"));

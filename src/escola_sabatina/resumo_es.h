@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QDate>
 #include <QString>
 
@@ -39,9 +41,17 @@ public:
     QLabel* Label1; ///< "Membros não Matriculados = N"
     GradeCodigo* NextGrid1;
     QPushButton* BitBtn1; ///< "&Sair"
+    QPushButton* BitBtn2; ///< "&Gráfico"
+
+    /// The attendance chart of what the grid shows.
+    void BitBtn2Click();
 
 protected:
     void FormShow() override;
+
+private:
+    std::vector<QDate> m_sabados;
+    int m_perguntas = 0;
 };
 
 extern TfrmResumoES* frmResumoES;

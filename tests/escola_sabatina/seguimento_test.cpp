@@ -2,12 +2,16 @@
 // was never saved, and the students absent Sabbath after Sabbath with the
 // message each teacher gets.
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 
 #include "escola_sabatina/ausentes.h"
 #include "escola_sabatina/chamada.h"
+#include "escola_sabatina/grafico.h"
 #include "escola_sabatina/pendentes.h"
+#include "escola_sabatina/resumo_es.h"
 #include "support/apoio.h"
 #include "support/fixture.h"
 #include "support/impressos.h"
@@ -155,8 +159,8 @@ TEST_F(Ausentes, RunsOfOpenedSabbathsBrokenByPresenceOrJustificationAndCountedFr
             vistos << c.descricao + ": " + a.nome + " " + QString::number(a.faltas) + " " + a.desde.toString("dd/MM")
                     + " " + a.ultima.toString("dd/MM");
     EXPECT_EQ(vistos,
-        QStringList({ "MARIA SOUZA: CARLA DIAS 3 10/01 03/01", "MARIA SOUZA: DAVI 2 17/01 ",
-            "JOSÉ PEREIRA: FABIO 2 17/01 " }));
+        QStringList(
+            { "MARIA SOUZA: CARLA DIAS 3 10/01 03/01", "MARIA SOUZA: DAVI 2 17/01 ", "JOSÉ PEREIRA: FABIO 2 17/01 " }));
 
     // The letter-for-letter message: first names, Sabbaths missed, local
     // numbers in brackets, empty brackets without any.
@@ -216,6 +220,80 @@ TEST_F(Ausentes, AClientThatCannotStartLeavesEveryMessageUnsent)
     EXPECT_EQ(roteiro().textos().back(), "O programa de mensagens não está disponível");
     EXPECT_TRUE(MensageiroTeste::ultimo()->enviadas.empty());
     EXPECT_EQ(coluna(j.NextGrid2, 3), QStringList({ "Sem cliente", "Sem celular" }));
+}
+
+class Graficos : public TesteBanco {
+protected:
+    void SetUp() override
+    {
+        TesteBanco::SetUp();
+        banco::executa("INSERT INTO classe (codigo, igreja, ativo, numero, descricao) VALUES "
+                       "(3, 1, 'S', 1, 'ADULTOS'), (4, 1, 'S', 2, 'JOVENS'), (6, 1, 'S', 3, 'VAZIA')");
+        banco::executa("INSERT INTO membro (codigo, nome, igreja, classe) VALUES (1, 'ANA', 1, 3), (2, 'BIA', 1, 3), "
+                       "(3, 'CAIO', 1, 3), (4, 'DINO', 1, 4), (5, 'EVA', 1, 4)");
+        banco::executa("INSERT INTO chamada (aluno, dtchamada, presenca) VALUES (1, '2015-04-04', 'P'), "
+                       "(2, '2015-04-04', 'P'), (3, '2015-04-04', 'F'), (4, '2015-04-04', 'P'), "
+                       "(1, '2015-04-11', 'P'), (4, '2015-04-11', 'J'), (5, '2015-04-11', 'P')");
+        relogio::define(QDateTime(QDate(2015, 4, 12), QTime(9, 30)));
+    }
+};
+
+TEST_F(Graficos, TheChartIsGivenTheSummarysPercentagesAndSavesAsPictureAndPdf)
+{
+    Tfrmchamadacompleta chamada;
+    chamada.show();
+    tela::processa();
+    chamada.ComboBox2->setCurrentText("2 Trim. 2015");
+    TfrmResumoES r;
+    r.chamada = &chamada;
+    r.show();
+    tela::processa();
+
+    QTemporaryDir pasta;
+    std::vector<Grafico> vistos;
+    tela::quandoAbrir<Tfrmgrafico>("frmgrafico", [&](Tfrmgrafico* g) {
+        vistos = g->graficos();
+        roteiro().escolheArquivo(pasta.filePath("frequencia"));
+        g->BitBtn2->click();
+        roteiro().escolheArquivo(pasta.filePath("frequencia.pdf"));
+        g->BitBtn3->click();
+        g->close();
+    });
+    r.BitBtn2->click();
+    ASSERT_EQ(vistos.size(), 1u);
+    const Grafico& g = vistos[0];
+    EXPECT_EQ(g.pontos, QStringList({ "04/04", "11/04" }));
+    ASSERT_EQ(g.linhas.size(), 4u) << "three classes and the school";
+    const ModeloGradeCodigo* m = r.NextGrid1->modelo();
+    for (int l = 0; l < 3; ++l)
+        for (int k = 1; k <= 2; ++k)
+            EXPECT_EQ(percentualResumo(qRound64(g.linhas[size_t(l)].valores[size_t(k - 1)] * 3), 300),
+                m->texto(l, colunaResumo(k, 0, 0) + 1))
+                << g.linhas[size_t(l)].nome.toStdString() << " Sabbath " << k;
+    EXPECT_EQ(g.linhas[0].nome, "001 ADULTOS");
+    EXPECT_NEAR(g.linhas[0].valores[0], 200.0 / 3, 1e-9);
+    EXPECT_TRUE(g.linhas[3].destaque);
+    EXPECT_EQ(g.linhas[3].valores, std::vector<double>({ 60.0, 40.0 })) << "3 and 2 of 5 students";
+
+    QFile png(pasta.filePath("frequencia.png"));
+    ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(png.read(4).endsWith("PNG"));
+    QFile pdf(pasta.filePath("frequencia.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
+
+    // A class's own chart: per Sabbath from its grid, per quarter its marks.
+    chamada.ComboBox1->setCurrentIndex(0);
+    chamada.BitBtn1->click();
+    tela::quandoAbrir<Tfrmgrafico>("frmgrafico", [&](Tfrmgrafico* g) {
+        vistos = g->graficos();
+        g->close();
+    });
+    chamada.BitBtn6->click();
+    ASSERT_EQ(vistos.size(), 2u);
+    EXPECT_NEAR(vistos[0].linhas.at(0).valores.at(1), 100.0 / 3, 1e-9);
+    EXPECT_EQ(vistos[1].pontos, QStringList({ "1 Trim. 2015", "2 Trim. 2015" }));
+    EXPECT_EQ(vistos[1].linhas.at(0).valores, std::vector<double>({ 0.0, 75.0 })) << "3 of ADULTOS' 4 marks";
 }
 
 } // namespace
