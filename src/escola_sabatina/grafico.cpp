@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QBarCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QHBoxLayout>
@@ -11,9 +12,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QValueAxis>
-#include <QBarCategoryAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include "data/data10.h"
 #include "data/interacao.h"
@@ -138,8 +138,8 @@ Grafico leFrequenciaTrimestres(const QString& igreja, const QString& classe, con
         if (sabados.empty())
             continue;
         g.pontos << t.item();
-        lidas.push_back(&lote.le(sqlFrequenciaTrimestre(igreja, classe, sabados.front(), sabados.back()),
-            data10->myaux.nome()));
+        lidas.push_back(
+            &lote.le(sqlFrequenciaTrimestre(igreja, classe, sabados.front(), sabados.back()), data10->myaux.nome()));
     }
     lote.envia();
     LinhaGrafico linha { nomeClasse, {}, true };
@@ -147,7 +147,7 @@ Grafico leFrequenciaTrimestres(const QString& igreja, const QString& classe, con
         linha.valores.push_back(c->recordCount() == 0 || c->texto(QStringLiteral("marcas")).toLongLong() == 0
                 ? 0.0
                 : percentual(c->texto(QStringLiteral("presentes")).toLongLong(),
-                      c->texto(QStringLiteral("marcas")).toLongLong()));
+                    c->texto(QStringLiteral("marcas")).toLongLong()));
     g.linhas.push_back(std::move(linha));
     return g;
 }
@@ -215,8 +215,10 @@ void Tfrmgrafico::BitBtn1Click()
         aviso(QStringLiteral("Atenção"), QStringLiteral("Não foi possível imprimir"));
         return;
     }
-    pintaArea(m_area, pintor, impressora.pageLayout().paintRectPixels(impressora.resolution()).translated(
-                                   -impressora.pageLayout().paintRectPixels(impressora.resolution()).topLeft()));
+    pintaArea(m_area, pintor,
+        impressora.pageLayout()
+            .paintRectPixels(impressora.resolution())
+            .translated(-impressora.pageLayout().paintRectPixels(impressora.resolution()).topLeft()));
     pintor.end();
 }
 

@@ -252,5 +252,10 @@ void TfrmResumoES::FormShow()
 
 void TfrmResumoES::BitBtn2Click()
 {
-    abreGrafico(this, { graficoDoResumo(*NextGrid1->modelo(), m_sabados, m_perguntas) });
+    abreGrafico(this, { grafico() });
+}
+
+Grafico TfrmResumoES::grafico() const
+{
+    return graficoDoResumo(*NextGrid1->modelo(), m_sabados, m_perguntas);
 }

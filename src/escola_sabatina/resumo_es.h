@@ -11,6 +11,7 @@ class GradeCodigo;
 class QLabel;
 class QPushButton;
 class Tfrmchamadacompleta;
+struct Grafico;
 
 /// A count typed as an activity answer, as the summary adds it up: "."
 /// thousands separators dropped; anything that is not then a whole number
@@ -43,8 +44,10 @@ public:
     QPushButton* BitBtn1; ///< "&Sair"
     QPushButton* BitBtn2; ///< "&Gráfico"
 
-    /// The attendance chart of what the grid shows.
+    /// Shows the attendance chart of what the grid shows.
     void BitBtn2Click();
+    /// That chart's lines and points.
+    Grafico grafico() const;
 
 protected:
     void FormShow() override;
