@@ -54,9 +54,10 @@ void populaBanco()
                    "SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9) b, "
                    "(SELECT 0 k UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 UNION "
                    "SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9) c");
-    banco::executa(QStringLiteral("INSERT INTO classe (codigo, ativo, igreja, numero, descricao, celular) SELECT k + 2, "
-                                  "'S', 1, k + 1, CONCAT('PROFESSOR ', k + 1), '(44)9900-0000' FROM bench_n WHERE k < %1")
-                       .arg(kClasses));
+    banco::executa(
+        QStringLiteral("INSERT INTO classe (codigo, ativo, igreja, numero, descricao, celular) SELECT k + 2, "
+                       "'S', 1, k + 1, CONCAT('PROFESSOR ', k + 1), '(44)9900-0000' FROM bench_n WHERE k < %1")
+            .arg(kClasses));
     banco::executa(QStringLiteral("INSERT INTO membro (codigo, ativo, igreja, classe, nome, celular) SELECT k + 1, "
                                   "'S', 1, 2 + k DIV %1, CONCAT('ALUNO ', k + 1), '(44)9800-0000' FROM bench_n "
                                   "WHERE k < %2")

@@ -48,26 +48,30 @@ QString sqlAusentes(const QString& igreja, const QDate& sabado, int minimo)
 {
     const QString ig = aspas(igreja);
     const QString dia = diaSql(sabado);
-    // Per student and class: the last Sabbath that ended a run (present or
-    // justified) and the last presence; then the absences after that end.
-    return "SELECT m.codigo AS aluno,m.nome,m.celular,COALESCE(f.telefone,'') AS telefone,c.codigo AS classe,"
-           "c.numero,c.descricao AS dclasse,c.celular AS celularclasse,COUNT(DISTINCT l.dtchama) AS faltas,"
-           "DATE_FORMAT(MIN(l.dtchama),'%d/%m/%Y') AS desde,COALESCE(DATE_FORMAT(q.ultima,'%d/%m/%Y'),'') AS ultima"
-           " FROM membro m JOIN classe c ON c.codigo=m.classe AND c.igreja="
-        + ig + " AND c.ativo=" + aspas(QStringLiteral("S"))
-        + " LEFT JOIN familia f ON f.codigo=m.familia"
-          " JOIN (SELECT l.aluno,l.classe,MAX(CASE WHEN l.presenca<>'F' THEN l.dtchama END) AS quebra,"
-          "MAX(CASE WHEN l.presenca='P' THEN l.dtchama END) AS ultima FROM lista_es l WHERE l.igreja="
-        + ig + " AND l.dtchama<=" + dia
-        + " GROUP BY l.aluno,l.classe) q ON q.aluno=m.codigo AND q.classe=m.classe"
-          " JOIN lista_es l ON l.aluno=m.codigo AND l.classe=m.classe AND l.igreja="
-        + ig + " AND l.dtchama<=" + dia
-        + " AND l.presenca='F' AND (q.quebra IS NULL OR l.dtchama>q.quebra)"
-          " WHERE m.igreja="
-        + ig + " AND m.ativo=" + aspas(QStringLiteral("S")) + " AND m.classe<>" + aspas(QStringLiteral("1"))
-        + " GROUP BY m.codigo,m.nome,m.celular,f.telefone,c.codigo,c.numero,c.descricao,c.celular,q.ultima"
+    // Per student, walking back from the Sabbath along the student's rows:
+    // the last one that ended a run (present or justified, in any class) and
+    // the last presence; then the class's absences after that end. DISTINCT
+    // keeps the students apart as a table of their own, so each walk runs
+    // once per student and not once per row joined to it.
+    const auto ultimo = [&](const QString& condicao) {
+        return "(SELECT l.dtchama FROM lista_es l WHERE l.aluno=m.codigo AND l.igreja=" + ig + " AND l.dtchama<=" + dia
+            + " AND " + condicao + " ORDER BY l.dtchama DESC LIMIT 1)";
+    };
+    return "SELECT a.aluno,a.nome,a.celular,a.telefone,a.classe,a.numero,a.dclasse,a.celularclasse,"
+           "COUNT(DISTINCT l.dtchama) AS faltas,DATE_FORMAT(MIN(l.dtchama),'%d/%m/%Y') AS desde,"
+           "COALESCE(DATE_FORMAT(a.ultima,'%d/%m/%Y'),'') AS ultima"
+           " FROM (SELECT DISTINCT m.codigo AS aluno,m.nome,m.celular,COALESCE(f.telefone,'') AS telefone,c.codigo AS "
+           "classe,"
+           "c.numero,c.descricao AS dclasse,c.celular AS celularclasse,"
+        + ultimo(QStringLiteral("l.presenca<>'F'")) + " AS quebra," + ultimo(QStringLiteral("l.presenca='P'"))
+        + " AS ultima FROM membro m JOIN classe c ON c.codigo=m.classe AND c.igreja=" + ig + " AND c.ativo="
+        + aspas(QStringLiteral("S")) + " LEFT JOIN familia f ON f.codigo=m.familia WHERE m.igreja=" + ig
+        + " AND m.ativo=" + aspas(QStringLiteral("S")) + " AND m.classe<>" + aspas(QStringLiteral("1"))
+        + ") a JOIN lista_es l ON l.aluno=a.aluno AND l.classe=a.classe AND l.igreja=" + ig + " AND l.dtchama<=" + dia
+        + " AND l.presenca='F' AND (a.quebra IS NULL OR l.dtchama>a.quebra)"
+          " GROUP BY a.aluno,a.nome,a.celular,a.telefone,a.classe,a.numero,a.dclasse,a.celularclasse,a.ultima"
           " HAVING COUNT(DISTINCT l.dtchama)>="
-        + QString::number(minimo) + " ORDER BY c.numero,c.codigo,m.nome";
+        + QString::number(minimo) + " ORDER BY a.numero,a.classe,a.nome";
 }
 
 std::vector<Classe> leAusentes(const QString& igreja, const QDate& sabado, int minimo)
