@@ -194,15 +194,14 @@ Tfrmausentes::Tfrmausentes(ClienteMensagens* cliente, QWidget* parent)
     constexpr auto centro = Qt::AlignHCenter | Qt::AlignVCenter;
     NextGrid1 = cria<GradeCodigo>(this, QStringLiteral("NextGrid1"));
     NextGrid1->defineNumeracaoVisivel(true);
-    NextGrid1->defineColunas({ { QStringLiteral("Classe|Professor"), 190 }, { QStringLiteral("Classe|Celular"), 110 },
-        { QStringLiteral("Aluno|Nome"), 230 }, { QStringLiteral("Aluno|Celular"), 110 },
-        { QStringLiteral("Aluno|Telefone"), 110 }, { QStringLiteral("Faltas|Sábados"), 60, centro },
+    NextGrid1->defineColunas({ { QStringLiteral("Classe|Professor"), 170 }, { QStringLiteral("Classe|Celular"), 105 },
+        { QStringLiteral("Aluno|Nome"), 200 }, { QStringLiteral("Aluno|Celular"), 105 },
+        { QStringLiteral("Aluno|Telefone"), 105 }, { QStringLiteral("Faltas|Sábados"), 60, centro },
         { QStringLiteral("Faltas|Desde"), 85, centro }, { QStringLiteral("Última|Presença"), 85, centro } });
     NextGrid1->defineColunasFixas(2);
     NextGrid2 = cria<GradeCodigo>(this, QStringLiteral("NextGrid2"));
-    NextGrid2->defineColunas(
-        { { QStringLiteral("Mensagem|Professor"), 190 }, { QStringLiteral("Mensagem|Celular"), 110 },
-            { QStringLiteral("Mensagem|Texto"), 520 }, { QStringLiteral("Mensagem|Situação"), 110, centro } });
+    NextGrid2->defineColunas({ { QStringLiteral("Professor|Nome"), 170 }, { QStringLiteral("Professor|Celular"), 110 },
+        { QStringLiteral("Mensagem|Texto"), 540 }, { QStringLiteral("Mensagem|Situação"), 110, centro } });
     NextGrid2->defineColunasFixas(2);
 
     BitBtn2 = cria<QPushButton>(this, QStringLiteral("BitBtn2"), QStringLiteral("&Enviar Mensagens"));
@@ -313,9 +312,7 @@ void Tfrmausentes::BitBtn3Click()
     if (m_classes.empty())
         return;
     RelatorioAusentes relatorio;
-    relatorio.preencheCabecalho(QStringLiteral("Alunos Ausentes - Sábado %1 - %2 sábados seguidos ou mais")
-                                    .arg(dataTexto(m_sabadoListado))
-                                    .arg(m_minimoListado));
+    relatorio.preencheCabecalho(QStringLiteral("Alunos Ausentes até ") + dataTexto(m_sabadoListado));
     relatorio.visualiza(this);
 }
 

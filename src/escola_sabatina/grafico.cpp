@@ -132,22 +132,24 @@ Grafico leFrequenciaTrimestres(const QString& igreja, const QString& classe, con
     Grafico g { nomeClasse + QStringLiteral(" - Frequência por Trimestre (%)"), {}, {} };
     data10->c_agora();
     Lote lote(data10->mysqldata);
-    std::vector<Consulta*> lidas;
+    std::vector<std::pair<QString, Consulta*>> lidas;
     for (const TrimestreChamada& t : trimestres) {
         const std::vector<QDate> sabados = t.sabadosAte(hoje);
         if (sabados.empty())
             continue;
-        g.pontos << t.item();
-        lidas.push_back(
+        lidas.emplace_back(t.numero + QStringLiteral("T/") + t.ano.right(2),
             &lote.le(sqlFrequenciaTrimestre(igreja, classe, sabados.front(), sabados.back()), data10->myaux.nome()));
     }
     lote.envia();
+    // A quarter without any roll call has no attendance to show.
     LinhaGrafico linha { nomeClasse, {}, true };
-    for (Consulta* c : lidas)
-        linha.valores.push_back(c->recordCount() == 0 || c->texto(QStringLiteral("marcas")).toLongLong() == 0
-                ? 0.0
-                : percentual(c->texto(QStringLiteral("presentes")).toLongLong(),
-                    c->texto(QStringLiteral("marcas")).toLongLong()));
+    for (const auto& [ponto, c] : lidas) {
+        const long long marcas = c->recordCount() > 0 ? c->texto(QStringLiteral("marcas")).toLongLong() : 0;
+        if (marcas == 0)
+            continue;
+        g.pontos << ponto;
+        linha.valores.push_back(percentual(c->texto(QStringLiteral("presentes")).toLongLong(), marcas));
+    }
     g.linhas.push_back(std::move(linha));
     return g;
 }

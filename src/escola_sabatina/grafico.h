@@ -40,7 +40,8 @@ Grafico graficoDaChamada(const QString& classe, const ModeloGradeCodigo& presenc
 /// A class's "P" marks and all its marks between two Sabbaths (`presentes`, `marcas`).
 QString sqlFrequenciaTrimestre(const QString& igreja, const QString& classe, const QDate& de, const QDate& ate);
 /// The class's attendance in each quarter given (its Sabbaths up to hoje):
-/// "P" marks over all marks of its students. One exchange.
+/// "P" marks over all marks of its students; a quarter without marks is left
+/// out. The points read "1T/26". One exchange.
 Grafico leFrequenciaTrimestres(const QString& igreja, const QString& classe, const QString& nomeClasse,
     const std::vector<TrimestreChamada>& trimestres, const QDate& hoje);
 

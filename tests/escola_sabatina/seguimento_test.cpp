@@ -292,8 +292,8 @@ TEST_F(Graficos, TheChartIsGivenTheSummarysPercentagesAndSavesAsPictureAndPdf)
     chamada.BitBtn6->click();
     ASSERT_EQ(vistos.size(), 2u);
     EXPECT_NEAR(vistos[0].linhas.at(0).valores.at(1), 100.0 / 3, 1e-9);
-    EXPECT_EQ(vistos[1].pontos, QStringList({ "1 Trim. 2015", "2 Trim. 2015" }));
-    EXPECT_EQ(vistos[1].linhas.at(0).valores, std::vector<double>({ 0.0, 75.0 })) << "3 of ADULTOS' 4 marks";
+    EXPECT_EQ(vistos[1].pontos, QStringList({ "2T/15" })) << "1 Trim. 2015 has no marks";
+    EXPECT_EQ(vistos[1].linhas.at(0).valores, std::vector<double>({ 75.0 })) << "3 of ADULTOS' 4 marks";
 }
 
 } // namespace
