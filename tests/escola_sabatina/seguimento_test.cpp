@@ -3,10 +3,14 @@
 // message each teacher gets.
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
+#include "app/menu.h"
+#include "app/principal.h"
 #include "escola_sabatina/ausentes.h"
 #include "escola_sabatina/chamada.h"
 #include "escola_sabatina/grafico.h"
@@ -93,6 +97,24 @@ TEST_F(Pendentes, SavedClassesLeaveTheListOpenedOnesStayAndOtherChurchesNeverSho
     j.NextGrid1DblClick(0, 0);
     EXPECT_EQ(coluna(j.NextGrid1, 0), QStringList({ "5" }));
     EXPECT_EQ(j.windowTitle(), "Chamadas Pendentes (1)");
+}
+
+TEST_F(Pendentes, TheStatusBarCountsThisSabbathOnlyForWhoOpensTheRollCall)
+{
+    Tfrmprincipal p;
+    somemenu(p.MainMenu1);
+    aplicaNivel(p.MainMenu1, "2*2.2*");
+    const unsigned long long idas = data10->mysqldata.idas();
+    p.mostraPendentes();
+    EXPECT_EQ(data10->mysqldata.idas() - idas, 1u);
+    EXPECT_FALSE(p.painelPendentes->isHidden());
+    EXPECT_EQ(p.painelPendentes->text(), "Chamadas pendentes: 3");
+
+    somemenu(p.MainMenu1);
+    aplicaNivel(p.MainMenu1, "2*2.0*");
+    p.mostraPendentes();
+    EXPECT_TRUE(p.painelPendentes->isHidden()) << "a level without the roll call";
+    EXPECT_EQ(data10->mysqldata.idas() - idas, 1u) << "and nothing read for it";
 }
 
 class Ausentes : public TesteBanco {
