@@ -868,6 +868,16 @@ SELECT c.codigo, s.dt, MOD(c.codigo + s.k, 3) + 1, MOD(c.codigo * s.k, 2), MOD(s
                 UNION SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9 UNION SELECT 10 UNION SELECT 11) n) s
  WHERE c.igreja = 1 AND c.ativo = 'S' AND c.codigo IN (2, 3, 4);
 
+-- As chamadas gravadas desses sábados: todas as classes ativas da igreja 1,
+-- menos a de JOVENS em 05/12/2026, que ficou pendente.
+INSERT INTO chamada_gravada (igreja, classe, dtchamada, usuario, momento)
+SELECT 1, c.codigo, s.dt, 1, CONCAT(s.dt, ' 12:00:00')
+  FROM classe c,
+       (SELECT DATE_ADD('2026-09-19', INTERVAL 7 * n.k DAY) AS dt
+          FROM (SELECT 0 k UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5
+                UNION SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9 UNION SELECT 10 UNION SELECT 11) n) s
+ WHERE c.igreja = 1 AND c.ativo = 'S' AND c.codigo > 1 AND NOT (c.codigo = 5 AND s.dt = '2026-12-05');
+
 -- ---------------------------------------------------------------------------
 -- Pequenos grupos e classes bíblicas: com o PG ESPERANÇA acima, três grupos
 -- e duas classes da igreja 1 e um grupo da igreja 2. A amiga ADRIANA (1) está

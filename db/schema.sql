@@ -404,6 +404,23 @@ CREATE TABLE apontamentos (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci
   COMMENT='Respostas das atividades por classe e sábado; escrita pela janela de chamada';
 
+-- Escrita pela janela de chamada, na mesma transação das marcas: cada sábado
+-- que a gravação da chamada de uma classe cobriu, com quem gravou e quando.
+-- Uma classe sem linha num sábado tem a chamada pendente.
+DROP TABLE IF EXISTS chamada_gravada;
+CREATE TABLE chamada_gravada (
+  codigo     INT NOT NULL AUTO_INCREMENT,
+  igreja     INT NOT NULL DEFAULT 0,
+  classe     INT NOT NULL DEFAULT 0,
+  dtchamada  DATE     NOT NULL DEFAULT '0000-00-00',
+  usuario    INT NOT NULL DEFAULT 0,
+  momento    DATETIME NOT NULL DEFAULT '2000-01-01 00:00:00',
+  PRIMARY KEY (codigo),
+  UNIQUE KEY ux_chamada_gravada (igreja, classe, dtchamada),
+  KEY ix_chamada_gravada_data (igreja, dtchamada)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci
+  COMMENT='Chamadas gravadas por classe e sábado; escrita pela janela de chamada';
+
 -- Mantida fora do sistema; a primeira linha ativa dá as dez perguntas.
 DROP TABLE IF EXISTS aponta_perguntas;
 CREATE TABLE aponta_perguntas (
@@ -1124,4 +1141,5 @@ INSERT INTO atualizacao_banco (passo, aplicado) VALUES
   ('015_sabado_unico', NOW()),
   ('020_versao_3_3a', NOW()),
   ('060_acesso_por_igreja', NOW()),
+  ('070_chamada_gravada', NOW()),
   ('075_prazo_solicitacoes', NOW());

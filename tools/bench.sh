@@ -5,10 +5,10 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 bash tools/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc 2>/dev/null || echo 2)" --target bench_dados bench_relatorios bench_acoes bench_abertura bench_chamada bench_recepcao bench_movimento bench_grupos bench_ministerio bench_solicitacoes retardo
+cmake --build build -j "$(nproc 2>/dev/null || echo 2)" --target bench_dados bench_relatorios bench_acoes bench_abertura bench_chamada bench_recepcao bench_movimento bench_grupos bench_ministerio bench_seguimento bench_solicitacoes retardo
 bash tools/dbserver.sh start var/bench
 trap 'bash tools/dbserver.sh stop var/bench' EXIT
 export MYSQL_UNIX_PORT="$top/var/bench/mysqld.sock" QT_QPA_PLATFORM=offscreen
-for b in bench_acoes bench_dados bench_relatorios bench_abertura bench_chamada bench_recepcao bench_movimento bench_grupos bench_ministerio bench_solicitacoes; do
+for b in bench_acoes bench_dados bench_relatorios bench_abertura bench_chamada bench_recepcao bench_movimento bench_grupos bench_ministerio bench_seguimento bench_solicitacoes; do
   "build/bench/$b"
 done

@@ -6,6 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n
+  qt6-charts-dev libqt6opengl6-dev
   libqt6svg6 qt6-image-formats-plugins
   libmariadb-dev mariadb-server mariadb-client
   libxlsxwriter-dev zlib1g-dev

@@ -6,9 +6,11 @@
 #include "app/principal.h"
 #include "app/usuario.h"
 #include "escola_sabatina/abertura.h"
+#include "escola_sabatina/ausentes.h"
 #include "escola_sabatina/chamada.h"
 #include "escola_sabatina/classe10.h"
 #include "escola_sabatina/escola_sabatina.h"
+#include "escola_sabatina/pendentes.h"
 #include "escola_sabatina/semperiodo.h"
 #include "forms/abertura.h"
 #include "grupos/grupos.h"
@@ -32,7 +34,10 @@ void Tfrmprincipal::ligaAcoes()
     ligaItem(QStringLiteral("0.6"), [this] { sair(); });
 
     // Escola Sabatina
-    ligaItem(QStringLiteral("2.2"), [this] { abreChamada(this); });
+    ligaItem(QStringLiteral("2.2"), [this] {
+        abreChamada(this);
+        mostraPendentes();
+    });
     ligaItem(QStringLiteral("2.4.0"), [this] { abreRelatorioClasses(this); });
     ligaItem(QStringLiteral("2.4.2"), [this] { abreRelatorioNaoMatriculados(this); });
     // Opening quarters and Sabbaths, their roll-call reports, Class 10.
@@ -41,6 +46,12 @@ void Tfrmprincipal::ligaAcoes()
     ligaItem(QStringLiteral("2.6"), [this] { abreJanela<Tfrmabresabado>(this); });
     ligaItem(QStringLiteral("2.7"), [this] { abreJanela<Tfrmabretrimestre>(this); });
     ligaItem(QStringLiteral("2.9"), [this] { abreClasse10(this); });
+    // Follow-through of the roll call: pending classes, absentees.
+    ligaItem(QStringLiteral("2.11"), [this] {
+        abreChamadasPendentes(this);
+        mostraPendentes();
+    });
+    ligaItem(QStringLiteral("2.12"), [this] { abreAusentes(this); });
 
     // Min.Pessoal → Materiais → Relatórios
     ligaItem(QStringLiteral("3.14.4.0"), [this] { abreRelatorioEstoque(this); });

@@ -19,6 +19,7 @@
 #include "data/interacao.h"
 #include "data/lote.h"
 #include "data/sessao.h"
+#include "escola_sabatina/pendentes.h"
 #include "recepcao/acompanhamento.h"
 #include "recepcao/recepcao.h"
 #include "secretaria/foto.h"
@@ -116,6 +117,10 @@ Tfrmprincipal::Tfrmprincipal(QWidget* parent)
         "QLabel { border-left: 1px solid #a0a0a0; padding: 0 6px; color: #a00000; font-weight: bold; }"));
     StatusBar1->addPermanentWidget(painelIsolamento);
     painelIsolamento->hide();
+    painelPendentes = cria<QLabel>(StatusBar1, QStringLiteral("painelPendentes"));
+    painelPendentes->setStyleSheet(QStringLiteral("QLabel { border-left: 1px solid #a0a0a0; padding: 0 6px; }"));
+    StatusBar1->addPermanentWidget(painelPendentes);
+    painelPendentes->hide();
     painelAtrasadas = cria<QLabel>(StatusBar1, QStringLiteral("painelAtrasadas"));
     painelAtrasadas->setStyleSheet(QStringLiteral("QLabel { border-left: 1px solid #a0a0a0; padding: 0 6px; }"));
     StatusBar1->addPermanentWidget(painelAtrasadas);
@@ -241,22 +246,50 @@ void Tfrmprincipal::mostraSessao(const QString& servidor, const QString& versao,
     painelVersao->setText(QStringLiteral("Versão ") + versao);
 }
 
+void Tfrmprincipal::mostraContagens(bool pendentes, bool atrasadas)
+{
+    bool abreAtrasadas = false;
+    for (const QString& caminho : itensAcompanhamento())
+        abreAtrasadas = abreAtrasadas || itemLiberado(MainMenu1, caminho);
+    const bool abrePendentes = itemLiberado(MainMenu1, QStringLiteral("2.2"));
+    if (pendentes)
+        painelPendentes->setVisible(abrePendentes);
+    if (atrasadas)
+        painelAtrasadas->setVisible(abreAtrasadas);
+    pendentes = pendentes && abrePendentes;
+    atrasadas = atrasadas && abreAtrasadas;
+    if ((!pendentes && !atrasadas) || !data10)
+        return;
+    // Both counts travel in one exchange.
+    Lote lote(data10->mysqldata);
+    Consulta* qp = pendentes
+        ? &lote.le(sqlContaPendentes(sessao().codigreja, sabadoDe(relogio::hoje())), data10->myaux.nome())
+        : nullptr;
+    Consulta* qa = atrasadas
+        ? &lote.le(sqlContaAtrasadas(sessao().codigreja, relogio::hoje()), QStringLiteral("myaux2"))
+        : nullptr;
+    lote.envia();
+    if (qp) {
+        const int n = qp->isEmpty() ? 0 : qp->texto(QStringLiteral("pendentes")).toInt();
+        painelPendentes->setText(QStringLiteral("Chamadas pendentes: %1").arg(n));
+    }
+    if (qa) {
+        const QString n = qa->isEmpty() ? QStringLiteral("0") : qa->texto(QStringLiteral("atrasadas"));
+        painelAtrasadas->setText(QStringLiteral("Solicitações atrasadas: ") + n);
+        painelAtrasadas->setStyleSheet(
+            QStringLiteral("QLabel { border-left: 1px solid #a0a0a0; padding: 0 6px; %1 }")
+                .arg(n == QLatin1String("0") ? QString() : QStringLiteral("color: #c00000; font-weight: bold;")));
+    }
+}
+
 void Tfrmprincipal::mostraSolicitacoesAtrasadas()
 {
-    bool abre = false;
-    for (const QString& caminho : itensAcompanhamento())
-        abre = abre || itemLiberado(MainMenu1, caminho);
-    painelAtrasadas->setVisible(abre);
-    if (!abre || !data10)
-        return;
-    Lote lote(data10->mysqldata);
-    Consulta& q = lote.le(sqlContaAtrasadas(sessao().codigreja, relogio::hoje()), QStringLiteral("myaux"));
-    lote.envia();
-    const QString n = q.isEmpty() ? QStringLiteral("0") : q.texto(QStringLiteral("atrasadas"));
-    painelAtrasadas->setText(QStringLiteral("Solicitações atrasadas: ") + n);
-    painelAtrasadas->setStyleSheet(
-        QStringLiteral("QLabel { border-left: 1px solid #a0a0a0; padding: 0 6px; %1 }")
-            .arg(n == QLatin1String("0") ? QString() : QStringLiteral("color: #c00000; font-weight: bold;")));
+    mostraContagens(false, true);
+}
+
+void Tfrmprincipal::mostraPendentes()
+{
+    mostraContagens(true, false);
 }
 
 void Tfrmprincipal::FormActivate()

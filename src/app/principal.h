@@ -40,6 +40,8 @@ public:
     /// Shown only when the connection sees every church's rows (an installation
     /// without an account per church).
     QLabel* painelIsolamento;
+    /// "Chamadas pendentes: N" for this Sabbath, to users whose level opens the roll call.
+    QLabel* painelPendentes;
     /// "Solicitações atrasadas: N", shown to users whose level opens the follow-up of requests.
     QLabel* painelAtrasadas;
     QTimer* tempoc_agora;
@@ -55,9 +57,15 @@ public:
     /// Fills the sign-in panels from the session and the open connection.
     /// servidor: the entry in use ("Servidor 3 (hospedagem)"); versao: the label shown.
     void mostraSessao(const QString& servidor, const QString& versao, bool isolada = true);
+    /// Counts the classes whose roll call of this Sabbath is still pending
+    /// (one exchange), when the user's level opens the roll call.
+    void mostraPendentes();
     /// The church's overdue requests counted (one read) into painelAtrasadas,
     /// when the user's level opens the follow-up; hidden otherwise.
     void mostraSolicitacoesAtrasadas();
+    /// Both counts, in one exchange (after sign-in); each only when asked for
+    /// and when the user's level opens its window.
+    void mostraContagens(bool pendentes = true, bool atrasadas = true);
 
     /// The photo routines other windows reach through the main window.
     void ExibeFoto(const Consulta& consulta, const QString& coluna, QuadroFoto* imagem);

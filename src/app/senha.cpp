@@ -323,7 +323,7 @@ void Tfrmsenha::executaSistema(const QHash<QString, QString>& lido)
             registraLog(QStringLiteral("Conexão sem isolamento por igreja: o banco não tem a conta da igreja %1")
                             .arg(s.codigreja));
         principal.mostraSessao(descricaoServidor(), versao->text(), isolada);
-        principal.mostraSolicitacoesAtrasadas();
+        principal.mostraContagens();
         executaModal(&principal);
     } catch (...) {
         mostraFalhaAtual();

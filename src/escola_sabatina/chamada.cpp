@@ -1,4 +1,5 @@
 #include "escola_sabatina/chamada.h"
+#include "escola_sabatina/grafico.h"
 
 #include <algorithm>
 #include <memory>
@@ -328,12 +329,14 @@ Tfrmchamadacompleta::Tfrmchamadacompleta(QWidget* parent)
     BitBtn3 = cria<QPushButton>(this, QStringLiteral("BitBtn3"), QStringLiteral("&Alunos"));
     BitBtn4 = cria<QPushButton>(this, QStringLiteral("BitBtn4"), QStringLiteral("&Resumo Geral"));
     BitBtn5 = cria<QPushButton>(this, QStringLiteral("BitBtn5"), QStringLiteral("&Sair"));
+    BitBtn6 = cria<QPushButton>(this, QStringLiteral("BitBtn6"), QStringLiteral("Gr&áfico"));
     auto* botoes = new QHBoxLayout;
-    for (QPushButton* b : { BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5 })
+    for (QPushButton* b : { BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6 })
         b->setAutoDefault(false);
     botoes->addWidget(BitBtn2);
     botoes->addWidget(BitBtn3);
     botoes->addWidget(BitBtn4);
+    botoes->addWidget(BitBtn6);
     botoes->addStretch();
     botoes->addWidget(BitBtn5);
 
@@ -347,6 +350,7 @@ Tfrmchamadacompleta::Tfrmchamadacompleta(QWidget* parent)
     liga(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     liga(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     liga(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    liga(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
     liga(BitBtn5, &QPushButton::clicked, this, [this] { close(); });
     liga(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { escolhaMudou(); });
     liga(ComboBox2, &QComboBox::currentIndexChanged, this, [this] { escolhaMudou(); });
@@ -385,6 +389,12 @@ void Tfrmchamadacompleta::FormShow()
         m_codigosClasse << c.codigo;
     }
     ComboBox1->setCurrentIndex(m_codigosClasse.isEmpty() ? -1 : 0);
+    if (!m_carregado && !classeInicial.isEmpty()) {
+        ComboBox1->setCurrentIndex(static_cast<int>(m_codigosClasse.indexOf(classeInicial)));
+        for (size_t i = 0; i < m_trimestres.size(); ++i)
+            if (m_trimestres[i].primeiro <= sabadoInicial && sabadoInicial <= m_trimestres[i].ultimo)
+                ComboBox2->setCurrentIndex(int(i));
+    }
     // Shown again while loaded: the lists name what the grids hold.
     if (m_carregado) {
         ComboBox1->setCurrentIndex(m_indiceClasse);
@@ -596,6 +606,20 @@ void Tfrmchamadacompleta::BitBtn4Click()
     executaModal(&resumo);
 }
 
+void Tfrmchamadacompleta::BitBtn6Click()
+{
+    if (!m_carregado || m_classeCarregada.isEmpty())
+        return;
+    const QString nome = ComboBox1->itemText(m_indiceClasse);
+    // The loaded quarter and the seven before it.
+    const int fim = std::max(m_indiceTrimestre, 0);
+    const std::vector<TrimestreChamada> oito(m_trimestres.begin() + std::max(0, fim - 7),
+        m_trimestres.begin() + std::min<int>(fim + 1, int(m_trimestres.size())));
+    abreGrafico(this,
+        { graficoDaChamada(nome, *NextGrid1->modelo(), m_sabados),
+            leFrequenciaTrimestres(sessao().codigreja, m_classeCarregada, nome, oito, relogio::hoje()) });
+}
+
 void Tfrmchamadacompleta::marca(int linha, int coluna, const QString& texto, bool avanca)
 {
     ModeloGradeCodigo* m = NextGrid1->modelo();
@@ -694,6 +718,16 @@ void Tfrmchamadacompleta::reject()
 void abreChamada(QWidget* pai)
 {
     Tfrmchamadacompleta janela(pai);
+    frmchamadacompleta = &janela;
+    executaModal(&janela);
+    frmchamadacompleta = nullptr;
+}
+
+void abreChamadaEm(QWidget* pai, const QString& classe, const QDate& sabado)
+{
+    Tfrmchamadacompleta janela(pai);
+    janela.classeInicial = classe;
+    janela.sabadoInicial = sabado;
     frmchamadacompleta = &janela;
     executaModal(&janela);
     frmchamadacompleta = nullptr;

@@ -98,6 +98,7 @@ public:
     QPushButton* BitBtn3; ///< "&Alunos"
     QPushButton* BitBtn4; ///< "Resumo Geral"
     QPushButton* BitBtn5; ///< "&Sair"
+    QPushButton* BitBtn6; ///< "&Gráfico": the loaded class per Sabbath and over eight quarters
     GradeCodigo* NextGrid1; ///< attendance
     GradeCodigo* NextGrid2; ///< activity answers
 
@@ -105,6 +106,7 @@ public:
     void BitBtn2Click();
     void BitBtn3Click();
     void BitBtn4Click();
+    void BitBtn6Click();
     void NextGrid1DblClick(int linha, int coluna);
     void NextGrid1KeyPress(int linha, int coluna, const QString& texto);
     void NextGrid2DblClick(int linha, int coluna);
@@ -119,6 +121,10 @@ public:
     bool gravado() const { return m_gravado; }
     /// A mark or an answer changed since loading or saving.
     bool alterado() const { return m_alterado; }
+    /// Chosen when the window is shown: the class of this code and the
+    /// quarter of this Sabbath (the list of pending roll calls opens it so).
+    QString classeInicial;
+    QDate sabadoInicial;
 
 protected:
     void FormShow() override;
@@ -161,3 +167,5 @@ extern Tfrmchamadacompleta* frmchamadacompleta;
 
 /// "Chamada - Apontamentos": the roll call, modal.
 void abreChamada(QWidget* pai);
+/// The roll call, modal, on a class and the quarter of a Sabbath.
+void abreChamadaEm(QWidget* pai, const QString& classe, const QDate& sabado);

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "data/ambiente.h"
 #include "data/data10.h"
 #include "data/lote.h"
+#include "data/sessao.h"
 #include "data/texto.h"
 #include "escola_sabatina/chamada.h"
+#include "escola_sabatina/pendentes.h"
 #include "escola_sabatina/resumo_es.h"
 
 namespace {
@@ -150,6 +153,9 @@ bool gravaChamada(const QString& igreja, const QString& classe, const std::vecto
             valores[size_t(j - 1)] = v;
         lugares.push_back(escritas.escreve(sqlInsereApontamentos(classe, sabados[r.sabado], valores)));
     }
+    // The Sabbaths this save covered are no longer pending for the class.
+    if (!sabados.empty())
+        escritas.escreve(sqlRegistraGravacao(igreja, classe, sabados, sessao().codusuario, relogio::agora()));
     if (!lida.alunos.isEmpty())
         for (const QDate& d : sabados) {
             escritas.escreve(sqlMarcasNaLista(igreja, d, lida.alunos));

@@ -72,8 +72,8 @@ struct RespostasMudadas {
 /// Sabbath opened for the church the per-quarter rows, travel with the
 /// commit. perguntas: how many questions the window shows (a new row of
 /// answers keeps those as shown, "0" for the rest). After the commit lida
-/// holds what is stored. Two exchanges; none when nothing changed and no
-/// student is listed.
+/// holds what is stored. Every Sabbath given is recorded as saved for the
+/// class in the same commit. Two exchanges; one when nothing changed.
 bool gravaChamada(const QString& igreja, const QString& classe, const std::vector<QDate>& sabados, int perguntas,
     const std::vector<MarcaMudada>& marcas, const std::vector<RespostasMudadas>& respostas, ChamadaLida& lida);
 

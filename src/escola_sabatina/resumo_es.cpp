@@ -23,6 +23,7 @@
 #include "data/texto.h"
 #include "escola_sabatina/chamada.h"
 #include "escola_sabatina/escola_sabatina.h"
+#include "escola_sabatina/grafico.h"
 #include "widgets/campos.h"
 #include "widgets/grade_codigo.h"
 #include "widgets/guarda.h"
@@ -110,11 +111,15 @@ TfrmResumoES::TfrmResumoES(QWidget* parent)
     NextGrid1 = cria<GradeCodigo>(this, QStringLiteral("NextGrid1"));
     BitBtn1 = cria<QPushButton>(this, QStringLiteral("BitBtn1"), QStringLiteral("&Sair"));
     BitBtn1->setAutoDefault(false);
+    BitBtn2 = cria<QPushButton>(this, QStringLiteral("BitBtn2"), QStringLiteral("&Gráfico"));
+    BitBtn2->setAutoDefault(false);
     liga(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
+    liga(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     auto* janela = new QVBoxLayout(this);
     janela->addWidget(Label1);
     janela->addWidget(NextGrid1, 1);
     auto* botoes = new QHBoxLayout;
+    botoes->addWidget(BitBtn2);
     botoes->addStretch(1);
     botoes->addWidget(BitBtn1);
     janela->addLayout(botoes);
@@ -143,6 +148,8 @@ void TfrmResumoES::FormShow()
         rotulos << apara(perguntas.texto(QStringLiteral("cp") + doisDigitos(j)));
     }
     const int q = int(perguntasEmUso(textos).size());
+    m_sabados = sabados;
+    m_perguntas = q;
 
     // Every count and percentage readable under its title: widths from the
     // grid's own font, the titles measured in bold.
@@ -241,4 +248,14 @@ void TfrmResumoES::FormShow()
             },
             Qt::QueuedConnection);
     }
+}
+
+void TfrmResumoES::BitBtn2Click()
+{
+    abreGrafico(this, { grafico() });
+}
+
+Grafico TfrmResumoES::grafico() const
+{
+    return graficoDoResumo(*NextGrid1->modelo(), m_sabados, m_perguntas);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QDate>
 #include <QString>
 
@@ -9,6 +11,7 @@ class GradeCodigo;
 class QLabel;
 class QPushButton;
 class Tfrmchamadacompleta;
+struct Grafico;
 
 /// A count typed as an activity answer, as the summary adds it up: "."
 /// thousands separators dropped; anything that is not then a whole number
@@ -39,9 +42,19 @@ public:
     QLabel* Label1; ///< "Membros não Matriculados = N"
     GradeCodigo* NextGrid1;
     QPushButton* BitBtn1; ///< "&Sair"
+    QPushButton* BitBtn2; ///< "&Gráfico"
+
+    /// Shows the attendance chart of what the grid shows.
+    void BitBtn2Click();
+    /// That chart's lines and points.
+    Grafico grafico() const;
 
 protected:
     void FormShow() override;
+
+private:
+    std::vector<QDate> m_sabados;
+    int m_perguntas = 0;
 };
 
 extern TfrmResumoES* frmResumoES;

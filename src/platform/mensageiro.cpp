@@ -16,6 +16,11 @@ public:
 
 } // namespace
 
+void ClienteMensagens::envia(const QString&, const QString&)
+{
+    throw std::runtime_error("O cliente de mensagens não envia mensagens");
+}
+
 QString ClienteMensagens::textoStatus(Status status) const
 {
     switch (status) {

@@ -23,6 +23,10 @@ public:
     /// Attaches to the running client with a protocol version; with espera
     /// false it returns at once. Throws std::runtime_error when it cannot.
     virtual void conecta(int protocolo, bool espera) = 0;
+    /// Hands a text message for a mobile number to the attached client; its
+    /// statuses come later through the routine of defineAoMudarStatus.
+    /// Throws std::runtime_error when the client refuses it.
+    virtual void envia(const QString& numero, const QString& texto);
     /// The client's text for a status ("Delivered" for a delivered message).
     virtual QString textoStatus(Status status) const;
 

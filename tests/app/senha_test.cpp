@@ -263,7 +263,7 @@ TEST(Nivel, EveryPathOfTheMenuTableReachesItsCaption)
         EXPECT_EQ(caminhoItem(&menu, a), QString::fromLatin1(i.caminho));
         ++itens;
     }
-    EXPECT_EQ(itens, 80);
+    EXPECT_EQ(itens, 83);
     EXPECT_EQ(itemMenu(&menu, QStringLiteral("3.14.4.1"))->text(), QStringLiteral("Materiais Disponíveis"));
     EXPECT_EQ(itemMenu(&menu, QStringLiteral("0.6"))->shortcut(), QKeySequence(QStringLiteral("Alt+F4")));
     EXPECT_EQ(itemMenu(&menu, QStringLiteral("8")), nullptr);

@@ -43,6 +43,14 @@ void MensageiroTeste::inicia()
     m_iniciado = true;
 }
 
+void MensageiroTeste::envia(const QString& numero, const QString& texto)
+{
+    if (m_protocolo < 0)
+        throw std::runtime_error("o cliente não está ligado");
+    enviadas.emplace_back(numero, texto);
+    avisaStatus(texto, Status::Enviando);
+}
+
 void MensageiroTeste::conecta(int protocolo, bool espera)
 {
     if (!rodando())

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include <QString>
 
 #include "platform/mensageiro.h"
@@ -25,6 +28,10 @@ public:
     bool rodando() override { return ajustes().rodando || m_iniciado; }
     void inicia() override;
     void conecta(int protocolo, bool espera) override;
+
+    void envia(const QString& numero, const QString& texto) override;
+    /// The messages handed to the client, as (number, text), in order.
+    std::vector<std::pair<QString, QString>> enviadas;
 
     /// Reports a new status of a message, as the client does.
     void informa(const QString& mensagem, Status status) { avisaStatus(mensagem, status); }
