@@ -115,6 +115,17 @@ TEST_F(Pendentes, TheStatusBarCountsThisSabbathOnlyForWhoOpensTheRollCall)
     p.mostraPendentes();
     EXPECT_TRUE(p.painelPendentes->isHidden()) << "a level without the roll call";
     EXPECT_EQ(data10->mysqldata.idas() - idas, 1u) << "and nothing read for it";
+
+    // After sign-in a level that opens both the roll call and the follow-up
+    // of requests gets both counts from one exchange.
+    banco::executa("INSERT INTO visita_solicita (igreja, datamov, resposta, vencimento) VALUES"
+                   " (1, '2013-03-01', 'N', '2013-03-08'), (2, '2013-03-01', 'N', '2013-03-08')");
+    somemenu(p.MainMenu1);
+    aplicaNivel(p.MainMenu1, "2*2.2*3*3.4*");
+    p.mostraContagens();
+    EXPECT_EQ(data10->mysqldata.idas() - idas, 2u);
+    EXPECT_EQ(p.painelPendentes->text(), "Chamadas pendentes: 3");
+    EXPECT_EQ(p.painelAtrasadas->text(), "Solicitações atrasadas: 1");
 }
 
 class Ausentes : public TesteBanco {
