@@ -132,7 +132,8 @@ void abreSabado()
     const escala::Amostra a;
     const QStringList classes = abertura::leClasses(a.igreja);
     const QString erro = abertura::abreSabado(a.sabadoNovo.toString(Qt::ISODate), QStringLiteral("13"),
-        QStringLiteral("Feliz Sábado!"), QStringLiteral("2"), a.igreja, classes, [](size_t, const QString&, size_t, bool) {});
+        QStringLiteral("Feliz Sábado!"), QStringLiteral("2"), a.igreja, classes,
+        [](size_t, const QString&, size_t, bool) {});
     if (!erro.isEmpty()) {
         std::fprintf(stderr, "abertura: %s\n", qPrintable(erro));
         std::exit(1);
@@ -169,7 +170,10 @@ void preparaConferencia(int igrejas, int anos)
 {
     qputenv("REDILON_TESTE_BANCO", kConferencia);
     const QString tamanho = QStringLiteral("%1 igrejas, %2 anos").arg(igrejas).arg(anos);
-    banco::executa(QStringLiteral("USE `%1`").arg(QLatin1String(kConferencia)));
+    banco::executa(
+        QStringLiteral("CREATE DATABASE IF NOT EXISTS `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci; "
+                       "USE `%1`")
+            .arg(QLatin1String(kConferencia)));
     const bool pronto = banco::linhas(QStringLiteral("SHOW TABLES LIKE 'configura'")).size() == 1
         && banco::valor(QStringLiteral("SELECT versaoescrita FROM configura WHERE codigo = 99")) == tamanho;
     if (pronto) {
@@ -186,8 +190,8 @@ void preparaConferencia(int igrejas, int anos)
     banco::executa("ANALYZE TABLE " + banco::tabelasEsquema().join(QLatin1Char(',')));
     // Marks the size it was made for, in a row the program never reads.
     banco::executa("INSERT INTO configura (codigo, versaoescrita) VALUES (99, '" + tamanho + "')");
-    std::printf("conferencia gerada (%s) em %.0f s:\n%s\n", qPrintable(tamanho), ms / 1000,
-        qPrintable(conferencia::resumo()));
+    std::printf(
+        "conferencia gerada (%s) em %.0f s:\n%s\n", qPrintable(tamanho), ms / 1000, qPrintable(conferencia::resumo()));
 }
 
 } // namespace
@@ -229,8 +233,8 @@ int main(int argc, char** argv)
     std::printf("\nacoes da igreja 1: demo x conferencia (%d igrejas, %d anos); mediana de %d rodadas a 0 ms, %d a 50 "
                 "ms\n",
         igrejas, anos, kRodadas0, kRodadas50);
-    std::printf("  %-36s %5s %4s %9s %9s %8s %8s %5s %8s %8s %5s\n", "acao", "instr", "idas", "lidas dem",
-        "lidas conf", "0ms dem", "0ms conf", "razao", "50ms dem", "50ms con", "razao");
+    std::printf("  %-36s %5s %4s %9s %9s %8s %8s %5s %8s %8s %5s\n", "acao", "instr", "idas", "lidas dem", "lidas conf",
+        "0ms dem", "0ms conf", "razao", "50ms dem", "50ms con", "razao");
     for (size_t i = 0; i < linhas.size(); ++i)
         std::printf("  %-36s %5zu %4llu %9lld %9lld %8.1f %8.1f %5.2f %8.1f %8.1f %5.2f\n", qPrintable(linhas[i].nome),
             demo0[i].instrucoes, demo0[i].idas, demo0[i].linhas, conf0[i].linhas, demo0[i].ms, conf0[i].ms,
