@@ -114,8 +114,8 @@ private:
 };
 
 const std::array<const char*, 24> kNomes { "MARIA", "JOSÉ", "ANA", "JOÃO", "ANTÔNIO", "FRANCISCA", "CARLOS", "PAULO",
-    "ADRIANA", "LUCAS", "JULIANA", "MARCOS", "PATRÍCIA", "PEDRO", "ALINE", "RAFAEL", "FERNANDA", "DANIEL",
-    "SANDRA", "GABRIEL", "CAMILA", "SAMUEL", "RUTE", "ELIAS" };
+    "ADRIANA", "LUCAS", "JULIANA", "MARCOS", "PATRÍCIA", "PEDRO", "ALINE", "RAFAEL", "FERNANDA", "DANIEL", "SANDRA",
+    "GABRIEL", "CAMILA", "SAMUEL", "RUTE", "ELIAS" };
 const std::array<const char*, 20> kSobrenomes { "SILVA", "SANTOS", "OLIVEIRA", "SOUZA", "RODRIGUES", "FERREIRA",
     "ALVES", "PEREIRA", "LIMA", "GOMES", "COSTA", "RIBEIRO", "MARTINS", "CARVALHO", "ALMEIDA", "LOPES", "SOARES",
     "FERNANDES", "VIEIRA", "BARBOSA" };
@@ -158,7 +158,8 @@ public:
     {
         auto it = m_proximo.find(tabela);
         if (it == m_proximo.end())
-            it = m_proximo.emplace(tabela, banco::valor("SELECT COALESCE(MAX(codigo), 0) + 1 FROM " + tabela).toLongLong())
+            it = m_proximo
+                     .emplace(tabela, banco::valor("SELECT COALESCE(MAX(codigo), 0) + 1 FROM " + tabela).toLongLong())
                      .first;
         return it->second++;
     }
@@ -177,13 +178,15 @@ Contagem gera(const Tamanho& t)
     Codigos codigo;
     const QByteArray hoje = data(t.ultimoSabado);
 
-    Carga igrejas(QStringLiteral("igreja"), QStringLiteral("codigo, descricao, cidade, estado, bairro, endereco, codigo_estudo, dias_conservacao"));
+    Carga igrejas(QStringLiteral("igreja"),
+        QStringLiteral("codigo, descricao, cidade, estado, bairro, endereco, codigo_estudo, dias_conservacao"));
     Carga usuarios(QStringLiteral("nupass"), QStringLiteral("codigo, igreja, ativo, nome, senha, nivel"));
     Carga profissoes(QStringLiteral("profissao"), QStringLiteral("codigo, ativo, igreja, descricao, dataid"));
     Carga cargos(QStringLiteral("cargo"), QStringLiteral("codigo, ativo, igreja, descricao, dataid"));
     Carga familias(QStringLiteral("familia"),
         QStringLiteral("codigo, ativo, igreja, descricao, endereco, bairro, cep, cidade, estado, telefone, dataid"));
-    Carga classes(QStringLiteral("classe"), QStringLiteral("codigo, ativo, igreja, datacad, numero, descricao, departamento"));
+    Carga classes(
+        QStringLiteral("classe"), QStringLiteral("codigo, ativo, igreja, datacad, numero, descricao, departamento"));
     Carga membros(QStringLiteral("membro"),
         QStringLiteral("codigo, ativo, igreja, nome, nascimento, familia, estadocivil, celular, email, profissao, "
                        "batizado, databatismo, sexo, classe, dataid, horaid, id, instrutor, dataatualizacao"));
@@ -192,27 +195,33 @@ Contagem gera(const Tamanho& t)
     Carga trimestres(QStringLiteral("trimestre"),
         QStringLiteral("codigo, ativo, datai, dataf, descricao, pergunta01, pergunta02, pergunta03, igreja"));
     Carga objetivos(QStringLiteral("trimestre_objetivo"), QStringLiteral("codigo, classe, trimestre, igreja"));
-    Carga chamadasEs(QStringLiteral("chamada_es"), QStringLiteral("codigo, datamov, sabado, classe, recados, trimestre, igreja"));
+    Carga chamadasEs(
+        QStringLiteral("chamada_es"), QStringLiteral("codigo, datamov, sabado, classe, recados, trimestre, igreja"));
     Carga apontas(QStringLiteral("chamada_aponta"),
         QStringLiteral("codigo, chamada, datamov, sabado, classe, trimestre, igreja, p01, p02, p03, numalunos"));
     Carga listas(QStringLiteral("lista_es"),
         QStringLiteral("codigo, dtchama, sabado, aluno, presenca, contato, chamada, classe, trimestre, igreja"));
     Carga chamadas(QStringLiteral("chamada"), QStringLiteral("codigo, aluno, dtchamada, presenca, sincro"));
-    Carga apontamentos(QStringLiteral("apontamentos"), QStringLiteral("codigo, codclasse, dtchamada, p01, p02, p03, sincro"));
+    Carga apontamentos(
+        QStringLiteral("apontamentos"), QStringLiteral("codigo, codclasse, dtchamada, p01, p02, p03, sincro"));
     Carga amigos(QStringLiteral("amigo"),
-        QStringLiteral("codigo, igreja, ativo, datacad, faixa, nome, bairro, cidade, estado, telefone, sexo, visitante, "
-                       "interessado, dataid"));
+        QStringLiteral(
+            "codigo, igreja, ativo, datacad, faixa, nome, bairro, cidade, estado, telefone, sexo, visitante, "
+            "interessado, dataid"));
     Carga visitas(QStringLiteral("visita"),
         QStringLiteral("codigo, igreja, datamov, amigo, pvez, adventista, solicitacao, membro, dataid, horaid, id"));
     Carga pedidos(QStringLiteral("visita_solicita"),
-        QStringLiteral("codigo, igreja, datamov, tipo, visita, amigo, solicitacao, observacao, resposta, dataresposta"));
+        QStringLiteral(
+            "codigo, igreja, datamov, tipo, visita, amigo, solicitacao, observacao, resposta, dataresposta"));
     Carga visitacoes(QStringLiteral("visitacaomp"),
         QStringLiteral("codigo, igreja, datamov, tipo, codtipo, tipoquem, codquem, observacao"));
     Carga grupos(QStringLiteral("pequenogrupo"),
-        QStringLiteral("codigo, ativo, datainicio, igreja, membro, descricao, endereco, descricaodia, sab, horario, numpessoas"));
+        QStringLiteral(
+            "codigo, ativo, datainicio, igreja, membro, descricao, endereco, descricaodia, sab, horario, numpessoas"));
     Carga participaPg(QStringLiteral("participa_pg"), QStringLiteral("codigo, pequenogrupo, tipo, codtipo"));
     Carga biblicas(QStringLiteral("classebiblica"),
-        QStringLiteral("codigo, ativo, datainicio, igreja, membro, descricao, endereco, descricaodia, dom, horario, numpessoas"));
+        QStringLiteral(
+            "codigo, ativo, datainicio, igreja, membro, descricao, endereco, descricaodia, dom, horario, numpessoas"));
     Carga participaCb(QStringLiteral("participa_cb"), QStringLiteral("codigo, classebiblica, tipo, codtipo"));
     Carga duplas(QStringLiteral("dupla"),
         QStringLiteral("codigo, ativo, igreja, datacad, disponivel, descricao, instrutor1, instrutor2, sab, d07t"));
@@ -221,10 +230,14 @@ Contagem gera(const Tamanho& t)
     Carga tipos(QStringLiteral("material_tipo"), QStringLiteral("codigo, ativo, igreja, descricao, dataid"));
     Carga materiais(QStringLiteral("material"),
         QStringLiteral("codigo, ativo, igreja, descricao, categoria, quantidade, minimo, vlrcompra, vlrvenda, dataid"));
-    Carga entradas(QStringLiteral("material_entrada"), QStringLiteral("codigo, igreja, datamov, descricao, vlrtotal, dataid"));
-    Carga entradaItens(QStringLiteral("material_entrada_item"), QStringLiteral("codigo, entrada, quantidade, material, vlrtotal"));
-    Carga saidas(QStringLiteral("material_saida"), QStringLiteral("codigo, igreja, datamov, membro, vlrtotal, vlrpago, dataid"));
-    Carga saidaItens(QStringLiteral("material_saida_item"), QStringLiteral("codigo, saida, quantidade, material, vlrtotal"));
+    Carga entradas(
+        QStringLiteral("material_entrada"), QStringLiteral("codigo, igreja, datamov, descricao, vlrtotal, dataid"));
+    Carga entradaItens(
+        QStringLiteral("material_entrada_item"), QStringLiteral("codigo, entrada, quantidade, material, vlrtotal"));
+    Carga saidas(
+        QStringLiteral("material_saida"), QStringLiteral("codigo, igreja, datamov, membro, vlrtotal, vlrpago, dataid"));
+    Carga saidaItens(
+        QStringLiteral("material_saida_item"), QStringLiteral("codigo, saida, quantidade, material, vlrtotal"));
 
     // A small picture's worth of bytes for the members with a photo.
     const QByteArray foto = "X'FFD8FFE0" + QByteArray(3000, 'A') + "FFD9'";
@@ -246,16 +259,36 @@ Contagem gera(const Tamanho& t)
             .num(1)
             .num(180)
             .fim();
-        usuarios.linha().num(codigo(QStringLiteral("nupass"))).num(ig).txt("S").txt(QStringLiteral("SECRETARIA%1").arg(ig)).txt("123").num(1).fim();
+        usuarios.linha()
+            .num(codigo(QStringLiteral("nupass")))
+            .num(ig)
+            .txt("S")
+            .txt(QStringLiteral("SECRETARIA%1").arg(ig))
+            .txt("123")
+            .num(1)
+            .fim();
 
-        std::vector<long long> codProfissao, codCargo, codFamilia, codClasse, codMembro, codAmigo, codDupla, codMaterial;
+        std::vector<long long> codProfissao, codCargo, codFamilia, codClasse, codMembro, codAmigo, codDupla,
+            codMaterial;
         for (int k = 0; k < 15; ++k) {
             codProfissao.push_back(codigo(QStringLiteral("profissao")));
-            profissoes.linha().num(codProfissao.back()).txt("S").num(ig).txt(QStringLiteral("PROFISSÃO %1").arg(k + 1)).bruto(hoje).fim();
+            profissoes.linha()
+                .num(codProfissao.back())
+                .txt("S")
+                .num(ig)
+                .txt(QStringLiteral("PROFISSÃO %1").arg(k + 1))
+                .bruto(hoje)
+                .fim();
         }
         for (int k = 0; k < 12; ++k) {
             codCargo.push_back(codigo(QStringLiteral("cargo")));
-            cargos.linha().num(codCargo.back()).txt("S").num(ig).txt(QStringLiteral("CARGO %1").arg(k + 1)).bruto(hoje).fim();
+            cargos.linha()
+                .num(codCargo.back())
+                .txt("S")
+                .num(ig)
+                .txt(QStringLiteral("CARGO %1").arg(k + 1))
+                .bruto(hoje)
+                .fim();
         }
         std::vector<QString> sobrenomeFamilia;
         for (int k = 0; k < t.membros / 3; ++k) {
@@ -319,7 +352,11 @@ Contagem gera(const Tamanho& t)
                 .bruto(hoje)
                 .fim();
             if (k % 4 == 0)
-                funcoes.linha().num(codigo(QStringLiteral("membro_funcao"))).num(m).num(codCargo[static_cast<size_t>(s.ate(static_cast<int>(codCargo.size())))]).fim();
+                funcoes.linha()
+                    .num(codigo(QStringLiteral("membro_funcao")))
+                    .num(m)
+                    .num(codCargo[static_cast<size_t>(s.ate(static_cast<int>(codCargo.size())))])
+                    .fim();
             if (k % 10 == 0)
                 fotos.linha().num(codigo(QStringLiteral("fotos"))).num(m).num(1).bruto(foto).fim();
         }
@@ -347,11 +384,24 @@ Contagem gera(const Tamanho& t)
                     .num(ig)
                     .fim();
                 for (int k = 0; k < 4 && k < t.classes; ++k)
-                    objetivos.linha().num(codigo(QStringLiteral("trimestre_objetivo"))).num(codClasse[static_cast<size_t>(k)]).num(trimestre).num(ig).fim();
+                    objetivos.linha()
+                        .num(codigo(QStringLiteral("trimestre_objetivo")))
+                        .num(codClasse[static_cast<size_t>(k)])
+                        .num(trimestre)
+                        .num(ig)
+                        .fim();
             }
             for (size_t c = 0; c < codClasse.size(); ++c) {
                 const long long chamada = codigo(QStringLiteral("chamada_es"));
-                chamadasEs.linha().num(chamada).bruto(dia).bruto("'" + sabado + "'").num(codClasse[c]).txt("Feliz Sábado!").num(trimestre).num(ig).fim();
+                chamadasEs.linha()
+                    .num(chamada)
+                    .bruto(dia)
+                    .bruto("'" + sabado + "'")
+                    .num(codClasse[c])
+                    .txt("Feliz Sábado!")
+                    .num(trimestre)
+                    .num(ig)
+                    .fim();
                 const int lista = static_cast<int>(alunos[c].size());
                 apontas.linha()
                     .num(codigo(QStringLiteral("chamada_aponta")))
@@ -389,7 +439,13 @@ Contagem gera(const Tamanho& t)
                         .num(trimestre)
                         .num(ig)
                         .fim();
-                    chamadas.linha().num(codigo(QStringLiteral("chamada"))).num(aluno).bruto(dia).txt(presenca).txt("N").fim();
+                    chamadas.linha()
+                        .num(codigo(QStringLiteral("chamada")))
+                        .num(aluno)
+                        .bruto(dia)
+                        .txt(presenca)
+                        .txt("N")
+                        .fim();
                 }
             }
         }
@@ -502,7 +558,12 @@ Contagem gera(const Tamanho& t)
                 .num(10)
                 .fim();
             for (int p = 0; p < 10; ++p)
-                participaPg.linha().num(codigo(QStringLiteral("participa_pg"))).num(g).txt("M").num(codMembro[static_cast<size_t>(s.ate(static_cast<int>(codMembro.size())))]).fim();
+                participaPg.linha()
+                    .num(codigo(QStringLiteral("participa_pg")))
+                    .num(g)
+                    .txt("M")
+                    .num(codMembro[static_cast<size_t>(s.ate(static_cast<int>(codMembro.size())))])
+                    .fim();
         }
         for (int k = 0; k < 2; ++k) {
             const long long cb = codigo(QStringLiteral("classebiblica"));
@@ -520,7 +581,12 @@ Contagem gera(const Tamanho& t)
                 .num(8)
                 .fim();
             for (int p = 0; p < 8; ++p)
-                participaCb.linha().num(codigo(QStringLiteral("participa_cb"))).num(cb).txt("A").num(codAmigo[static_cast<size_t>(s.ate(static_cast<int>(codAmigo.size())))]).fim();
+                participaCb.linha()
+                    .num(codigo(QStringLiteral("participa_cb")))
+                    .num(cb)
+                    .txt("A")
+                    .num(codAmigo[static_cast<size_t>(s.ate(static_cast<int>(codAmigo.size())))])
+                    .fim();
         }
 
         // Personal ministry: pairs and the studies they give.
@@ -559,7 +625,13 @@ Contagem gera(const Tamanho& t)
         std::vector<long long> codTipo;
         for (int k = 0; k < 4; ++k) {
             codTipo.push_back(codigo(QStringLiteral("material_tipo")));
-            tipos.linha().num(codTipo.back()).txt("S").num(ig).txt(QStringLiteral("CATEGORIA %1").arg(k + 1)).bruto(hoje).fim();
+            tipos.linha()
+                .num(codTipo.back())
+                .txt("S")
+                .num(ig)
+                .txt(QStringLiteral("CATEGORIA %1").arg(k + 1))
+                .bruto(hoje)
+                .fim();
         }
         for (int k = 0; k < 30; ++k) {
             codMaterial.push_back(codigo(QStringLiteral("material")));
@@ -580,14 +652,41 @@ Contagem gera(const Tamanho& t)
             const QByteArray dia = data(sabados[i]);
             if (i % 4 == 0) {
                 const long long e = codigo(QStringLiteral("material_entrada"));
-                entradas.linha().num(e).num(ig).bruto(dia).txt(QStringLiteral("COMPRA %1").arg(i / 4 + 1)).bruto("100.00").bruto(dia).fim();
+                entradas.linha()
+                    .num(e)
+                    .num(ig)
+                    .bruto(dia)
+                    .txt(QStringLiteral("COMPRA %1").arg(i / 4 + 1))
+                    .bruto("100.00")
+                    .bruto(dia)
+                    .fim();
                 for (int k = 0; k < 4; ++k)
-                    entradaItens.linha().num(codigo(QStringLiteral("material_entrada_item"))).num(e).num(10).num(codMaterial[static_cast<size_t>(s.ate(static_cast<int>(codMaterial.size())))]).bruto("25.00").fim();
+                    entradaItens.linha()
+                        .num(codigo(QStringLiteral("material_entrada_item")))
+                        .num(e)
+                        .num(10)
+                        .num(codMaterial[static_cast<size_t>(s.ate(static_cast<int>(codMaterial.size())))])
+                        .bruto("25.00")
+                        .fim();
             }
             const long long sd = codigo(QStringLiteral("material_saida"));
-            saidas.linha().num(sd).num(ig).bruto(dia).num(codMembro[static_cast<size_t>(s.ate(static_cast<int>(codMembro.size())))]).bruto("30.00").bruto("30.00").bruto(dia).fim();
+            saidas.linha()
+                .num(sd)
+                .num(ig)
+                .bruto(dia)
+                .num(codMembro[static_cast<size_t>(s.ate(static_cast<int>(codMembro.size())))])
+                .bruto("30.00")
+                .bruto("30.00")
+                .bruto(dia)
+                .fim();
             for (int k = 0; k < 3; ++k)
-                saidaItens.linha().num(codigo(QStringLiteral("material_saida_item"))).num(sd).num(1).num(codMaterial[static_cast<size_t>(s.ate(static_cast<int>(codMaterial.size())))]).bruto("10.00").fim();
+                saidaItens.linha()
+                    .num(codigo(QStringLiteral("material_saida_item")))
+                    .num(sd)
+                    .num(1)
+                    .num(codMaterial[static_cast<size_t>(s.ate(static_cast<int>(codMaterial.size())))])
+                    .bruto("10.00")
+                    .fim();
         }
     }
 
@@ -614,10 +713,7 @@ QString resumo()
                               .toDouble();
         total += mb;
         if (n > 0)
-            linhas << QStringLiteral("  %1 %2 linhas %3 MB")
-                          .arg(tabela, -24)
-                          .arg(n, 10)
-                          .arg(mb, 9, 'f', 1);
+            linhas << QStringLiteral("  %1 %2 linhas %3 MB").arg(tabela, -24).arg(n, 10).arg(mb, 9, 'f', 1);
     }
     linhas << QStringLiteral("  %1 %2 MB").arg(QStringLiteral("total (dados e índices)"), -42).arg(total, 9, 'f', 1);
     return linhas.join(QLatin1Char('\n'));
