@@ -47,8 +47,11 @@ struct Par {
 
 void linha(const char* nome, const char* medida, const Par& p)
 {
-    std::printf("%-40s %-5s modulo %7.1f us   C puro %7.1f us   razao %.3f\n", nome, medida, mediana(p.modulo) * 1e3,
-        mediana(p.puro) * 1e3, mediana(p.razao));
+    // The spread of the ratio over the interleaved runs: how far one run's
+    // load of the machine moved it.
+    const auto [menor, maior] = std::minmax_element(p.razao.begin(), p.razao.end());
+    std::printf("%-40s %-5s modulo %7.1f us   C puro %7.1f us   razao %.3f (de %.3f a %.3f)\n", nome, medida,
+        mediana(p.modulo) * 1e3, mediana(p.puro) * 1e3, mediana(p.razao), *menor, *maior);
 }
 
 } // namespace

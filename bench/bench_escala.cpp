@@ -18,14 +18,23 @@
 
 #include <mysql.h>
 
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
+#include <QTimer>
 
+#include "app/principal.h"
+#include "data/ambiente.h"
 #include "data/conexao.h"
 #include "data/data10.h"
 #include "data/lote.h"
 #include "data/sessao.h"
 #include "escola_sabatina/abertura_dados.h"
+#include "lista_membros.h"
 #include "medicao.h"
+#include "reports/visualiza.h"
+#include "secretaria/membro.h"
 #include "support/acoes_escala.h"
 #include "support/banco.h"
 #include "support/conferencia.h"
@@ -35,7 +44,7 @@ namespace {
 
 const char* kDemo = "bench_escala_demo";
 const char* kConferencia = "bench_escala_conf";
-constexpr int kRodadas0 = 5;
+constexpr int kRodadas0 = 7;
 constexpr int kRodadas50 = 3;
 
 /// Rows the session's handlers read so far (the sum of Handler_read_*),
@@ -145,24 +154,55 @@ struct Linha {
     std::function<void()> f;
 };
 
-/// Median figures of each action in banco at porta.
-std::vector<Figura> medeAcoes(const char* banco, unsigned porta, const std::vector<Linha>& linhas, int rodadas)
+/// One action's figures on both databases: counts of the last run, median
+/// times, and the median of the per-round ratios.
+struct Par {
+    Figura demo, conf;
+    double razao = 0;
+};
+
+/// Each action on the demo and on the conference, the two alternating run by
+/// run so that each ratio compares runs made under the same load of the
+/// machine. demo and conf: data modules connected to each database.
+std::vector<Par> medeAcoes(Tdata10& demo, Tdata10& conf, const std::vector<Linha>& linhas, int rodadas)
 {
-    entra(banco, QStringLiteral("1"), porta);
-    std::vector<Figura> r;
+    std::vector<Par> r;
     for (const Linha& l : linhas) {
-        std::vector<Figura> figuras;
-        std::vector<double> tempos;
-        roda(l.f); // the first run warms the server's caches
-        for (int i = 0; i < rodadas; ++i) {
-            figuras.push_back(roda(l.f));
-            tempos.push_back(figuras.back().ms);
+        std::vector<double> tDemo, tConf, razoes;
+        Par par;
+        for (Tdata10* m : { &demo, &conf }) {
+            data10 = m;
+            roda(l.f); // the first run warms the server's caches
         }
-        Figura f = figuras.back();
-        f.ms = mediana(tempos);
-        r.push_back(f);
+        for (int i = 0; i < rodadas; ++i) {
+            data10 = &demo;
+            par.demo = roda(l.f);
+            data10 = &conf;
+            par.conf = roda(l.f);
+            tDemo.push_back(par.demo.ms);
+            tConf.push_back(par.conf.ms);
+            razoes.push_back(par.conf.ms / par.demo.ms);
+        }
+        par.demo.ms = mediana(tDemo);
+        par.conf.ms = mediana(tConf);
+        par.razao = mediana(razoes);
+        r.push_back(par);
     }
-    data10->mysqldata.close();
+    return r;
+}
+
+/// Both modules connected as the demo church, at porta.
+std::vector<Par> medeEm(unsigned porta, const std::vector<Linha>& linhas, int rodadas)
+{
+    Tdata10 demo, conf;
+    data10 = &demo;
+    entra(kDemo, QStringLiteral("1"), porta);
+    data10 = &conf;
+    entra(kConferencia, QStringLiteral("1"), porta);
+    std::vector<Par> r = medeAcoes(demo, conf, linhas, rodadas);
+    demo.mysqldata.close();
+    conf.mysqldata.close();
+    data10 = nullptr;
     return r;
 }
 
@@ -194,11 +234,70 @@ void preparaConferencia(int igrejas, int anos)
         "conferencia gerada (%s) em %.0f s:\n%s\n", qPrintable(tamanho), ms / 1000, qPrintable(conferencia::resumo()));
 }
 
+/// The process's resident memory now and at its peak, in MB (from /proc).
+std::pair<double, double> residente()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    std::pair<double, double> r { 0, 0 };
+    if (!f.open(QIODevice::ReadOnly))
+        return r;
+    for (const QByteArray& l : f.readAll().split('\n')) {
+        const QByteArray v = l.mid(l.indexOf(':') + 1).trimmed();
+        if (l.startsWith("VmRSS:"))
+            r.first = v.split(' ').value(0).toDouble() / 1024;
+        else if (l.startsWith("VmHWM:"))
+            r.second = v.split(' ').value(0).toDouble() / 1024;
+    }
+    return r;
+}
+
+/// Resident memory with the main window, the members list of a church of the
+/// conference (every row, no limit) and a report preview of about 1,000 pages
+/// open together.
+void medeMemoria()
+{
+    // A generated church: the largest kind of the conference.
+    const QString igreja = banco::valor(QStringLiteral("SELECT igreja FROM membro GROUP BY igreja ORDER BY COUNT(*) "
+                                                       "DESC, igreja LIMIT 1"));
+    entra(kConferencia, igreja, 0);
+    sessao().codigreja = igreja;
+    data10->mysqldata.defineRegistro(false);
+    std::printf("\nmemoria residente (igreja %s da conferencia)\n", qPrintable(igreja));
+    auto imprime = [](const char* o) {
+        const auto [agora, pico] = residente();
+        std::printf("  %-52s %7.1f MB (pico %.1f MB)\n", o, agora, pico);
+    };
+    imprime("programa conectado");
+    Tfrmprincipal principal;
+    principal.show();
+    QCoreApplication::processEvents();
+    imprime("+ janela principal");
+    Tfrmcadmembro cadastro;
+    Tfrmmembro lista(&cadastro);
+    lista.show();
+    QCoreApplication::processEvents();
+    lista.Edit3->setText(QStringLiteral("100000"));
+    lista.BitBtn1->click();
+    QCoreApplication::processEvents();
+    std::printf("  (lista de membros: %d linhas)\n", lista.consulta().recordCount());
+    imprime("+ lista de membros da maior igreja, sem limite");
+    ListaMembros relatorio(30000, 100);
+    relatorio.prepara();
+    rel::VisualizaRelatorio previa(relatorio.paginas());
+    previa.show();
+    QCoreApplication::processEvents();
+    std::printf("  (previa: %d paginas)\n", relatorio.paginas().quantidade());
+    imprime("+ previa de relatorio");
+    principal.tempoc_agora->stop();
+    data10->mysqldata.close();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     Aplicacao app(argc, argv);
+    definePastaPrograma(QStringLiteral(REDILON_FONTE "/assets"));
     const int igrejas = argc > 1 ? std::atoi(argv[1]) : 100;
     const int anos = argc > 2 ? std::atoi(argv[2]) : 10;
 
@@ -209,8 +308,6 @@ int main(int argc, char** argv)
     banco::executa("ANALYZE TABLE " + banco::tabelasEsquema().join(QLatin1Char(',')));
     preparaConferencia(igrejas, anos);
 
-    Tdata10 modulo;
-    data10 = &modulo;
     Sessao& s = sessao();
     s.codusuario = QStringLiteral("3");
     s.codigreja = QStringLiteral("1");
@@ -221,24 +318,25 @@ int main(int argc, char** argv)
         linhas.push_back({ a.nome, replay(a) });
     linhas.push_back({ QStringLiteral("abrir sabado (inteiro)"), abreSabado });
 
-    const auto demo0 = medeAcoes(kDemo, 0, linhas, kRodadas0);
-    const auto conf0 = medeAcoes(kConferencia, 0, linhas, kRodadas0);
-    std::vector<Figura> demo50, conf50;
+    const std::vector<Par> local = medeEm(0, linhas, kRodadas0);
+    std::vector<Par> longe;
     {
         Retardo retardo(25);
-        demo50 = medeAcoes(kDemo, retardo.porta, linhas, kRodadas50);
-        conf50 = medeAcoes(kConferencia, retardo.porta, linhas, kRodadas50);
+        longe = medeEm(retardo.porta, linhas, kRodadas50);
     }
 
     std::printf("\nacoes da igreja 1: demo x conferencia (%d igrejas, %d anos); mediana de %d rodadas a 0 ms, %d a 50 "
-                "ms\n",
+                "ms, razao: mediana das razoes rodada a rodada\n",
         igrejas, anos, kRodadas0, kRodadas50);
     std::printf("  %-36s %5s %4s %9s %9s %8s %8s %5s %8s %8s %5s\n", "acao", "instr", "idas", "lidas dem", "lidas conf",
         "0ms dem", "0ms conf", "razao", "50ms dem", "50ms con", "razao");
     for (size_t i = 0; i < linhas.size(); ++i)
         std::printf("  %-36s %5zu %4llu %9lld %9lld %8.1f %8.1f %5.2f %8.1f %8.1f %5.2f\n", qPrintable(linhas[i].nome),
-            demo0[i].instrucoes, demo0[i].idas, demo0[i].linhas, conf0[i].linhas, demo0[i].ms, conf0[i].ms,
-            conf0[i].ms / demo0[i].ms, demo50[i].ms, conf50[i].ms, conf50[i].ms / demo50[i].ms);
+            local[i].demo.instrucoes, local[i].demo.idas, local[i].demo.linhas, local[i].conf.linhas, local[i].demo.ms,
+            local[i].conf.ms, local[i].razao, longe[i].demo.ms, longe[i].conf.ms, longe[i].razao);
+    Tdata10 modulo;
+    data10 = &modulo;
+    medeMemoria();
     data10 = nullptr;
     return 0;
 }
