@@ -47,8 +47,12 @@ struct Par {
 
 void linha(const char* nome, const char* medida, const Par& p)
 {
-    std::printf("%-40s %-5s modulo %7.1f us   C puro %7.1f us   razao %.3f\n", nome, medida, mediana(p.modulo) * 1e3,
-        mediana(p.puro) * 1e3, mediana(p.razao));
+    // The spread of the ratio over the interleaved pairs: its middle half
+    // (first to third quartile), how far the load of the machine moved it.
+    std::vector<double> r = p.razao;
+    std::sort(r.begin(), r.end());
+    std::printf("%-40s %-5s modulo %7.1f us   C puro %7.1f us   razao %.3f (quartis %.3f a %.3f)\n", nome, medida,
+        mediana(p.modulo) * 1e3, mediana(p.puro) * 1e3, mediana(p.razao), r[r.size() / 4], r[(3 * r.size()) / 4]);
 }
 
 } // namespace
@@ -72,6 +76,11 @@ int main(int argc, char** argv)
             QStringLiteral(
                 "CREATE TABLE %1.profissao (codigo INT AUTO_INCREMENT PRIMARY KEY, ativo CHAR(1), igreja INT, "
                 "descricao VARCHAR(100), valor DECIMAL(12,3), dataid DATE, horaid VARCHAR(12), id INT, KEY(igreja))")
+                .arg(kBanco));
+        // Where the module leaves the marker of each committed write.
+        bruto(m,
+            QStringLiteral("CREATE TABLE %1.marca_gravacao (marca CHAR(32) NOT NULL PRIMARY KEY, momento DATETIME NOT "
+                           "NULL, KEY (momento))")
                 .arg(kBanco));
         QString ins = QStringLiteral("INSERT INTO %1.profissao VALUES ").arg(kBanco);
         for (int i = 0; i < 1000; ++i)

@@ -363,7 +363,7 @@ CREATE TABLE lista_es (
   KEY ix_lista_es_aluno (aluno, dtchama),
   KEY ix_lista_es_chamada (chamada, presenca),
   KEY ix_lista_es_classe (dtchama, classe, presenca),
-  KEY ix_lista_es_igreja (igreja)
+  KEY ix_lista_es_igreja_data (igreja, dtchama)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci
   COMMENT='Presença por aluno em sábado aberto; escrita pela abertura do sábado';
 
@@ -1142,4 +1142,5 @@ INSERT INTO atualizacao_banco (passo, aplicado) VALUES
   ('020_versao_3_3a', NOW()),
   ('060_acesso_por_igreja', NOW()),
   ('070_chamada_gravada', NOW()),
-  ('075_prazo_solicitacoes', NOW());
+  ('075_prazo_solicitacoes', NOW()),
+  ('080_presenca_por_igreja_e_data', NOW());

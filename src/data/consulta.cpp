@@ -1,6 +1,7 @@
 #include "data/consulta.h"
 
 #include <charconv>
+#include <cstring>
 
 #include <mysql.h>
 
@@ -29,13 +30,12 @@ QString textoData(const char* p, unsigned long n)
         return {};
     if (std::string_view(p + 5, 2) == "00" || std::string_view(p + 8, 2) == "00")
         return {};
-    QString r;
-    r.reserve(10);
-    r += QLatin1String(p + 8, 2);
-    r += QLatin1Char('/');
-    r += QLatin1String(p + 5, 2);
-    r += QLatin1Char('/');
-    r += QLatin1String(p, 4);
+    // Written in place: one allocation per value, as many dates as a list has rows.
+    QString r(10, Qt::Uninitialized);
+    QChar* d = r.data();
+    constexpr int kOrigem[10] = { 8, 9, -1, 5, 6, -1, 0, 1, 2, 3 };
+    for (int i = 0; i < 10; ++i)
+        d[i] = kOrigem[i] < 0 ? QLatin1Char('/') : QLatin1Char(p[kOrigem[i]]);
     return r;
 }
 
@@ -54,8 +54,10 @@ QString textoNumero(const char* p, unsigned long n)
         if (s == "-0")
             s = "0";
     }
-    QString r = QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-    r.replace(QLatin1Char('.'), QLatin1Char(','));
+    QString r(static_cast<qsizetype>(s.size()), Qt::Uninitialized);
+    QChar* d = r.data();
+    for (const char c : s)
+        *d++ = c == '.' ? QLatin1Char(',') : QLatin1Char(c);
     return r;
 }
 
@@ -105,6 +107,7 @@ void Consulta::liberta()
     m_tipos.clear();
     m_decimais.clear();
     m_binarios.clear();
+    m_pedidas.clear();
 }
 
 void Consulta::descarta()
@@ -285,6 +288,13 @@ int Consulta::fieldIndex(const QString& campo) const
 
 int Consulta::coluna(const QString& campo) const
 {
+    // The same text asked again (a literal at the caller, nearly always) is
+    // found by its address, then checked against a copy of what it said.
+    const qsizetype n = campo.size();
+    for (const Pedida& p : m_pedidas)
+        if (p.endereco == campo.constData() && p.texto.size() == n
+            && std::memcmp(p.texto.constData(), campo.constData(), static_cast<size_t>(n) * sizeof(QChar)) == 0)
+            return p.coluna;
     int c = fieldIndex(campo);
     if (c < 0) {
         // "a.nome" names the column "nome" of the result.
@@ -294,6 +304,9 @@ int Consulta::coluna(const QString& campo) const
     }
     if (c < 0)
         throw ErroBanco(QStringLiteral("%1: Campo '%2' não encontrado").arg(m_nome, campo), m_sql);
+    constexpr size_t kLembradas = 64;
+    if (m_pedidas.size() < kLembradas)
+        m_pedidas.push_back({ campo.constData(), QString(campo.constData(), n), c });
     return c;
 }
 

@@ -125,4 +125,12 @@ private:
     std::vector<int> m_tipos;
     std::vector<unsigned> m_decimais;
     std::vector<bool> m_binarios;
+    // Names already asked for on this result and their columns: a list read
+    // row by row asks the same few names once per row.
+    struct Pedida {
+        const QChar* endereco;
+        QString texto;
+        int coluna;
+    };
+    mutable std::vector<Pedida> m_pedidas;
 };

@@ -14,6 +14,11 @@ const QString kTrimestreAlterado = QStringLiteral("Trimestre alterado em outra e
 
 namespace {
 
+/// The text one exchange of an opening carries at most (characters; the
+/// statements are mostly ASCII). Well within the packet a server takes by
+/// default (16 MB; 1 MB on the oldest servers still met).
+constexpr qsizetype kTextoPorTroca = 900 * 1024;
+
 /// A code the server gave an inserted row; "" and "0" mean none.
 bool codigoValido(const QString& codigo)
 {
@@ -135,22 +140,40 @@ QString abreSabado(const QString& dia, const QString& sabado, const QString& rec
                 marcaAbertura(daClasse->texto(QStringLiteral("presenca"))) });
     }
 
-    // Then one exchange per class: its count row and its students' rows.
+    // Then the count rows and the students' rows of every class, as few
+    // exchanges as the text allows: a class's rows go in one exchange, and a
+    // new exchange starts when the next class would take the text past
+    // kTextoPorTroca. The commit rides with the last.
+    Lote lote(data10->mysqldata);
+    qsizetype texto = 0;
+    size_t primeiraDaTroca = 0;
+    auto envia = [&](size_t ate, Conexao::Fecho fecho) {
+        lote.envia(fecho);
+        for (size_t k = primeiraDaTroca; k < ate; ++k)
+            progresso(k, chamadas[k], alunos[k].size(), true);
+        primeiraDaTroca = ate;
+        texto = 0;
+    };
     for (size_t k = 0; k < chamadas.size(); ++k) {
         const QString& classe = classes.at(qsizetype(k));
         const QString& chamada = chamadas[k];
-        progresso(k, chamada, alunos[k].size(), false);
         const auto presentes = std::count_if(
             alunos[k].begin(), alunos[k].end(), [](const Aluno& a) { return a.presenca == QLatin1String("P"); });
-        Lote lote(data10->mysqldata);
-        lote.escreve(sqlInsereAponta(chamada, dia, sabado, classe, trimestre, igreja, QString::number(presentes),
-            QString::number(alunos[k].size())));
+        QStringList daClasse { sqlInsereAponta(chamada, dia, sabado, classe, trimestre, igreja,
+            QString::number(presentes), QString::number(alunos[k].size())) };
         for (const Aluno& a : alunos[k])
-            lote.escreve(sqlInsereLista(dia, sabado, a.codigo, a.presenca, chamada, classe, trimestre, igreja));
-        const bool ultima = k + 1 == chamadas.size();
-        lote.envia(ultima ? Conexao::Fecho::Confirma : Conexao::Fecho::Segue);
-        progresso(k, chamada, alunos[k].size(), true);
+            daClasse << sqlInsereLista(dia, sabado, a.codigo, a.presenca, chamada, classe, trimestre, igreja);
+        qsizetype tamanho = 0;
+        for (const QString& sql : daClasse)
+            tamanho += sql.size() + 1;
+        if (!lote.vazio() && texto + tamanho > kTextoPorTroca)
+            envia(k, Conexao::Fecho::Segue);
+        progresso(k, chamada, alunos[k].size(), false);
+        for (const QString& sql : daClasse)
+            lote.escreve(sql);
+        texto += tamanho;
     }
+    envia(chamadas.size(), Conexao::Fecho::Confirma);
     transacao.confirma();
     return {};
 }

@@ -32,8 +32,10 @@ std::vector<bool> leSabadosAbertos(const QString& igreja, const QList<QDate>& sa
 using ProgressoAbertura = std::function<void(size_t classe, const QString& chamada, size_t alunos, bool feita)>;
 /// Opens a Sabbath (yyyy-mm-dd, its number) for every class, all or nothing:
 /// every class's header and students (with the marks the roll call already
-/// gave them that date) in one exchange, then one exchange per class, the
-/// last with the commit. Why nothing was written, or empty.
+/// gave them that date) in one exchange, then every class's count row and
+/// students' rows in as few exchanges as the text allows (one for a church
+/// of 30 classes of 40), the last with the commit. Why nothing was written,
+/// or empty.
 QString abreSabado(const QString& dia, const QString& sabado, const QString& recados, const QString& trimestre,
     const QString& igreja, const QStringList& classes, const ProgressoAbertura& progresso);
 

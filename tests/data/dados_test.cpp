@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include <QPushButton>
 
 #include "data/erro.h"
@@ -37,6 +40,26 @@ TEST_F(DataModule, ValuesReadBackAsTheWorkstationPrintedThem)
     EXPECT_EQ(data10->myaux.texto("vlrvenda"), "2,5");
     EXPECT_EQ(data10->myaux.texto("CODIGO"), "1");
     EXPECT_THROW(data10->myaux.texto("naoexiste"), ErroBanco);
+}
+
+TEST_F(DataModule, NamesFindTheColumnsOfTheCurrentResult)
+{
+    banco::executa("INSERT INTO material (codigo, igreja, descricao) VALUES (1, '1', 'A')");
+    Consulta& q = data10->myaux;
+    const QString nome = QStringLiteral("descricao");
+    q.abre("select codigo, descricao from material");
+    EXPECT_EQ(q.texto(nome), "A");
+    // The same name on another result: the column it has there.
+    q.abre("select descricao as codigo, codigo as descricao from material");
+    EXPECT_EQ(q.texto(nome), "1");
+    EXPECT_EQ(q.texto("codigo"), "A");
+    // A name whose text changes in place is read by what it says now.
+    char16_t texto[] = u"aaaaaa";
+    const QString cru = QString::fromRawData(reinterpret_cast<const QChar*>(texto), 6);
+    q.abre("select codigo as aaaaaa, descricao as bbbbbb from material");
+    EXPECT_EQ(q.texto(cru), "1");
+    std::fill(std::begin(texto), std::end(texto) - 1, u'b');
+    EXPECT_EQ(q.texto(cru), "A");
 }
 
 TEST_F(DataModule, PegacodigoFindsNewestAndGivesUpAfterThirtyRuns)

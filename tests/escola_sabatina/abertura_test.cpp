@@ -224,8 +224,12 @@ TEST_F(Abertura, OpeningWritesEveryClassAndItsStudentsWithTheRollCallsMarksInOne
         "select codigo from chamada_es  where ( (datamov='2026-01-03') and (igreja='1')) limit 0,1"));
     j.Memo1->setPlainText("  Feliz Sábado!\nCulto às 9h  ");
     data10->mysqldata.registro().clear();
+    const unsigned long long idas = data10->mysqldata.idas();
     j.BitBtn1->click();
     EXPECT_EQ(roteiro().textos(), (std::vector<QString> { "Concluido com Sucesso!" }));
+    // However many classes: the headers and students in one exchange, every
+    // class's rows and the commit in the next.
+    EXPECT_EQ(data10->mysqldata.idas() - idas, 2u);
     EXPECT_FALSE(j.isVisible());
     EXPECT_FALSE(j.BitBtn1->isEnabled());
     EXPECT_EQ(j.ProgressBar1->maximum(), 2);
