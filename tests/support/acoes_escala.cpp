@@ -75,7 +75,10 @@ std::vector<Acao> acoes(const Amostra& a)
 
     r.push_back({ QStringLiteral("lista de visitas"), { { lista(cadastroVisita(), 0, QString()) } } });
     r.push_back({ QStringLiteral("acompanhamento (em aberto e todos)"),
-        { { sqlAcompanhamento(ig, 0, Mostrar::Aberto) }, { sqlAcompanhamento(ig, 0, Mostrar::Todos) } } });
+        { { sqlAcompanhamento(ig, 0, Mostrar::Aberto, a.fim, kQualquerResponsavel) },
+            { sqlAcompanhamento(ig, 0, Mostrar::Todos, a.fim, kQualquerResponsavel) } } });
+    r.push_back({ QStringLiteral("acompanhamento (atrasados)"),
+        { { sqlAcompanhamento(ig, 0, Mostrar::Atrasados, a.fim, kQualquerResponsavel) } } });
     r.push_back({ QStringLiteral("relatorio de visitantes (um ano)"),
         { { sqlRelatorioVisitantes(ig, a.inicio.toString(QStringLiteral("dd/MM/yyyy")),
             a.fim.toString(QStringLiteral("dd/MM/yyyy")), 0) } } });
