@@ -209,11 +209,8 @@ int main(int argc, char** argv)
 
     // Each delay runs in a program of its own, started afresh as a workstation
     // is (nothing read at one delay is remembered at the next).
-    if (argc > 1) {
-        auto modulo = std::make_unique<Tdata10>();
-        data10 = modulo.get();
-        return rodaAcoes(QString::fromLocal8Bit(argv[1]).toInt()) ? 0 : 1;
-    }
+    if (argc > 1)
+        return rodaUmAtraso(argv[1], rodaAcoes);
 
     // A database of its own with the demo congregation, made afresh each run.
     qputenv("REDILON_TESTE_BANCO", kBanco);
@@ -225,12 +222,5 @@ int main(int argc, char** argv)
                        .arg(QString::fromLatin1(kContaEntrada)));
     std::printf("acoes da janela (demo, usuario SECRETARIA, pausa de %d s antes de cada acao)\n", kPausaMs / 1000);
     std::fflush(stdout);
-    bool ok = true;
-    for (const int atraso : kAtrasos) {
-        QProcess filho;
-        filho.setProcessChannelMode(QProcess::ForwardedChannels);
-        filho.start(QCoreApplication::applicationFilePath(), { QString::number(atraso) });
-        ok = filho.waitForFinished(-1) && filho.exitStatus() == QProcess::NormalExit && filho.exitCode() == 0 && ok;
-    }
-    return ok ? 0 : 1;
+    return rodaCadaAtraso(kAtrasos) ? 0 : 1;
 }

@@ -107,11 +107,8 @@ int main(int argc, char** argv)
     Aplicacao app(argc, argv);
     tela::preparaRoteiro(app);
     relogio::define(QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
-    if (argc > 1) {
-        auto modulo = std::make_unique<Tdata10>();
-        data10 = modulo.get();
-        return rodaAcoes(QString::fromLocal8Bit(argv[1]).toInt()) ? 0 : 1;
-    }
+    if (argc > 1)
+        return rodaUmAtraso(argv[1], rodaAcoes);
 
     qputenv("REDILON_TESTE_BANCO", kBanco);
     banco::recriaEsquema();
@@ -136,12 +133,5 @@ int main(int argc, char** argv)
                                   " where m.codigo >= 1000"));
     std::printf("ministerio pessoal (demo + 2.000 membros na igreja 1)\n");
     std::fflush(stdout);
-    bool ok = true;
-    for (const int atraso : kAtrasos) {
-        QProcess filho;
-        filho.setProcessChannelMode(QProcess::ForwardedChannels);
-        filho.start(QCoreApplication::applicationFilePath(), { QString::number(atraso) });
-        ok = filho.waitForFinished(-1) && filho.exitStatus() == QProcess::NormalExit && filho.exitCode() == 0 && ok;
-    }
-    return ok ? 0 : 1;
+    return rodaCadaAtraso(kAtrasos) ? 0 : 1;
 }

@@ -233,11 +233,8 @@ int main(int argc, char** argv)
     definePastaPrograma(QStringLiteral(REDILON_FONTE "/assets"));
     relogio::define(QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
 
-    if (argc > 1) {
-        auto modulo = std::make_unique<Tdata10>();
-        data10 = modulo.get();
-        return rodaAcoes(QString::fromLocal8Bit(argv[1]).toInt()) ? 0 : 1;
-    }
+    if (argc > 1)
+        return rodaUmAtraso(argv[1], rodaAcoes);
 
     qputenv("REDILON_TESTE_BANCO", kBanco);
     banco::recriaEsquema();
@@ -245,12 +242,5 @@ int main(int argc, char** argv)
     aumentaDemo();
     std::printf("recepcao (demo com %d visitas e %d solicitacoes a mais, usuario SUPERVISOR)\n", kVisitas, kPedidos);
     std::fflush(stdout);
-    bool ok = true;
-    for (const int atraso : kAtrasos) {
-        QProcess filho;
-        filho.setProcessChannelMode(QProcess::ForwardedChannels);
-        filho.start(QCoreApplication::applicationFilePath(), { QString::number(atraso) });
-        ok = filho.waitForFinished(-1) && filho.exitStatus() == QProcess::NormalExit && filho.exitCode() == 0 && ok;
-    }
-    return ok ? 0 : 1;
+    return rodaCadaAtraso(kAtrasos) ? 0 : 1;
 }

@@ -169,11 +169,8 @@ int main(int argc, char** argv)
     tela::preparaRoteiro(app);
     definePastaPrograma(QStringLiteral(REDILON_FONTE "/assets"));
 
-    if (argc > 1) {
-        auto modulo = std::make_unique<Tdata10>();
-        data10 = modulo.get();
-        return roda(QString::fromLocal8Bit(argv[1]).toInt()) ? 0 : 1;
-    }
+    if (argc > 1)
+        return rodaUmAtraso(argv[1], roda);
 
     qputenv("REDILON_TESTE_BANCO", kBanco);
     banco::recriaEsquema();
@@ -181,12 +178,5 @@ int main(int argc, char** argv)
     populaBanco();
     std::printf("seguimento da chamada (%d repeticoes, mediana)\n", kRepeticoes);
     std::fflush(stdout);
-    bool ok = true;
-    for (const int atraso : kAtrasos) {
-        QProcess filho;
-        filho.setProcessChannelMode(QProcess::ForwardedChannels);
-        filho.start(QCoreApplication::applicationFilePath(), { QString::number(atraso) });
-        ok = filho.waitForFinished(-1) && filho.exitStatus() == QProcess::NormalExit && filho.exitCode() == 0 && ok;
-    }
-    return ok ? 0 : 1;
+    return rodaCadaAtraso(kAtrasos) ? 0 : 1;
 }

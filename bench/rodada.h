@@ -2,6 +2,10 @@
 
 // The start and end of one benchmark run of the program's windows.
 #include <cstdio>
+#include <memory>
+
+#include <QCoreApplication>
+#include <QProcess>
 
 #include "data/data10.h"
 #include "support/roteiro.h"
@@ -26,5 +30,28 @@ inline bool encerraRodada()
         std::fprintf(stderr, "erro: %s\n", qPrintable(e));
     const bool ok = roteiro().erros().empty();
     data10->mysqldata.close();
+    return ok;
+}
+
+/// One run in this process, at the delay its argument gives, with a data
+/// module of its own; the exit status of the benchmark's child.
+template <typename Roda> int rodaUmAtraso(const char* argumento, Roda roda)
+{
+    auto modulo = std::make_unique<Tdata10>();
+    data10 = modulo.get();
+    return roda(QString::fromLocal8Bit(argumento).toInt()) ? 0 : 1;
+}
+
+/// Runs this benchmark again once per delay, each run a process of its own
+/// (a fresh connection and cache); true when every run ended well.
+template <std::size_t N> bool rodaCadaAtraso(const int (&atrasos)[N])
+{
+    bool ok = true;
+    for (const int atraso : atrasos) {
+        QProcess filho;
+        filho.setProcessChannelMode(QProcess::ForwardedChannels);
+        filho.start(QCoreApplication::applicationFilePath(), { QString::number(atraso) });
+        ok = filho.waitForFinished(-1) && filho.exitStatus() == QProcess::NormalExit && filho.exitCode() == 0 && ok;
+    }
     return ok;
 }
