@@ -42,7 +42,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.redilon.org")
 set(CPACK_STRIP_FILES TRUE)
-# The libraries' packages (Qt widgets, print support, multimedia, the MariaDB
+# The libraries' packages (Qt widgets, print support, multimedia, charts, the MariaDB
 # client, libxlsxwriter) as dpkg-shlibdeps finds them; what is loaded at run
 # time rather than linked is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

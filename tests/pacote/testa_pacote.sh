@@ -34,7 +34,7 @@ deb=$(ls "$tmp"/pacote/redilon_*.deb)
 [ "$(dpkg-deb -f "$deb" Package)" = redilon ] || falha "nome do pacote"
 [ "$(dpkg-deb -f "$deb" Version)" = "$versao" ] || falha "versão $(dpkg-deb -f "$deb" Version), esperada $versao"
 depende=$(dpkg-deb -f "$deb" Depends)
-for p in libqt6widgets6 libqt6printsupport6 libqt6multimedia6 libmariadb3 libxlsxwriter qt6-translations-l10n; do
+for p in libqt6widgets6 libqt6printsupport6 libqt6multimedia6 libqt6charts6 libmariadb3 libxlsxwriter qt6-translations-l10n; do
   [[ $depende == *"$p"* ]] || falha "Depends sem $p: $depende"
 done
 [[ $(dpkg-deb -f "$deb" Recommends) == *gstreamer1.0-plugins-good* ]] || falha "Recommends sem gstreamer1.0-plugins-good"
