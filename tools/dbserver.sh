@@ -57,8 +57,11 @@ start)
       for _ in $(seq 1 600); do [ -n "$old" ] && kill -0 "$old" 2>/dev/null || break; sleep 0.1; done
     fi
     rm -f "$sock" "$pidf"
+    # Temporary tables in the folder too: a server starting in a shared /tmp
+    # may remove another server's temporary files.
+    mkdir -p "$dir/tmp"
     # Durability is traded for speed: this server holds demo and test data only.
-    "$MYSQLD" --no-defaults --datadir="$datadir" --socket="$sock" --pid-file="$pidf" \
+    "$MYSQLD" --no-defaults --datadir="$datadir" --socket="$sock" --pid-file="$pidf" --tmpdir="$dir/tmp" \
       "$rede" --user="$user" --log-error="$dir/error.log" \
       --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
       --innodb-flush-log-at-trx-commit=0 --innodb-doublewrite=0 --sync-binlog=0 \
