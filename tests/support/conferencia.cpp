@@ -31,6 +31,11 @@ public:
     int ate(int n) { return n > 0 ? static_cast<int>(proximo() % static_cast<std::uint64_t>(n)) : 0; }
     /// True with percent chances in a hundred.
     bool chance(int percent) { return ate(100) < percent; }
+    /// One of the codes, drawn at random.
+    template <typename T> const T& um(const std::vector<T>& codigos)
+    {
+        return codigos[static_cast<size_t>(ate(static_cast<int>(codigos.size())))];
+    }
 
 private:
     std::uint64_t m_estado;
@@ -340,7 +345,7 @@ Contagem gera(const Tamanho& t)
                 .txt(s.chance(55) ? "CASADO(A)" : "SOLTEIRO(A)")
                 .txt(telefone(s))
                 .txt(QStringLiteral("membro%1@exemplo.org").arg(m))
-                .num(codProfissao[static_cast<size_t>(s.ate(static_cast<int>(codProfissao.size())))])
+                .num(s.um(codProfissao))
                 .txt(batizado ? "SIM" : "NÃO")
                 .bruto(batizado ? dataSorteada(s, 1960, 60) : QByteArray("'0000-00-00'"))
                 .txt(s.chance(50) ? "FEMININO" : "MASCULINO")
@@ -352,11 +357,7 @@ Contagem gera(const Tamanho& t)
                 .bruto(hoje)
                 .fim();
             if (k % 4 == 0)
-                funcoes.linha()
-                    .num(codigo(QStringLiteral("membro_funcao")))
-                    .num(m)
-                    .num(codCargo[static_cast<size_t>(s.ate(static_cast<int>(codCargo.size())))])
-                    .fim();
+                funcoes.linha().num(codigo(QStringLiteral("membro_funcao"))).num(m).num(s.um(codCargo)).fim();
             if (k % 10 == 0)
                 fotos.linha().num(codigo(QStringLiteral("fotos"))).num(m).num(1).bruto(foto).fim();
         }
@@ -495,7 +496,7 @@ Contagem gera(const Tamanho& t)
                         .bruto(dia)
                         .fim();
                 } else {
-                    amigo = codAmigo[static_cast<size_t>(s.ate(static_cast<int>(codAmigo.size())))];
+                    amigo = s.um(codAmigo);
                 }
                 const long long visita = codigo(QStringLiteral("visita"));
                 visitas.linha()
@@ -506,7 +507,7 @@ Contagem gera(const Tamanho& t)
                     .txt(novo ? "S" : "N")
                     .txt(s.chance(10) ? "S" : "N")
                     .txt("S")
-                    .num(codMembro[static_cast<size_t>(s.ate(static_cast<int>(codMembro.size())))])
+                    .num(s.um(codMembro))
                     .bruto(dia)
                     .txt("10:00:00")
                     .num(1)
@@ -533,10 +534,9 @@ Contagem gera(const Tamanho& t)
                 .num(ig)
                 .bruto(data(d.addDays(-3)))
                 .txt(s.chance(50) ? "V" : "M")
-                .num(s.chance(50) ? codAmigo[static_cast<size_t>(s.ate(static_cast<int>(codAmigo.size())))]
-                                  : codMembro[static_cast<size_t>(s.ate(static_cast<int>(codMembro.size())))])
+                .num(s.chance(50) ? s.um(codAmigo) : s.um(codMembro))
                 .txt("P")
-                .num(codMembro[static_cast<size_t>(s.ate(static_cast<int>(codMembro.size())))])
+                .num(s.um(codMembro))
                 .txt("VISITA DE ACOMPANHAMENTO")
                 .fim();
         }
@@ -549,7 +549,7 @@ Contagem gera(const Tamanho& t)
                 .txt("S")
                 .bruto(data(sabados.front()))
                 .num(ig)
-                .num(codMembro[static_cast<size_t>(s.ate(static_cast<int>(codMembro.size())))])
+                .num(s.um(codMembro))
                 .txt(QStringLiteral("PEQUENO GRUPO %1").arg(k + 1))
                 .txt(QStringLiteral("RUA %1, %2").arg(s.ate(80) + 1).arg(s.ate(2000) + 1))
                 .txt("SÁBADO À TARDE")
@@ -562,7 +562,7 @@ Contagem gera(const Tamanho& t)
                     .num(codigo(QStringLiteral("participa_pg")))
                     .num(g)
                     .txt("M")
-                    .num(codMembro[static_cast<size_t>(s.ate(static_cast<int>(codMembro.size())))])
+                    .num(s.um(codMembro))
                     .fim();
         }
         for (int k = 0; k < 2; ++k) {
@@ -572,7 +572,7 @@ Contagem gera(const Tamanho& t)
                 .txt("S")
                 .bruto(data(sabados.front()))
                 .num(ig)
-                .num(codMembro[static_cast<size_t>(s.ate(static_cast<int>(codMembro.size())))])
+                .num(s.um(codMembro))
                 .txt(QStringLiteral("CLASSE BÍBLICA %1").arg(k + 1))
                 .txt(QStringLiteral("RUA %1, %2").arg(s.ate(80) + 1).arg(s.ate(2000) + 1))
                 .txt("DOMINGO À NOITE")
@@ -585,7 +585,7 @@ Contagem gera(const Tamanho& t)
                     .num(codigo(QStringLiteral("participa_cb")))
                     .num(cb)
                     .txt("A")
-                    .num(codAmigo[static_cast<size_t>(s.ate(static_cast<int>(codAmigo.size())))])
+                    .num(s.um(codAmigo))
                     .fim();
         }
 
@@ -599,8 +599,8 @@ Contagem gera(const Tamanho& t)
                 .bruto(data(sabados.front()))
                 .txt("SÁBADO À TARDE")
                 .txt(QStringLiteral("DUPLA %1").arg(k + 1))
-                .num(codMembro[static_cast<size_t>(s.ate(static_cast<int>(codMembro.size())))])
-                .num(codMembro[static_cast<size_t>(s.ate(static_cast<int>(codMembro.size())))])
+                .num(s.um(codMembro))
+                .num(s.um(codMembro))
                 .txt("S")
                 .txt("S")
                 .fim();
@@ -612,8 +612,8 @@ Contagem gera(const Tamanho& t)
                 .txt(sabados[i].daysTo(t.ultimoSabado) < 180 ? "S" : "N")
                 .num(ig)
                 .bruto(dia)
-                .num(codAmigo[static_cast<size_t>(s.ate(static_cast<int>(codAmigo.size())))])
-                .num(codDupla[static_cast<size_t>(s.ate(static_cast<int>(codDupla.size())))])
+                .num(s.um(codAmigo))
+                .num(s.um(codDupla))
                 .num(1 + s.ate(3))
                 .txt(QString::number(1 + s.ate(20)))
                 .bruto(data(sabados[i].addDays(7)))
@@ -665,7 +665,7 @@ Contagem gera(const Tamanho& t)
                         .num(codigo(QStringLiteral("material_entrada_item")))
                         .num(e)
                         .num(10)
-                        .num(codMaterial[static_cast<size_t>(s.ate(static_cast<int>(codMaterial.size())))])
+                        .num(s.um(codMaterial))
                         .bruto("25.00")
                         .fim();
             }
@@ -674,7 +674,7 @@ Contagem gera(const Tamanho& t)
                 .num(sd)
                 .num(ig)
                 .bruto(dia)
-                .num(codMembro[static_cast<size_t>(s.ate(static_cast<int>(codMembro.size())))])
+                .num(s.um(codMembro))
                 .bruto("30.00")
                 .bruto("30.00")
                 .bruto(dia)
@@ -684,7 +684,7 @@ Contagem gera(const Tamanho& t)
                     .num(codigo(QStringLiteral("material_saida_item")))
                     .num(sd)
                     .num(1)
-                    .num(codMaterial[static_cast<size_t>(s.ate(static_cast<int>(codMaterial.size())))])
+                    .num(s.um(codMaterial))
                     .bruto("10.00")
                     .fim();
         }
