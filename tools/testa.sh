@@ -13,6 +13,11 @@ bash tools/deps.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 export QT_QPA_PLATFORM=offscreen
 
+# The free disk, before and after: what the builds and the test servers take
+# is the first thing to look at when a run on a new machine fails.
+livre() { echo "== disco livre ($1): $(df -Ph . | awk 'NR==2 {print $4}')"; }
+livre "início"
+
 status=0
 bash tools/camadas.sh || { echo "FALHA: inclusão acima da camada"; status=1; }
 bash tools/formato.sh || { echo "FALHA: formato do código (tools/formato.sh --corrige)"; status=1; }
@@ -32,4 +37,5 @@ fi
 build_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 [ $status -eq 0 ] || echo "(as passadas anteriores falharam; veja acima)"
 ctest --test-dir build -j "$jobs" --output-on-failure --timeout 900 || status=1
+livre "fim"
 exit $status

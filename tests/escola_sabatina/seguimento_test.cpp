@@ -318,9 +318,9 @@ TEST_F(Graficos, TheChartIsGivenTheSummarysPercentagesAndSavesAsPictureAndPdf)
     // A class's own chart: per Sabbath from its grid, per quarter its marks.
     chamada.ComboBox1->setCurrentIndex(0);
     chamada.BitBtn1->click();
-    tela::quandoAbrir<Tfrmgrafico>("frmgrafico", [&](Tfrmgrafico* g) {
-        vistos = g->graficos();
-        g->close();
+    tela::quandoAbrir<Tfrmgrafico>("frmgrafico", [&](Tfrmgrafico* janela) {
+        vistos = janela->graficos();
+        janela->close();
     });
     chamada.BitBtn6->click();
     ASSERT_EQ(vistos.size(), 2u);
