@@ -389,17 +389,25 @@ void Tfrmchamadacompleta::FormShow()
         m_codigosClasse << c.codigo;
     }
     ComboBox1->setCurrentIndex(m_codigosClasse.isEmpty() ? -1 : 0);
+    // Opened on a class (from the pending roll calls): that class and quarter
+    // come loaded, once; the user's own choices count from then on.
+    bool carregaInicial = false;
     if (!m_carregado && !classeInicial.isEmpty()) {
-        ComboBox1->setCurrentIndex(static_cast<int>(m_codigosClasse.indexOf(classeInicial)));
+        const int indice = static_cast<int>(m_codigosClasse.indexOf(classeInicial));
+        ComboBox1->setCurrentIndex(indice);
         for (size_t i = 0; i < m_trimestres.size(); ++i)
             if (m_trimestres[i].primeiro <= sabadoInicial && sabadoInicial <= m_trimestres[i].ultimo)
                 ComboBox2->setCurrentIndex(int(i));
+        carregaInicial = indice >= 0 && ComboBox2->currentIndex() >= 0;
+        classeInicial.clear();
     }
     // Shown again while loaded: the lists name what the grids hold.
     if (m_carregado) {
         ComboBox1->setCurrentIndex(m_indiceClasse);
         ComboBox2->setCurrentIndex(m_indiceTrimestre);
     }
+    if (carregaInicial)
+        carrega();
 }
 
 QDate Tfrmchamadacompleta::primeiroSabado() const

@@ -85,12 +85,13 @@ TEST_F(Pendentes, SavedClassesLeaveTheListOpenedOnesStayAndOtherChurchesNeverSho
     j.carrega();
     EXPECT_EQ(coluna(j.NextGrid1, 0), QStringList({ "3", "5" }));
 
-    // Double click opens the roll call on that class and quarter; saving it
-    // there takes the class off the list.
+    // Double click opens the roll call on that class and quarter, loaded;
+    // saving it there takes the class off the list.
     tela::quandoAbrir<Tfrmchamadacompleta>("frmchamadacompleta", [](Tfrmchamadacompleta* c) {
         EXPECT_EQ(c->ComboBox1->currentText(), "001 MARIA SOUZA");
         EXPECT_EQ(c->primeiroSabado(), QDate(2026, 10, 3));
-        c->BitBtn1->click();
+        EXPECT_TRUE(c->carregado());
+        EXPECT_GT(c->NextGrid1->modelo()->rowCount(), 0);
         c->BitBtn2->click();
         c->close();
     });

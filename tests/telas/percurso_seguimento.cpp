@@ -54,7 +54,6 @@ int main(int argc, char** argv)
     tela::quandoAbrir<Tfrmchamadaspendentes>(QStringLiteral("frmchamadaspendentes"), [](Tfrmchamadaspendentes* j) {
         grava(j, QStringLiteral("seguimento_2_pendentes"));
         tela::quandoAbrir<Tfrmchamadacompleta>(QStringLiteral("frmchamadacompleta"), [](Tfrmchamadacompleta* c) {
-            c->BitBtn1->click();
             const int ultima = c->NextGrid1->modelo()->columnCount() - 1;
             for (int l = 0; l < c->NextGrid1->modelo()->rowCount(); ++l)
                 c->NextGrid1KeyPress(l, ultima, l == 1 ? QStringLiteral("F") : QStringLiteral("P"));
