@@ -541,53 +541,34 @@ Contagem gera(const Tamanho& t)
                 .fim();
         }
 
-        // Small groups and Bible classes.
-        for (int k = 0; k < 4; ++k) {
-            const long long g = codigo(QStringLiteral("pequenogrupo"));
-            grupos.linha()
-                .num(g)
-                .txt("S")
-                .bruto(data(sabados.front()))
-                .num(ig)
-                .num(s.um(codMembro))
-                .txt(QStringLiteral("PEQUENO GRUPO %1").arg(k + 1))
-                .txt(QStringLiteral("RUA %1, %2").arg(s.ate(80) + 1).arg(s.ate(2000) + 1))
-                .txt("SÁBADO À TARDE")
-                .txt("1")
-                .txt("16:00")
-                .num(10)
-                .fim();
-            for (int p = 0; p < 10; ++p)
-                participaPg.linha()
-                    .num(codigo(QStringLiteral("participa_pg")))
+        // Small groups and Bible classes: the same register twice, members in
+        // the groups, friends in the classes.
+        const auto reunioes = [&](Carga& carga, Carga& participa, const QString& tabela, const QString& tabelaParticipa,
+                                  int quantos, const QString& nome, const char* dia, const char* hora, int vagas,
+                                  const char* tipo, const std::vector<long long>& pessoas) {
+            for (int k = 0; k < quantos; ++k) {
+                const long long g = codigo(tabela);
+                carga.linha()
                     .num(g)
-                    .txt("M")
+                    .txt("S")
+                    .bruto(data(sabados.front()))
+                    .num(ig)
                     .num(s.um(codMembro))
+                    .txt(nome.arg(k + 1))
+                    .txt(QStringLiteral("RUA %1, %2").arg(s.ate(80) + 1).arg(s.ate(2000) + 1))
+                    .txt(dia)
+                    .txt("1")
+                    .txt(hora)
+                    .num(vagas)
                     .fim();
-        }
-        for (int k = 0; k < 2; ++k) {
-            const long long cb = codigo(QStringLiteral("classebiblica"));
-            biblicas.linha()
-                .num(cb)
-                .txt("S")
-                .bruto(data(sabados.front()))
-                .num(ig)
-                .num(s.um(codMembro))
-                .txt(QStringLiteral("CLASSE BÍBLICA %1").arg(k + 1))
-                .txt(QStringLiteral("RUA %1, %2").arg(s.ate(80) + 1).arg(s.ate(2000) + 1))
-                .txt("DOMINGO À NOITE")
-                .txt("1")
-                .txt("19:30")
-                .num(8)
-                .fim();
-            for (int p = 0; p < 8; ++p)
-                participaCb.linha()
-                    .num(codigo(QStringLiteral("participa_cb")))
-                    .num(cb)
-                    .txt("A")
-                    .num(s.um(codAmigo))
-                    .fim();
-        }
+                for (int p = 0; p < vagas; ++p)
+                    participa.linha().num(codigo(tabelaParticipa)).num(g).txt(tipo).num(s.um(pessoas)).fim();
+            }
+        };
+        reunioes(grupos, participaPg, QStringLiteral("pequenogrupo"), QStringLiteral("participa_pg"), 4,
+            QStringLiteral("PEQUENO GRUPO %1"), "SÁBADO À TARDE", "16:00", 10, "M", codMembro);
+        reunioes(biblicas, participaCb, QStringLiteral("classebiblica"), QStringLiteral("participa_cb"), 2,
+            QStringLiteral("CLASSE BÍBLICA %1"), "DOMINGO À NOITE", "19:30", 8, "A", codAmigo);
 
         // Personal ministry: pairs and the studies they give.
         for (int k = 0; k < 8; ++k) {
