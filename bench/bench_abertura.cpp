@@ -4,8 +4,10 @@
 // 0 ms (loopback) and at 50 ms round trip (the delaying relay). Beside it, on
 // loopback, the bare statement stream: the same statements sent one by one
 // with bare Connector/C calls, as autocommitted writes and inside one
-// transaction. Prints the exchanges with the server, the wall time, and how
-// often the bars moved. Start it through tools/bench.sh.
+// transaction. The window runs with each kind of write check: the database's
+// procedure (as through a church's account) and the block of older databases.
+// Prints the exchanges with the server, the wall time, and how often the bars
+// moved. Start it through tools/bench.sh.
 #include <cstdio>
 #include <vector>
 
@@ -55,6 +57,9 @@ void preparaBanco()
     banco::executa(alunos);
     banco::executa("INSERT INTO trimestre (codigo, ativo, datai, dataf, descricao, igreja) VALUES "
                    "(1, 'S', '2026-01-03', '2026-04-03', '1 TRIMESTRE DE 2026', 1)");
+    // The account may call the write check, as a church's account may on its database.
+    banco::executa(QStringLiteral("GRANT EXECUTE ON PROCEDURE %1.guarda_texto TO 'pradoweb_igreja'@'localhost'")
+                       .arg(QString::fromLatin1(kBanco)));
 }
 
 void limpaAbertura()
@@ -165,31 +170,45 @@ int main(int argc, char** argv)
         "abertura de um sabado: %d classes de %d alunos (mediana de %d rodadas)\n", kClasses, kAlunos, kRodadas);
     // Bare streams and the window alternate, so each ratio compares runs
     // made under the same load of the machine.
+    // The window with each kind of write check: the database's procedure (a
+    // church's account) and the block compiled at each write (older databases).
+    const auto abreCom = [](bool procedimento) {
+        data10->mysqldata.guardaPorProcedimento = procedimento;
+        return abreSabado();
+    };
     conecta(0);
-    std::vector<double> autocommit, transacao, razaoTransacao, razaoAutocommit;
-    std::vector<Figura> local;
+    std::vector<double> autocommit, transacao, razaoTransacao, razaoAutocommit, razaoBloco;
+    std::vector<Figura> local, localBloco;
     for (int i = 0; i < kRodadas; ++i) {
         autocommit.push_back(fluxoBruto(false));
         transacao.push_back(fluxoBruto(true));
-        local.push_back(abreSabado());
+        local.push_back(abreCom(true));
+        localBloco.push_back(abreCom(false));
         razaoTransacao.push_back(local.back().ms / transacao.back());
         razaoAutocommit.push_back(local.back().ms / autocommit.back());
+        razaoBloco.push_back(localBloco.back().ms / transacao.back());
     }
-    local.front().instrucoes = abreSabado(true).instrucoes;
+    data10->mysqldata.guardaPorProcedimento = true;
+    local.front().instrucoes = localBloco.front().instrucoes = abreSabado(true).instrucoes;
     std::printf("  %-44s %9.1f ms\n", "fluxo bruto, um a um, autocommit (loopback)", mediana(autocommit));
     std::printf("  %-44s %9.1f ms\n", "fluxo bruto, um a um, em transacao (loopback)", mediana(transacao));
     imprime("janela, loopback", local);
+    imprime("janela, loopback, conferencia em bloco", localBloco);
     std::printf("  %-44s %9.3f\n", "razao janela / fluxo bruto em transacao", mediana(razaoTransacao));
     std::printf("  %-44s %9.3f\n", "razao janela / fluxo bruto autocommit", mediana(razaoAutocommit));
+    std::printf("  %-44s %9.3f\n", "razao com bloco / fluxo bruto em transacao", mediana(razaoBloco));
 
     {
         Retardo retardo(25);
         conecta(retardo.porta);
-        std::vector<Figura> longe;
-        for (int i = 0; i < kRodadas; ++i)
-            longe.push_back(abreSabado());
-        longe.front().instrucoes = local.front().instrucoes;
+        std::vector<Figura> longe, longeBloco;
+        for (int i = 0; i < kRodadas; ++i) {
+            longe.push_back(abreCom(true));
+            longeBloco.push_back(abreCom(false));
+        }
+        longe.front().instrucoes = longeBloco.front().instrucoes = local.front().instrucoes;
         imprime("janela, 50 ms ida e volta", longe);
+        imprime("janela, 50 ms, conferencia em bloco", longeBloco);
         std::printf("  %-44s %9.1f ms\n", "o mesmo fluxo um a um a 50 ms (estimado)",
             static_cast<double>(local.front().instrucoes) * 50.0);
         data10->mysqldata.close();

@@ -962,6 +962,25 @@ CREATE TABLE acesso_igreja (
 
 DELIMITER $$
 
+DROP PROCEDURE IF EXISTS guarda_texto$$
+CREATE PROCEDURE guarda_texto()
+  CONTAINS SQL SQL SECURITY INVOKER
+  COMMENT 'Chamada depois de cada gravação: o aviso de texto cortado (1265, 1406) vira erro'
+BEGIN
+  DECLARE n INT DEFAULT 0;
+  DECLARE i INT DEFAULT 1;
+  DECLARE c INT;
+  DECLARE m VARCHAR(512);
+  GET DIAGNOSTICS n = NUMBER;
+  WHILE i <= n DO
+    GET DIAGNOSTICS CONDITION i c = MYSQL_ERRNO, m = MESSAGE_TEXT;
+    IF c IN (1265, 1406) THEN
+      SIGNAL SQLSTATE '22001' SET MYSQL_ERRNO = 1406, MESSAGE_TEXT = m;
+    END IF;
+    SET i = i + 1;
+  END WHILE;
+END$$
+
 DROP PROCEDURE IF EXISTS entrada_versao$$
 CREATE PROCEDURE entrada_versao()
   READS SQL DATA SQL SECURITY DEFINER
@@ -976,7 +995,9 @@ SELECT n.codigo, n.igreja, n.nome, n.nivel, n.ativo,
        COALESCE(i.descricao, '') AS descricao, COALESCE(i.cidade, '') AS cidade,
        COALESCE(i.estado, '') AS estado, COALESCE(i.bairro, '') AS bairro,
        COALESCE(i.endereco, '') AS endereco, COALESCE(i.codigo_estudo, '') AS codigo_estudo,
-       a.usuario AS conta_usuario, a.senha AS conta_senha, a.banco AS conta_banco
+       a.usuario AS conta_usuario, a.senha AS conta_senha, a.banco AS conta_banco,
+       IF(a.banco IS NULL, 0, (SELECT COUNT(*) FROM information_schema.ROUTINES r
+                                WHERE r.ROUTINE_SCHEMA = a.banco AND r.ROUTINE_NAME = 'guarda_texto')) AS guarda_texto
   FROM nupass n
   LEFT JOIN igreja i ON i.codigo = n.igreja
   LEFT JOIN acesso_igreja a ON a.igreja = n.igreja
@@ -998,6 +1019,7 @@ BEGIN
   DECLARE v_tem_igreja INT;
   DECLARE v_filtro TEXT;
   DECLARE v_le_so INT;
+  DECLARE v_guarda LONGTEXT;
   IF p_igreja IS NULL OR NOT EXISTS (SELECT 1 FROM igreja WHERE codigo = p_igreja) THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Igreja não cadastrada';
   END IF;
@@ -1063,6 +1085,13 @@ BEGIN
     EXECUTE IMMEDIATE CONCAT('GRANT ', IF(v_le_so, 'SELECT', 'SELECT, INSERT, UPDATE, DELETE'), ' ON `', v_banco,
       '`.`', v_tabela, '` TO ', v_conta);
   END LOOP;
+
+  -- The check every write is followed by, the same as this database's.
+  SET v_guarda = (SELECT ROUTINE_DEFINITION FROM information_schema.ROUTINES
+                   WHERE ROUTINE_SCHEMA = v_base AND ROUTINE_NAME = 'guarda_texto');
+  EXECUTE IMMEDIATE CONCAT('CREATE OR REPLACE PROCEDURE `', v_banco,
+    '`.guarda_texto() CONTAINS SQL SQL SECURITY INVOKER ', v_guarda);
+  EXECUTE IMMEDIATE CONCAT('GRANT EXECUTE ON PROCEDURE `', v_banco, '`.`guarda_texto` TO ', v_conta);
 
   INSERT INTO acesso_igreja (igreja, usuario, senha, banco) VALUES (p_igreja, v_banco, v_senha, v_banco)
     ON DUPLICATE KEY UPDATE usuario = VALUES(usuario), senha = VALUES(senha), banco = VALUES(banco);
@@ -1143,4 +1172,5 @@ INSERT INTO atualizacao_banco (passo, aplicado) VALUES
   ('060_acesso_por_igreja', NOW()),
   ('070_chamada_gravada', NOW()),
   ('075_prazo_solicitacoes', NOW()),
-  ('080_presenca_por_igreja_e_data', NOW());
+  ('080_presenca_por_igreja_e_data', NOW()),
+  ('085_guarda_texto', NOW());

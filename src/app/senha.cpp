@@ -222,9 +222,12 @@ QHash<QString, QString> Tfrmsenha::confereUsuario()
 bool Tfrmsenha::entraComContaDaIgreja(const QHash<QString, QString>& lido)
 {
     const QString conta = lido.value(QStringLiteral("conta_usuario"));
+    Conexao& c = data10->mysqldata;
+    // The church's database tells whether it has the write check of its own;
+    // a database without church accounts is an older one: the check as a block.
+    c.guardaPorProcedimento = !conta.isEmpty() && lido.value(QStringLiteral("guarda_texto")) == QLatin1String("1");
     if (conta.isEmpty())
         return false;
-    Conexao& c = data10->mysqldata;
     c.close();
     c.usuario = conta;
     c.senha = lido.value(QStringLiteral("conta_senha"));

@@ -135,7 +135,9 @@ QString sqlProcuraMarca(const QString& marca)
 // Sent after every write: the session's lenient mode stores a text longer
 // than its column cut short with a warning (1265, 1406); this turns such a
 // warning of the statement before into an error, which stops the run before
-// its commit.
+// its commit. The procedure is compiled once per connection, the block at
+// every write (databases without the procedure).
+const QString kChamaGuarda = QStringLiteral("CALL guarda_texto()");
 const QString kGuardaTexto = QStringLiteral(
     "BEGIN NOT ATOMIC DECLARE n INT DEFAULT 0; DECLARE i INT DEFAULT 1; DECLARE c INT; DECLARE m VARCHAR(512); "
     "GET DIAGNOSTICS n = NUMBER; WHILE i <= n DO GET DIAGNOSTICS CONDITION i c = MYSQL_ERRNO, m = MESSAGE_TEXT; "
@@ -633,7 +635,7 @@ std::vector<Conexao::Resposta> Conexao::trocaUmaVez(
         textos.push_back(&comandos[i].sql);
         quem.push_back(static_cast<int>(i));
         if (!leitura(comandos[i].sql)) {
-            textos.push_back(&kGuardaTexto);
+            textos.push_back(guardaPorProcedimento ? &kChamaGuarda : &kGuardaTexto);
             quem.push_back(kGuarda);
         }
     }

@@ -41,6 +41,11 @@ public:
     /// connection to this machine (tests).
     bool exigeCriptografia = false;
     QString ca;
+    /// Each write is followed by the check that turns a text cut short into
+    /// an error: the church database's procedure guarda_texto when the sign-in
+    /// found it there, otherwise the same check as a block the server compiles
+    /// each time (older databases, the shared account).
+    bool guardaPorProcedimento = false;
 
     /// Opens the connection; throws ErroBanco with the server's message on failure.
     void open();

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QSet>
 
+#include "data/erro.h"
 #include "data/sql.h"
 #include "entrada.h"
 #include "support/fixture.h"
@@ -321,6 +322,22 @@ TEST_F(Isolamento, AChurchsAccountReadsAndWritesOnlyItsChurchInEveryTable)
     EXPECT_EQ(c.roda(QStringLiteral("INSERT INTO nupass (igreja, nome) VALUES (2, 'SUPERVISOR')")), 1062u);
 }
 
+/// A name longer than its column is refused, not stored cut short; a name
+/// that fits is stored.
+void textoLongoRecusado()
+{
+    try {
+        data10->executa(QStringLiteral("UPDATE membro SET nome='%1' WHERE igreja=2").arg(QString(200, QChar('X'))));
+        ADD_FAILURE() << "accepted";
+    } catch (const ErroBanco& e) {
+        EXPECT_EQ(e.codigo(), kErroTextoMaior) << e.mensagem().toStdString();
+    }
+    data10->executa(QStringLiteral("UPDATE membro SET nome='CURTO' WHERE igreja=2"));
+    EXPECT_EQ(data10->pegadados(QStringLiteral("membro"), QStringLiteral("nome"), QStringLiteral("igreja=2"),
+                  QStringLiteral("0"), QStringLiteral("T")),
+        QStringLiteral("CURTO"));
+}
+
 TEST_F(Isolamento, TheProgramSignsInAndWorksThroughTheChurchsAccount)
 {
     umaLinhaPorIgreja();
@@ -334,6 +351,9 @@ TEST_F(Isolamento, TheProgramSignsInAndWorksThroughTheChurchsAccount)
         EXPECT_EQ(data10->pegadados(QStringLiteral("membro"), QStringLiteral("count(*)"), QStringLiteral("1"),
                       QStringLiteral("0"), QStringLiteral("T")),
             QStringLiteral("1"));
+        // Writes are checked by the church database's own procedure.
+        EXPECT_TRUE(data10->mysqldata.guardaPorProcedimento);
+        textoLongoRecusado();
     });
     EXPECT_TRUE(aberta);
 
@@ -351,11 +371,15 @@ TEST_F(Isolamento, TheProgramSignsInAndWorksThroughTheChurchsAccount)
 TEST_F(Isolamento, AnOlderDatabaseStillWorksWithTheSharedAccountAndSaysSo)
 {
     // The shared account reads the tables and cannot run the procedures.
+    umaLinhaPorIgreja();
     bool aviso = false;
     const bool aberta = entrada::entra(QStringLiteral("ADMIN2"), QStringLiteral("SEGREDO2"), [&](Tfrmprincipal* p) {
         aviso = !p->painelIsolamento->isHidden();
         EXPECT_EQ(p->painelIsolamento->text(), QStringLiteral("Conexão sem isolamento por igreja"));
         EXPECT_EQ(data10->mysqldata.usuario, QStringLiteral("pradoweb_igreja"));
+        // No procedure is counted on in an older database: the block checks.
+        EXPECT_FALSE(data10->mysqldata.guardaPorProcedimento);
+        textoLongoRecusado();
     });
     EXPECT_TRUE(aberta);
     EXPECT_TRUE(aviso);

@@ -212,6 +212,10 @@ TEST_F(Atualizacao, EachChurchGetsItsAccountAndTheSharedAccountOnlySignsIn)
     const QString direitos = banco::linhas("SHOW GRANTS FOR 'pradoweb_igreja'@'localhost'").join('\n');
     EXPECT_FALSE(direitos.contains("ON `" + velho + "`.*")) << direitos.toStdString();
     EXPECT_TRUE(direitos.contains("EXECUTE ON PROCEDURE `" + velho + "`.`entrada_usuario`")) << direitos.toStdString();
+    // Each church's database has the write check of its own, which its account may call.
+    const QString daIgreja = banco::linhas("SHOW GRANTS FOR '" + velho + "_igreja2'@'%'").join('\n');
+    EXPECT_TRUE(daIgreja.contains("EXECUTE ON PROCEDURE `" + velho + "_igreja2`.`guarda_texto`"))
+        << daIgreja.toStdString();
 
     // A table a later step adds reaches each church through a view of its own
     // rows the next time the database is brought up to date.

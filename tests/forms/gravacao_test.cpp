@@ -84,20 +84,34 @@ TEST_F(Gravacao, AnInsertWhoseAnswerIsLostIsStoredOnceAndShownAsSaved)
 // where the window knows it. A warning of another kind ('' in a number) does not.
 TEST_F(Gravacao, ATextTheServerWouldCutShortFailsItsSave)
 {
-    // Direct writes: one alone, and the second of a run whose first is fine.
+    // Direct writes: one alone, and the second of a run whose first is fine;
+    // checked by the procedure of the church's database (its account) and, on
+    // a database without it (the shared account), by the block.
     const QString longo(120, QChar('X'));
-    try {
-        data10->executa("UPDATE profissao SET descricao='" + longo + "' where igreja='1'");
-        ADD_FAILURE() << "accepted";
-    } catch (const ErroBanco& e) {
-        EXPECT_EQ(e.mensagem(), kTextoMaior);
-        EXPECT_EQ(e.coluna(), "descricao");
-        EXPECT_EQ(e.codigo(), kErroTextoMaior);
+    for (const bool procedimento : { true, false }) {
+        SCOPED_TRACE(procedimento ? "procedure" : "block");
+        if (procedimento)
+            banco::conectaComoIgreja("1");
+        else
+            banco::conectaDataModule();
+        EXPECT_EQ(data10->mysqldata.guardaPorProcedimento, procedimento);
+        try {
+            data10->executa("UPDATE profissao SET descricao='" + longo + "' where igreja='1'");
+            ADD_FAILURE() << "accepted";
+        } catch (const ErroBanco& e) {
+            EXPECT_EQ(e.mensagem(), kTextoMaior);
+            EXPECT_EQ(e.coluna(), "descricao");
+            EXPECT_EQ(e.codigo(), kErroTextoMaior);
+        }
+        try {
+            data10->enviaLote({ { &data10->exemysql, "UPDATE profissao SET ativo='N'" },
+                { &data10->exemysql, "UPDATE profissao SET descricao='" + longo + "'" } });
+            ADD_FAILURE() << "accepted";
+        } catch (const ErroBanco& e) {
+            EXPECT_EQ(e.codigo(), kErroTextoMaior);
+        }
+        EXPECT_EQ(banco::linhas("select ativo,descricao from profissao"), QStringList { "S|PEDREIRO" });
     }
-    EXPECT_THROW(data10->enviaLote({ { &data10->exemysql, "UPDATE profissao SET igreja='2'" },
-                     { &data10->exemysql, "UPDATE profissao SET descricao='" + longo + "'" } }),
-        ErroBanco);
-    EXPECT_EQ(banco::linhas("select igreja,descricao from profissao"), QStringList { "1|PEDREIRO" });
     data10->executa("UPDATE profissao SET id='' where igreja='1'");
     EXPECT_EQ(banco::valor("select id from profissao"), "0");
 

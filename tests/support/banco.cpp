@@ -177,6 +177,8 @@ void conectaDataModule()
     data10->mysqldata.porta = 0;
     data10->mysqldata.senha = QStringLiteral("redilon-demo");
     data10->mysqldata.banco = nome();
+    // The shared account writes as on an older database: the check as a block.
+    data10->mysqldata.guardaPorProcedimento = false;
     data10->mysqldata.open();
 }
 
@@ -204,6 +206,8 @@ void conectaComoIgreja(const QString& igreja)
     c.usuario = conta.value(0);
     c.senha = conta.value(1);
     c.banco = conta.value(2);
+    // As the sign-in finds it: the church's database has its write check.
+    c.guardaPorProcedimento = true;
     c.open();
 }
 
