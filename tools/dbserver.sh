@@ -84,11 +84,14 @@ start)
     if [ "$have" = 0 ]; then
       sql --init-command="SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'" "$DB_NAME" < "$top/db/schema.sql"
       sql --init-command="SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'" "$DB_NAME" < "$top/db/demo.sql"
+    else
+      # A demo database made by an earlier version gets the steps it lacks.
+      bash "$top/tools/atualiza-banco.sh" --no-defaults -S "$sock" -uroot "$DB_NAME"
     fi
     # The demo runs as an installation does: each church with its own account
     # and database of views, the workstations' account only signing in.
     sql "$DB_NAME" -e "CALL prepara_igrejas('localhost'); CALL restringe_entrada('$DB_USER', 'localhost')" \
-      || echo "o banco de demonstração é anterior às contas por igreja: apague $dir para recriá-lo" >&2
+      || echo "o banco de demonstração não pôde ser preparado: apague $dir para recriá-lo" >&2
   fi
   ;;
 stop)
