@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -21,7 +22,7 @@ namespace rel {
 /// Page units: pixels at 96 per inch, from the paper's top-left corner.
 inline constexpr double pontosPorPolegada = 96.0;
 
-enum class TipoBanda {
+enum class TipoBanda : std::uint8_t {
     CabecalhoPagina,
     Titulo,
     CabecalhoColunas,
@@ -34,7 +35,7 @@ enum class TipoBanda {
 
 /// What a printed text stands for, so that spreadsheets get numbers and dates
 /// and not their pictures. Known from the report's fields, never guessed.
-enum class TipoValor {
+enum class TipoValor : std::uint8_t {
     Texto,
     /// A count or a code: a whole number.
     Inteiro,
@@ -47,23 +48,26 @@ enum class TipoValor {
 };
 
 struct Item {
-    enum class Tipo { Texto, Linha, Imagem };
+    enum class Tipo : std::uint8_t { Texto, Linha, Imagem };
 
-    Tipo tipo = Tipo::Texto;
+    // The members are laid out large to small: a preview of a thousand pages
+    // keeps a few hundred thousand of these.
+
     /// The box on the page. A line runs from its top-left to its bottom-right corner.
     QRectF area;
     /// Lines of a wrapped text are separated by '\n'.
     QString texto;
-    QFont fonte;
-    Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignTop;
-    /// 0, or 90 for a text that reads upwards.
-    int rotacao = 0;
-    QColor cor = Qt::black;
-    double espessura = 1.0;
     QImage imagem;
-    TipoBanda banda = TipoBanda::Detalhe;
     /// The name of the element that printed it, when the element has one.
     QString nome;
+    QFont fonte;
+    QColor cor = Qt::black;
+    double espessura = 1.0;
+    Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignTop;
+    /// 0, or 90 for a text that reads upwards.
+    std::int16_t rotacao = 0;
+    Tipo tipo = Tipo::Texto;
+    TipoBanda banda = TipoBanda::Detalhe;
     /// What the text stands for (a text printed from a number or a date).
     TipoValor tipoValor = TipoValor::Texto;
 };
