@@ -209,18 +209,13 @@ int main(int argc, char** argv)
 
     // Each delay runs in a program of its own, started afresh as a workstation
     // is (nothing read at one delay is remembered at the next).
-    if (argc > 1)
-        return rodaUmAtraso(argv[1], rodaAcoes);
-
-    // A database of its own with the demo congregation, made afresh each run.
-    qputenv("REDILON_TESTE_BANCO", kBanco);
-    banco::recriaEsquema();
-    banco::carregaDemo();
-    // As an installation runs: each church with its account, the workstations' account only signing in.
-    banco::executa(QStringLiteral("CALL prepara_igrejas('%'); CREATE USER IF NOT EXISTS '%1'@'%' IDENTIFIED BY "
-                                  "'redilon-demo'; CALL restringe_entrada('%1', '%')")
-                       .arg(QString::fromLatin1(kContaEntrada)));
-    std::printf("acoes da janela (demo, usuario SECRETARIA, pausa de %d s antes de cada acao)\n", kPausaMs / 1000);
-    std::fflush(stdout);
-    return rodaCadaAtraso(kAtrasos) ? 0 : 1;
+    return rodaBenchmark(argc, argv, kBanco, kAtrasos, rodaAcoes, [] {
+        // A database of its own with the demo congregation, made afresh each run.
+        banco::carregaDemo();
+        // As an installation runs: each church with its account, the workstations' account only signing in.
+        banco::executa(QStringLiteral("CALL prepara_igrejas('%'); CREATE USER IF NOT EXISTS '%1'@'%' IDENTIFIED BY "
+                                      "'redilon-demo'; CALL restringe_entrada('%1', '%')")
+                           .arg(QString::fromLatin1(kContaEntrada)));
+        std::printf("acoes da janela (demo, usuario SECRETARIA, pausa de %d s antes de cada acao)\n", kPausaMs / 1000);
+    });
 }

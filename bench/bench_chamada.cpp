@@ -202,14 +202,9 @@ int main(int argc, char** argv)
     tela::preparaRoteiro(app);
     definePastaPrograma(QStringLiteral(REDILON_FONTE "/assets"));
 
-    if (argc > 1)
-        return rodaUmAtraso(argv[1], roda);
-
-    qputenv("REDILON_TESTE_BANCO", kBanco);
-    banco::recriaEsquema();
-    banco::esvazia();
-    populaBanco();
-    std::printf("chamada e resumo (%d repeticoes, mediana)\n", kRepeticoes);
-    std::fflush(stdout);
-    return rodaCadaAtraso(kAtrasos) ? 0 : 1;
+    return rodaBenchmark(argc, argv, kBanco, kAtrasos, roda, [] {
+        banco::esvazia();
+        populaBanco();
+        std::printf("chamada e resumo (%d repeticoes, mediana)\n", kRepeticoes);
+    });
 }

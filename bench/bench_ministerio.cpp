@@ -107,31 +107,26 @@ int main(int argc, char** argv)
     Aplicacao app(argc, argv);
     tela::preparaRoteiro(app);
     relogio::define(QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
-    if (argc > 1)
-        return rodaUmAtraso(argv[1], rodaAcoes);
-
-    qputenv("REDILON_TESTE_BANCO", kBanco);
-    banco::recriaEsquema();
-    banco::carregaDemo();
-    // 2,000 more members of the first church; every other one baptized in
-    // the last 150 days, each on ten roll calls.
-    banco::executa(QStringLiteral(
-        "insert into membro (codigo, ativo, igreja, nome, nascimento, batizado, databatismo, familia, classe) "
-        "select 1000 + n, 'S', 1, concat('MEMBRO ', n), date_sub('2026-12-12', interval 20 * 365 + n day),"
-        " if(n mod 2 = 0, 'SIM', 'NÃO'), date_sub('2026-12-12', interval n mod 150 day), 1 + n mod 8, 2"
-        " from (select a.d + 10 * b.d + 100 * c.d + 1000 * e.d as n from"
-        " (select 0 d union select 1 union select 2 union select 3 union select 4 union select 5 union select 6"
-        "  union select 7 union select 8 union select 9) a,"
-        " (select 0 d union select 1 union select 2 union select 3 union select 4 union select 5 union select 6"
-        "  union select 7 union select 8 union select 9) b,"
-        " (select 0 d union select 1 union select 2 union select 3 union select 4 union select 5 union select 6"
-        "  union select 7 union select 8 union select 9) c,"
-        " (select 0 d union select 1) e) x"));
-    banco::executa(QStringLiteral("insert into lista_es (aluno, chamada, presenca, igreja)"
-                                  " select m.codigo, c.codigo, 'P', 1 from membro m,"
-                                  " (select codigo from chamada_es where igreja = 1 limit 10) c"
-                                  " where m.codigo >= 1000"));
-    std::printf("ministerio pessoal (demo + 2.000 membros na igreja 1)\n");
-    std::fflush(stdout);
-    return rodaCadaAtraso(kAtrasos) ? 0 : 1;
+    return rodaBenchmark(argc, argv, kBanco, kAtrasos, rodaAcoes, [] {
+        banco::carregaDemo();
+        // 2,000 more members of the first church; every other one baptized in
+        // the last 150 days, each on ten roll calls.
+        banco::executa(QStringLiteral(
+            "insert into membro (codigo, ativo, igreja, nome, nascimento, batizado, databatismo, familia, classe) "
+            "select 1000 + n, 'S', 1, concat('MEMBRO ', n), date_sub('2026-12-12', interval 20 * 365 + n day),"
+            " if(n mod 2 = 0, 'SIM', 'NÃO'), date_sub('2026-12-12', interval n mod 150 day), 1 + n mod 8, 2"
+            " from (select a.d + 10 * b.d + 100 * c.d + 1000 * e.d as n from"
+            " (select 0 d union select 1 union select 2 union select 3 union select 4 union select 5 union select 6"
+            "  union select 7 union select 8 union select 9) a,"
+            " (select 0 d union select 1 union select 2 union select 3 union select 4 union select 5 union select 6"
+            "  union select 7 union select 8 union select 9) b,"
+            " (select 0 d union select 1 union select 2 union select 3 union select 4 union select 5 union select 6"
+            "  union select 7 union select 8 union select 9) c,"
+            " (select 0 d union select 1) e) x"));
+        banco::executa(QStringLiteral("insert into lista_es (aluno, chamada, presenca, igreja)"
+                                      " select m.codigo, c.codigo, 'P', 1 from membro m,"
+                                      " (select codigo from chamada_es where igreja = 1 limit 10) c"
+                                      " where m.codigo >= 1000"));
+        std::printf("ministerio pessoal (demo + 2.000 membros na igreja 1)\n");
+    });
 }

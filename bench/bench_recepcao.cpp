@@ -233,14 +233,10 @@ int main(int argc, char** argv)
     definePastaPrograma(QStringLiteral(REDILON_FONTE "/assets"));
     relogio::define(QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
 
-    if (argc > 1)
-        return rodaUmAtraso(argv[1], rodaAcoes);
-
-    qputenv("REDILON_TESTE_BANCO", kBanco);
-    banco::recriaEsquema();
-    banco::carregaDemo();
-    aumentaDemo();
-    std::printf("recepcao (demo com %d visitas e %d solicitacoes a mais, usuario SUPERVISOR)\n", kVisitas, kPedidos);
-    std::fflush(stdout);
-    return rodaCadaAtraso(kAtrasos) ? 0 : 1;
+    return rodaBenchmark(argc, argv, kBanco, kAtrasos, rodaAcoes, [] {
+        banco::carregaDemo();
+        aumentaDemo();
+        std::printf(
+            "recepcao (demo com %d visitas e %d solicitacoes a mais, usuario SUPERVISOR)\n", kVisitas, kPedidos);
+    });
 }

@@ -8,6 +8,7 @@
 #include <QProcess>
 
 #include "data/data10.h"
+#include "support/banco.h"
 #include "support/roteiro.h"
 
 /// Connects the data module to the benchmark's database: through the
@@ -54,4 +55,19 @@ template <std::size_t N> bool rodaCadaAtraso(const int (&atrasos)[N])
         ok = filho.waitForFinished(-1) && filho.exitStatus() == QProcess::NormalExit && filho.exitCode() == 0 && ok;
     }
     return ok;
+}
+
+/// What follows the application in a benchmark's main: run as a child, the
+/// run at the delay its argument gives; otherwise its database made afresh
+/// (prepara fills it and prints the title) and one child run per delay.
+template <std::size_t N, typename Roda, typename Prepara>
+int rodaBenchmark(int argc, char** argv, const char* banco, const int (&atrasos)[N], Roda roda, Prepara prepara)
+{
+    if (argc > 1)
+        return rodaUmAtraso(argv[1], roda);
+    qputenv("REDILON_TESTE_BANCO", banco);
+    banco::recriaEsquema();
+    prepara();
+    std::fflush(stdout);
+    return rodaCadaAtraso(atrasos) ? 0 : 1;
 }
